@@ -1,0 +1,14 @@
+#pragma once
+// The subcommands of qinghe-cli. Each takes the arguments after its name and returns the
+// process exit status (0 success, 2 bad usage or a refused request).
+
+#include <string>
+#include <vector>
+
+namespace qinghe::cli {
+
+int run_drill_command(const std::vector<std::string>& args);
+int run_list_command(const std::vector<std::string>& args);
+int run_generate_command(const std::vector<std::string>& args);
+
+}  // namespace qinghe::cli

@@ -1,0 +1,13 @@
+#include <cstdio>
+
+#include "cli/commands.h"
+
+namespace qinghe::cli {
+
+// Not written yet.
+int run_drill_command(const std::vector<std::string>&) {
+    std::fputs("qinghe-cli: 'drill' is not available yet\n", stderr);
+    return 2;
+}
+
+}  // namespace qinghe::cli

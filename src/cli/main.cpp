@@ -1,0 +1,37 @@
+// qinghe-cli: worksheets without a window, built from the same core as the program.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: qinghe-cli COMMAND [OPTIONS]\n"
+    "\n"
+    "commands:\n"
+    "  drill      a four-operations drill (qinghe-cli drill --help)\n"
+    "  list       the grade catalogs (qinghe-cli list --help)\n"
+    "  generate   a 100-question batch of one catalog row (qinghe-cli generate --help)\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const std::string command = argv[1];
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (command == "drill") return qinghe::cli::run_drill_command(args);
+    if (command == "list") return qinghe::cli::run_list_command(args);
+    if (command == "generate") return qinghe::cli::run_generate_command(args);
+    std::fprintf(stderr, "qinghe-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
+    return 2;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Arithmetic evaluation of the expression texts the generators build.
+//
+// Grammar: decimal literals, + - * /, parentheses and unary minus; * and / bind tighter,
+// equal precedence runs left to right, / is real division, all in double precision.
+// Results are rendered as the script language renders numbers: whole values as plain
+// digits, otherwise the shortest round-trip digits, the exponent form (1e+21, 1e-7) for
+// very large or small magnitudes. A syntax error, an empty text or a non-finite value
+// gives the empty text.
+
+#include <string>
+#include <string_view>
+
+namespace qinghe {
+
+class ExpressionEvaluator {
+public:
+    std::string eval(std::string_view expression) const;
+};
+
+// The number rendering used by eval, exposed for tests and callers that format results.
+std::string script_number_text(double value);
+
+}  // namespace qinghe

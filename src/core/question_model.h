@@ -1,0 +1,55 @@
+#pragma once
+// The question model shared by every generator and the print window.
+//
+// A generator fills the WorksheetList with QuestionRecords and sets the WorksheetState
+// (how many questions, how they are laid out, which kind of sheet is waiting); the print
+// window reads `question` and `answer` of each record and lays the batch out.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qinghe {
+
+struct QuestionRecord {
+    std::string expression;   // four-operations drill only: evaluation form with * and /
+    std::string question;     // the text printed on the worksheet
+    std::string answer;       // the text printed in the answer key
+    std::string solved_line;  // question directly followed by answer (drill, grade two upper)
+};
+
+// The one ordered list of the last generation's questions.
+class WorksheetList {
+public:
+    void clear() { records_.clear(); }
+    void append(const QuestionRecord& record) { records_.push_back(record); }
+    int size() const { return static_cast<int>(records_.size()); }
+    bool empty() const { return records_.empty(); }
+    // 1-based, as the print window counts questions.
+    const QuestionRecord& at(int position) const { return records_.at(position - 1); }
+    const std::vector<QuestionRecord>& records() const { return records_; }
+
+private:
+    std::vector<QuestionRecord> records_;
+};
+
+// Columns 0 to 3 of the catalog row last double-clicked.
+struct CatalogSelection {
+    std::string serial;
+    std::string semester;
+    std::string category;
+    std::string name;
+};
+
+struct WorksheetState {
+    std::int32_t question_count = 0;
+    std::int32_t questions_per_column = 0;
+    bool four_ops_pending = false;
+    bool grade_pending = false;
+    // Set at start-up so the first preview of a session picks the tall row height.
+    bool tall_rows_pending = true;
+    CatalogSelection selected_row;
+    std::string selected_tab;
+};
+
+}  // namespace qinghe

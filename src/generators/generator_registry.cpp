@@ -1,0 +1,35 @@
+#include "generators/generator_registry.h"
+
+#include <stdexcept>
+
+namespace qinghe {
+
+void GeneratorRegistry::add(std::string key, Generator generator) {
+    auto [it, inserted] = generators_.emplace(std::move(key), std::move(generator));
+    if (!inserted) throw std::logic_error("generator key registered twice: " + it->first);
+}
+
+const Generator* GeneratorRegistry::find(std::string_view key) const {
+    auto it = generators_.find(key);
+    return it == generators_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> GeneratorRegistry::keys() const {
+    std::vector<std::string> result;
+    result.reserve(generators_.size());
+    for (const auto& entry : generators_) result.push_back(entry.first);
+    return result;
+}
+
+GeneratorRegistry make_generator_registry() {
+    GeneratorRegistry registry;
+    register_grade_one(registry);
+    register_grade_two_first(registry);
+    register_grade_two_second(registry);
+    register_grade_three(registry);
+    register_grade_four(registry);
+    register_grade_six(registry);
+    return registry;
+}
+
+}  // namespace qinghe

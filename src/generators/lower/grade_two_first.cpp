@@ -1,0 +1,8 @@
+#include "generators/generator_registry.h"
+
+namespace qinghe {
+
+// Not written yet: registers nothing.
+void register_grade_two_first(GeneratorRegistry&) {}
+
+}  // namespace qinghe
