@@ -1,0 +1,18 @@
+#pragma once
+// Runs the built qinghe-cli and captures what it prints, for the command-line tests.
+
+#include <string>
+#include <vector>
+
+namespace qinghe::testing {
+
+struct CliRun {
+    int exit_status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Arguments are passed without a shell; the binary is the one of this build.
+CliRun run_cli(const std::vector<std::string>& args);
+
+}  // namespace qinghe::testing
