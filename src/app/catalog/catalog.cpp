@@ -18,5 +18,6 @@ std::string generator_key(std::string_view tab_title, std::string_view semester,
 
 // Not written yet: the catalog texts arrive with the catalog unit.
 std::vector<std::string> available_generator_keys(std::string_view) { return {}; }
+std::optional<std::string> row_generator_key(std::string_view, int) { return std::nullopt; }
 
 }  // namespace qinghe
