@@ -14,7 +14,7 @@ struct ReplacePair {
 };
 
 struct ReplaceOptions {
-    std::optional<int> count;  // absent: every occurrence
+    std::optional<int> count;  // absent or negative: every occurrence
     int start = 0;             // 1-based character position; 0 means 1
     bool case_sensitive = false;
 };

@@ -1,0 +1,157 @@
+#include "core/random_source.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace qinghe {
+namespace {
+
+struct RangeCase {
+    std::int32_t low;
+    std::int32_t high;
+    std::int32_t min_seen;  // every draw lies in [min_seen, max_seen]
+    std::int32_t max_seen;
+};
+
+class RandomBetweenRange : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(RandomBetweenRange, StaysWithinTheFifteenBitReach) {
+    const RangeCase c = GetParam();
+    seed_random(7);
+    std::int32_t lowest = c.max_seen;
+    std::int32_t highest = c.min_seen;
+    for (int i = 0; i < 200000; ++i) {
+        const std::int32_t v = random_between(c.low, c.high);
+        ASSERT_GE(v, c.min_seen);
+        ASSERT_LE(v, c.max_seen);
+        lowest = std::min(lowest, v);
+        highest = std::max(highest, v);
+    }
+    // The ends of the reach are actually attained, so the 15 bits are all in use.
+    EXPECT_EQ(lowest, c.min_seen);
+    EXPECT_EQ(highest, c.max_seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, RandomBetweenRange,
+                         ::testing::Values(RangeCase{5, 5, 5, 5}, RangeCase{1, 9, 1, 9},
+                                           RangeCase{1, 0, 1, 32768},  // high 0 means 2147483647
+                                           RangeCase{100000, 99999999, 100000,
+                                                     132767},            // span beyond reach
+                                           RangeCase{10, 3, 10, 32777},  // high < low - 1: low + r
+                                           RangeCase{-20, -10, -20, -10}));
+
+TEST(RandomBetween, EmptySpanReturnsLow) {
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(random_between(8, 7), 8);
+        EXPECT_EQ(random_between(-3, -4), -3);
+    }
+}
+
+TEST(RandomBetween, FullRangeDoesNotDivideByZero) {
+    for (int i = 0; i < 1000; ++i) {
+        const std::int32_t v = random_between(INT32_MIN, INT32_MAX);
+        EXPECT_LE(v, INT32_MIN + 32767);
+    }
+}
+
+TEST(RandomBetween, SpanNotDividingTheReachLeansToLowValues) {
+    // Span 20000: r mod span hits 0 .. 12767 twice and 12768 .. 19999 once, so the low part
+    // gets 25536 of 32768 r values (78 %) instead of its fair 64 %.
+    seed_random(11);
+    int low_part = 0;
+    const int draws = 100000;
+    for (int i = 0; i < draws; ++i)
+        low_part += random_between(0, 19999) < 12768 ? 1 : 0;
+    EXPECT_NEAR(static_cast<double>(low_part) / draws, 25536.0 / 32768.0, 0.01);
+}
+
+TEST(RandomBetween, SeedMakesDrawsReproducible) {
+    auto draws = [] {
+        std::vector<std::int32_t> v;
+        for (int i = 0; i < 50; ++i)
+            v.push_back(random_between(1, 1000));
+        return v;
+    };
+    seed_random(42);
+    const auto first = draws();
+    seed_random(42);
+    EXPECT_EQ(draws(), first);
+    seed_random(43);
+    EXPECT_NE(draws(), first);
+}
+
+// The mended fault: back-to-back draws used to be correlated, so some pairs never showed.
+TEST(RandomBetween, RedrawLoopReachesEveryPairWithCarry) {
+    seed_random(2024);
+    std::set<std::pair<int, int>> pairs;
+    for (int question = 0; question < 1000; ++question) {
+        int x = 0;
+        int y = 0;
+        do {
+            x = random_between(1, 9);
+            y = random_between(1, 9);
+        } while (x + y < 10);
+        pairs.emplace(x, y);
+    }
+    EXPECT_EQ(pairs.size(), 45u);
+}
+
+TEST(RandomBetween, ConsecutivePairsAreUniform) {
+    seed_random(99);
+    std::map<std::pair<int, int>, int> counts;
+    for (int i = 0; i < 100000; ++i) {
+        const int x = random_between(1, 5);
+        const int y = random_between(1, 5);
+        ++counts[{x, y}];
+    }
+    ASSERT_EQ(counts.size(), 25u);
+    for (const auto& [pair, count] : counts) {
+        EXPECT_GT(count, 3600) << pair.first << "," << pair.second;
+        EXPECT_LT(count, 4400) << pair.first << "," << pair.second;
+    }
+}
+
+TEST(DistinctNumbers, FullRangeGivesAPermutation) {
+    seed_random(5);
+    std::vector<std::int32_t> numbers{99, 98};
+    std::set<std::vector<std::int32_t>> orders;
+    for (int i = 0; i < 500; ++i) {
+        distinct_numbers(numbers, 4, 1, 4);
+        std::vector<std::int32_t> sorted = numbers;
+        std::sort(sorted.begin(), sorted.end());
+        ASSERT_EQ(sorted, (std::vector<std::int32_t>{1, 2, 3, 4}));
+        orders.insert(numbers);
+    }
+    EXPECT_EQ(orders.size(), 24u);  // every order is drawn
+}
+
+TEST(DistinctNumbers, PairwiseDifferentWithinRange) {
+    seed_random(6);
+    std::vector<std::int32_t> numbers;
+    for (int i = 0; i < 1000; ++i) {
+        distinct_numbers(numbers, 5, 2, 9);
+        ASSERT_EQ(numbers.size(), 5u);
+        EXPECT_EQ(std::set<std::int32_t>(numbers.begin(), numbers.end()).size(), 5u);
+        for (auto n : numbers) {
+            EXPECT_GE(n, 2);
+            EXPECT_LE(n, 9);
+        }
+    }
+}
+
+TEST(DistinctNumbers, NonPositiveCountEmptiesTheList) {
+    std::vector<std::int32_t> numbers{1, 2, 3};
+    distinct_numbers(numbers, 0, 1, 9);
+    EXPECT_TRUE(numbers.empty());
+    numbers = {4};
+    distinct_numbers(numbers, -2, 1, 9);
+    EXPECT_TRUE(numbers.empty());
+}
+
+}  // namespace
+}  // namespace qinghe
