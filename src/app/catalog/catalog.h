@@ -1,14 +1,67 @@
 #pragma once
 // The seven built-in grade catalogs and the generator keys of their rows.
 //
-// Owned by the catalog unit; other units rely only on the declarations below.
+// Pieces of the catalog unit:
+//   catalog.h          the stages, their built-in texts, the filled rows and the row keys;
+//   catalog_texts.h    the texts themselves, compiled in from data/<stage>.tsv;
+//   row_colour_table.h the per-row colours the list views paint with;
+//   grade_dispatch.h   the double click of a row: key, fold, call of its generator.
+// The Qt list views (app/catalog_pages.h) only show what these give them.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qinghe {
+
+// Column 5 of a row: whether the row has a generator.
+inline constexpr std::string_view kRemarkAvailable = "功能有效";
+inline constexpr std::string_view kRemarkNotWritten = "青禾太懒了还没写";
+
+// One filled row of a list view: columns 0 to 5.
+struct CatalogRow {
+    std::string serial;  // 1-based line number, as text
+    std::string semester;
+    std::string category;
+    std::string name;
+    std::string example;
+    std::string remark;
+};
+
+struct SerialRange {
+    int first;
+    int last;  // inclusive
+};
+
+struct CatalogStage {
+    std::string_view tab_title;  // "学龄前" … "六年级"; also the first part of each key
+    std::string_view list_name;  // object name of the stage's list view
+    std::string_view file_stem;  // data/<file_stem>.tsv
+    int row_count;
+    std::span<const SerialRange> available;  // rows that have a generator
+    bool dispatches;                         // whether a double click looks for a generator
+};
+
+// The seven stages in page order, 学龄前 first.
+std::span<const CatalogStage> catalog_stages();
+// Nothing for a title that is no stage.
+const CatalogStage* find_catalog_stage(std::string_view tab_title);
+
+// The stage's built-in text: lines joined by CR LF, fields by tabs (semester, category,
+// name, example; the 六年级 lines lack the example).
+std::string_view catalog_text(const CatalogStage& stage);
+
+std::vector<int> available_serials(const CatalogStage& stage);
+bool is_available(const CatalogStage& stage, int serial);
+
+// The rows a list shows for `text`: serial, the fields, the drawn fraction examples of the
+// first three 六年级 rows, and the remark from `available`.
+std::vector<CatalogRow> fill_catalog_rows(std::string_view tab_title, std::string_view text,
+                                          std::span<const int> available);
+// The same for a built-in stage.
+std::vector<CatalogRow> catalog_rows(const CatalogStage& stage);
 
 // The folded GeneratorKey: tab title, semester, category, name and serial joined by "_",
 // then "(", ")", "、" and "~" each replaced by "_".
