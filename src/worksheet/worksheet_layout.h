@@ -1,0 +1,75 @@
+#pragma once
+// The worksheet layout over a SheetControl: numbered question blocks side by side, the
+// answer key to their right, the option steps that format them and the heading row.
+// The print window and the headless export share it; the window maps its option controls
+// onto SheetOptions.
+
+#include <string>
+#include <vector>
+
+#include "core/question_model.h"
+#include "worksheet/sheet_control.h"
+
+namespace qinghe {
+
+// Rebuilt by every layout, read by the option steps; each list ascending, no duplicates.
+// Question rows are numbered as before the heading row is inserted.
+struct LayoutLists {
+    std::vector<int> serial_columns;
+    std::vector<int> question_columns;
+    std::vector<int> spacer_columns;
+    std::vector<int> answer_columns;
+    int gap_column = 0;  // 0 when nothing was laid out
+    std::vector<int> question_rows;
+};
+
+// The values of the window's option controls.
+struct SheetOptions {
+    bool bold_questions = false;  // "选择框_题目字体加粗"
+    bool left_align = false;      // "选择框_左对齐"
+    bool centre_align = false;    // "选择框_居中对齐"
+    bool hide_serials = false;    // "选择框_隐藏序号"
+    bool hide_answers = false;    // "选择框_隐藏答案"
+    bool hide_grid = false;       // "选择框_隐藏表格线"
+    bool landscape = true;        // "单选框_横向"
+    PrintMargins margins;         // "编辑框_页边距上/左/下/右"
+};
+
+enum class LayoutKind { four_ops, grade };
+
+inline constexpr int kGradeQuestionsPerColumn = 25;
+inline constexpr int kSheetColumns = 60;
+inline constexpr int kSheetRows = 101;
+inline constexpr int kGapColumnWidth = 20;
+inline constexpr int kSerialColumnWidth = 25;
+inline constexpr int kHeadingRowHeight = 40;
+
+// Lays out every record of `list` with `per_column` questions per block (below 1 counts
+// as 25), growing the sheet when the blocks do not fit, then applies all options; the
+// grade layout then left-aligns the question columns. An empty list lays out nothing.
+void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list, int per_column,
+                       LayoutKind kind, const SheetOptions& options, LayoutLists& lists);
+
+// The option steps, each alone as the option handlers run them.
+void apply_bold_step(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options);
+void apply_alignment_step(SheetControl& sheet, const LayoutLists& lists,
+                          const SheetOptions& options);
+void apply_serial_step(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options);
+void apply_answers_step(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options);
+void apply_grid_step(SheetControl& sheet, const SheetOptions& options);
+void apply_orientation_step(SheetControl& sheet, const SheetOptions& options);
+void apply_margins_step(SheetControl& sheet, const SheetOptions& options);
+// Steps 1 to 10 in order.
+void apply_all_options(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options);
+
+// The handlers of "组合框_自定义字号" and "组合框_设置行高" and the bold box.
+void apply_question_font_size(SheetControl& sheet, const LayoutLists& lists, int size);
+void apply_question_row_height(SheetControl& sheet, const LayoutLists& lists, int height);
+void apply_bold_and_fit(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options);
+
+// "题目数：100 姓名：         年级：   班级：   用时：   得分：   日期：" + `now`.
+std::string heading_text(int question_count, const std::string& now);
+// Inserts row 1 and writes `text` into it, merged across the sheet.
+void write_heading(SheetControl& sheet, const std::string& text);
+
+}  // namespace qinghe
