@@ -1,0 +1,77 @@
+#include "core/expression_evaluator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace qinghe {
+namespace {
+
+struct EvalCase {
+    const char* expression;
+    const char* result;
+};
+
+class Eval : public ::testing::TestWithParam<EvalCase> {};
+
+TEST_P(Eval, GivesTheScriptLanguageText) {
+    const ExpressionEvaluator evaluator;
+    EXPECT_EQ(evaluator.eval(GetParam().expression), GetParam().result) << GetParam().expression;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arithmetic, Eval,
+    ::testing::Values(EvalCase{"84/7/4", "3"}, EvalCase{"7/2", "3.5"}, EvalCase{"2+3*4", "14"},
+                      EvalCase{"10-2-3", "5"}, EvalCase{"3-5", "-2"}, EvalCase{"6/3", "2"},
+                      EvalCase{"17+5*63-8", "324"}, EvalCase{"6-2-4", "0"},
+                      EvalCase{"96/8*3/4", "9"}, EvalCase{"42", "42"},
+                      EvalCase{"1/3", "0.3333333333333333"},
+                      EvalCase{"0.1+0.2", "0.30000000000000004"}, EvalCase{"2*(3+4)", "14"},
+                      EvalCase{"-(2-5)", "3"}, EvalCase{"3- -5", "8"}, EvalCase{"3-+5", "-2"},
+                      EvalCase{" 1 + 2 ", "3"}, EvalCase{"2.5*2", "5"}, EvalCase{".5+1", "1.5"},
+                      EvalCase{"5.+1", "6"}, EvalCase{"0-0", "0"},
+                      EvalCase{"99*99*99*99", "96059601"}, EvalCase{"65536*65536", "4294967296"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, Eval,
+    ::testing::Values(EvalCase{"", ""}, EvalCase{"   ", ""}, EvalCase{"3--5", ""},
+                      EvalCase{"3++5", ""}, EvalCase{"--3", ""}, EvalCase{"5/0", ""},
+                      EvalCase{"0/0", ""}, EvalCase{"2-5/0", ""}, EvalCase{"1+", ""},
+                      EvalCase{"*3", ""}, EvalCase{"(1+2", ""}, EvalCase{"1+2)", ""},
+                      EvalCase{"1.2.3", ""}, EvalCase{"3a", ""}, EvalCase{"1|2", ""},
+                      EvalCase{"17×5", ""}, EvalCase{"1e", ""}, EvalCase{"()", ""}));
+
+TEST(Eval, DeepNestingIsRefusedNotOverflowed) {
+    const ExpressionEvaluator evaluator;
+    EXPECT_EQ(evaluator.eval(std::string(100000, '(') + "1" + std::string(100000, ')')), "");
+    EXPECT_EQ(evaluator.eval(std::string(100000, '-') + "1"), "");
+    EXPECT_EQ(evaluator.eval(std::string(50, '(') + "1" + std::string(50, ')')), "1");
+}
+
+struct NumberCase {
+    double value;
+    const char* text;
+};
+
+class ScriptNumberText : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(ScriptNumberText, RendersLikeTheScriptLanguage) {
+    EXPECT_EQ(script_number_text(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptNumberText,
+    ::testing::Values(NumberCase{0.0, "0"}, NumberCase{-0.0, "0"}, NumberCase{-2, "-2"},
+                      NumberCase{1e20, "100000000000000000000"}, NumberCase{1e21, "1e+21"},
+                      NumberCase{1.5e21, "1.5e+21"}, NumberCase{123e-20, "1.23e-18"},
+                      NumberCase{0.000001, "0.000001"}, NumberCase{0.0000001, "1e-7"},
+                      NumberCase{-1.25e-7, "-1.25e-7"}, NumberCase{2147483648.0, "2147483648"},
+                      NumberCase{123.456, "123.456"}, NumberCase{5e-324, "5e-324"},
+                      NumberCase{std::numeric_limits<double>::infinity(), "Infinity"},
+                      NumberCase{-std::numeric_limits<double>::infinity(), "-Infinity"},
+                      NumberCase{std::nan(""), "NaN"}));
+
+}  // namespace
+}  // namespace qinghe
