@@ -1,0 +1,33 @@
+#include "app/catalog/grade_dispatch.h"
+
+#include "app/catalog/catalog.h"
+
+namespace qinghe {
+
+GradeDispatchTable::GradeDispatchTable(std::string_view tab_title,
+                                       const GeneratorRegistry& registry) {
+    for (std::string& key : available_generator_keys(tab_title)) {
+        const Generator* generator = registry.find(key);
+        entries_.push_back({std::move(key), generator != nullptr ? *generator : Generator{}});
+    }
+}
+
+bool GradeDispatchTable::dispatch(AppContext& context, std::string_view current_tab_title,
+                                  const CatalogSelection& selected_row) const {
+    QuestionTexts question_texts;
+    context.worksheet.clear();
+    context.state.selected_row = selected_row;
+    context.state.selected_tab = std::string(current_tab_title);
+    const CatalogSelection& row = context.state.selected_row;
+    const std::string key =
+        generator_key(context.state.selected_tab, row.semester, row.category, row.name, row.serial);
+    for (const Entry& entry : entries_) {
+        if (entry.key == key && entry.generator) {
+            entry.generator(context, question_texts);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace qinghe

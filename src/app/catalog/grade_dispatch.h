@@ -1,0 +1,40 @@
+#pragma once
+// The double click on a grade list: the row's GeneratorKey and the call of its generator.
+//
+// One table per dispatching list (一年级, 二年级, 三年级, 四年级, 六年级), derived at start-up
+// from the catalog: the keys of the rows marked available, in serial order, each with the
+// generator the registry holds for it (none while that generator is not written).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/app_context.h"
+#include "core/question_model.h"
+#include "generators/generator_registry.h"
+
+namespace qinghe {
+
+class GradeDispatchTable {
+  public:
+    struct Entry {
+        std::string key;
+        Generator generator;  // empty when the registry has none for the key
+    };
+
+    // Generators are copied out of the registry, which need not outlive the table.
+    GradeDispatchTable(std::string_view tab_title, const GeneratorRegistry& registry);
+
+    const std::vector<Entry>& entries() const { return entries_; }
+
+    // Empties the worksheet, records the selection (empty texts when no row is selected) and
+    // the current tab title, and runs the generator whose key equals the row's folded key.
+    // Returns whether one ran; an unmatched key does nothing further.
+    bool dispatch(AppContext& context, std::string_view current_tab_title,
+                  const CatalogSelection& selected_row) const;
+
+  private:
+    std::vector<Entry> entries_;
+};
+
+}  // namespace qinghe

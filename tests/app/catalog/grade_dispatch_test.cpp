@@ -1,0 +1,140 @@
+// The double click of a grade list, with fake generators in a local registry.
+#include "app/catalog/grade_dispatch.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "app/catalog/catalog.h"
+
+namespace qinghe {
+namespace {
+
+// Every available key of every dispatching stage gets a generator that behaves like a real
+// one in outline: it records which key ran, appends a question and opens the print window.
+struct FakeGenerators {
+    GeneratorRegistry registry;
+    std::vector<std::string> ran;
+    int print_windows = 0;
+
+    explicit FakeGenerators(bool register_all = true) {
+        if (!register_all)
+            return;
+        for (const CatalogStage& stage : catalog_stages()) {
+            for (const std::string& key : available_generator_keys(stage.tab_title))
+                add(key);
+        }
+    }
+    void add(const std::string& key) {
+        registry.add(key, [this, key](AppContext& context, QuestionTexts& texts) {
+            EXPECT_TRUE(texts.empty()) << "question_texts starts empty";
+            EXPECT_TRUE(context.worksheet.empty()) << "the worksheet is cleared first";
+            ran.push_back(key);
+            context.worksheet.append({"", "1+1=", "2", ""});
+            texts.push_back("1+1=");
+            context.state.question_count = static_cast<int>(texts.size());
+            context.state.grade_pending = true;
+            context.open_print_window();
+        });
+    }
+    void watch(AppContext& context) {
+        context.set_print_window_opener([this](AppContext&) { ++print_windows; });
+    }
+};
+
+CatalogSelection selection_of(std::string_view title, int serial) {
+    const CatalogRow row = catalog_rows(*find_catalog_stage(title)).at(serial - 1);
+    return {row.serial, row.semester, row.category, row.name};
+}
+
+TEST(GradeDispatch, TablesHoldTheAvailableKeysInSerialOrder) {
+    FakeGenerators fakes;
+    const std::map<std::string, std::size_t> sizes = {
+        {"一年级", 31}, {"二年级", 33}, {"三年级", 30}, {"四年级", 24},
+        {"六年级", 3},  {"学龄前", 0},  {"五年级", 0}};
+    for (const auto& [title, size] : sizes) {
+        const GradeDispatchTable table(title, fakes.registry);
+        ASSERT_EQ(table.entries().size(), size) << title;
+        for (const auto& entry : table.entries())
+            EXPECT_TRUE(entry.generator) << entry.key;
+    }
+    const GradeDispatchTable grade_one("一年级", fakes.registry);
+    EXPECT_EQ(grade_one.entries().front().key, "一年级_上册_口算练习_5以内的数比大小_1");
+    EXPECT_EQ(grade_one.entries()[18].key, "一年级_下册_口算练习_十几减9_61");
+}
+
+struct DispatchCase {
+    const char* title;
+    int serial;
+    const char* key;
+};
+
+TEST(GradeDispatch, AvailableRowRunsExactlyItsGenerator) {
+    const DispatchCase cases[] = {
+        {"一年级", 1, "一年级_上册_口算练习_5以内的数比大小_1"},
+        {"一年级", 4, "一年级_上册_口算练习_1_5的认识和加减法_4"},
+        {"一年级", 69, "一年级_下册_口算练习_两位数加一位数_整十数_不进位__69"},
+        {"二年级", 11, "二年级_上册_口算练习_2_5的乘加_乘减_11"},
+        {"三年级", 73, "三年级_下册_口算练习_简单的小数加_减法_73"},
+        {"四年级", 66, "四年级_下册_口算练习_小数的加法运算定律_66"},
+        {"六年级", 3, "六年级_上册_口算练习_分数乘小数_3"},
+    };
+    for (const DispatchCase& c : cases) {
+        SCOPED_TRACE(c.key);
+        FakeGenerators fakes;
+        AppContext context;
+        fakes.watch(context);
+        context.worksheet.append({"", "stale", "", ""});
+        const GradeDispatchTable table(c.title, fakes.registry);
+        EXPECT_TRUE(table.dispatch(context, c.title, selection_of(c.title, c.serial)));
+        ASSERT_EQ(fakes.ran.size(), 1u);
+        EXPECT_EQ(fakes.ran[0], c.key);
+        EXPECT_EQ(fakes.print_windows, 1);
+        EXPECT_EQ(context.worksheet.size(), 1);
+        EXPECT_EQ(context.state.selected_tab, c.title);
+        EXPECT_EQ(context.state.selected_row.serial, std::to_string(c.serial));
+    }
+}
+
+TEST(GradeDispatch, RowsWithoutGeneratorOrSelectionDoNothingButRecordTheSelection) {
+    FakeGenerators fakes;
+    AppContext context;
+    fakes.watch(context);
+    const GradeDispatchTable grade_one("一年级", fakes.registry);
+
+    context.worksheet.append({"", "stale", "", ""});
+    EXPECT_FALSE(grade_one.dispatch(context, "一年级", selection_of("一年级", 19)));
+    EXPECT_TRUE(context.worksheet.empty());
+    EXPECT_EQ(context.state.selected_row.name, "数一数,认一认");
+    EXPECT_EQ(context.state.selected_row.semester, "上册");
+    EXPECT_EQ(context.state.selected_tab, "一年级");
+
+    EXPECT_FALSE(grade_one.dispatch(context, "一年级", CatalogSelection{}));
+    EXPECT_EQ(context.state.selected_row.serial, "");
+    EXPECT_EQ(context.state.selected_row.name, "");
+
+    // The key carries the current tab's title: the same row under another title is no match.
+    EXPECT_FALSE(grade_one.dispatch(context, "二年级", selection_of("一年级", 4)));
+    EXPECT_EQ(context.state.selected_tab, "二年级");
+
+    EXPECT_TRUE(fakes.ran.empty());
+    EXPECT_EQ(fakes.print_windows, 0);
+}
+
+TEST(GradeDispatch, KeyWhoseGeneratorIsNotWrittenDoesNothing) {
+    FakeGenerators fakes(false);
+    fakes.add("一年级_上册_口算练习_5以内的加法_2");
+    fakes.add("一年级_上册_知识运用_比多少_20");  // no available row: never in the table
+    AppContext context;
+    fakes.watch(context);
+    const GradeDispatchTable table("一年级", fakes.registry);
+    EXPECT_EQ(table.entries().size(), 31u);
+    EXPECT_FALSE(table.dispatch(context, "一年级", selection_of("一年级", 1)));
+    EXPECT_FALSE(table.dispatch(context, "一年级", selection_of("一年级", 20)));
+    EXPECT_TRUE(table.dispatch(context, "一年级", selection_of("一年级", 2)));
+    EXPECT_EQ(fakes.ran, std::vector<std::string>{"一年级_上册_口算练习_5以内的加法_2"});
+}
+
+}  // namespace
+}  // namespace qinghe
