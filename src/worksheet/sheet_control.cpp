@@ -1,0 +1,596 @@
+#include "worksheet/sheet_control.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+namespace qinghe {
+
+namespace {
+
+const SheetCell kEmptyCell{};
+const std::string kEmptyText;
+
+// Calls `line` for each line of a cell text; "\r\n" and a lone "\n" both end a line.
+template <typename LineFn>
+void for_each_line(std::string_view text, LineFn line) {
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = text.find('\n', start);
+        std::string_view piece = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (!piece.empty() && piece.back() == '\r')
+            piece.remove_suffix(1);
+        line(piece);
+        if (end == std::string_view::npos)
+            return;
+        start = end + 1;
+    }
+}
+
+int line_count(std::string_view text) {
+    int count = 0;
+    for_each_line(text, [&](std::string_view) { ++count; });
+    return count;
+}
+
+bool contains_value(const std::vector<int>& values, int value) {
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// Splits `sizes` (already scaled) into runs that fit `room`; each run holds at least one.
+std::vector<std::pair<std::size_t, std::size_t>> cut_into_runs(const std::vector<double>& sizes,
+                                                               double room) {
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    std::size_t first = 0;
+    while (first < sizes.size()) {
+        double used = sizes[first];
+        std::size_t last = first + 1;
+        while (last < sizes.size() && used + sizes[last] <= room + 1e-9)
+            used += sizes[last++];
+        runs.emplace_back(first, last);
+        first = last;
+    }
+    return runs;
+}
+
+}  // namespace
+
+HorizontalAlignment horizontal_alignment(int code) {
+    if (code & 4)
+        return HorizontalAlignment::centre;
+    if (code & 2 && code != kAlignGeneral)
+        return HorizontalAlignment::right;
+    return HorizontalAlignment::left;
+}
+
+VerticalAlignment vertical_alignment(int code) {
+    if (code & 8)
+        return VerticalAlignment::top;
+    if (code & 16)
+        return VerticalAlignment::bottom;
+    return VerticalAlignment::centre;
+}
+
+SheetControl::SheetControl(std::shared_ptr<const TextMeasurer> measurer)
+    : measurer_(measurer ? std::move(measurer) : std::make_shared<FixedWidthMeasurer>()) {}
+
+void SheetControl::create_in_frame(int, int, int, int, int border_kind) {
+    created_ = true;
+    border_kind_ = border_kind;
+    columns_ = 0;
+    rows_ = 0;
+    cells_.clear();
+    column_widths_.clear();
+    row_heights_.clear();
+    column_hidden_.clear();
+    row_hidden_.clear();
+    merges_.clear();
+    grid_lines_ = true;
+    orientation_ = 0;
+    margins_ = PrintMargins{};
+    centre_horizontally_ = false;
+    centre_vertically_ = false;
+    scale_ = 1.0;
+    copies_ = 1;
+    sheet_name_.clear();
+    resize(26, 100);
+    changed();
+}
+
+void SheetControl::set_change_listener(std::function<void()> listener) {
+    listener_ = std::move(listener);
+}
+
+void SheetControl::changed() const {
+    if (listener_)
+        listener_();
+}
+
+bool SheetControl::in_sheet(int column, int row) const {
+    return created_ && column >= 1 && column <= columns_ && row >= 1 && row <= rows_;
+}
+
+SheetCell* SheetControl::mutable_cell(int column, int row) {
+    return in_sheet(column, row) ? &cells_[cell_index(column, row)] : nullptr;
+}
+
+void SheetControl::resize(int columns, int rows) {
+    columns = std::max(columns, 0);
+    rows = std::max(rows, 0);
+    std::vector<SheetCell> cells(static_cast<std::size_t>(columns) * rows);
+    int keep_columns = std::min(columns, columns_);
+    int keep_rows = std::min(rows, rows_);
+    for (int row = 1; row <= keep_rows; ++row)
+        for (int column = 1; column <= keep_columns; ++column)
+            cells[(row - 1) * columns + (column - 1)] = std::move(cells_[cell_index(column, row)]);
+    cells_ = std::move(cells);
+    columns_ = columns;
+    rows_ = rows;
+    column_widths_.resize(columns, kDefaultColumnWidth);
+    column_hidden_.resize(columns, 0);
+    row_heights_.resize(rows, kDefaultRowHeight);
+    row_hidden_.resize(rows, 0);
+    // Merges are clipped to the sheet; a merge left with one cell is no merge.
+    std::vector<CellRange> kept;
+    for (CellRange range : merges_) {
+        if (range.first_column > columns || range.first_row > rows)
+            continue;
+        range.last_column = std::min(range.last_column, columns);
+        range.last_row = std::min(range.last_row, rows);
+        if (range.last_column > range.first_column || range.last_row > range.first_row)
+            kept.push_back(range);
+    }
+    merges_ = std::move(kept);
+}
+
+void SheetControl::set_column_count(int count, int sheet) {
+    if (!valid_sheet(sheet))
+        return;
+    resize(count, rows_);
+    changed();
+}
+
+void SheetControl::set_row_count(int count, int sheet) {
+    if (!valid_sheet(sheet))
+        return;
+    resize(columns_, count);
+    changed();
+}
+
+int SheetControl::column_count(int sheet) const {
+    return valid_sheet(sheet) ? columns_ : 0;
+}
+int SheetControl::row_count(int sheet) const {
+    return valid_sheet(sheet) ? rows_ : 0;
+}
+
+void SheetControl::insert_rows(int first_row, int count, int sheet) {
+    if (!valid_sheet(sheet) || count <= 0 || first_row < 1 || first_row > rows_ + 1)
+        return;
+    int old_rows = rows_;
+    resize(columns_, rows_ + count);
+    for (int row = old_rows; row >= first_row; --row) {
+        for (int column = 1; column <= columns_; ++column)
+            cells_[cell_index(column, row + count)] = std::move(cells_[cell_index(column, row)]);
+        row_heights_[row + count - 1] = row_heights_[row - 1];
+        row_hidden_[row + count - 1] = row_hidden_[row - 1];
+    }
+    for (int row = first_row; row < first_row + count; ++row) {
+        for (int column = 1; column <= columns_; ++column)
+            cells_[cell_index(column, row)] = SheetCell{};
+        row_heights_[row - 1] = kDefaultRowHeight;
+        row_hidden_[row - 1] = 0;
+    }
+    for (CellRange& range : merges_) {
+        if (range.first_row >= first_row) {
+            range.first_row += count;
+            range.last_row += count;
+        } else if (range.last_row >= first_row) {
+            range.last_row += count;  // the inserted rows open inside the merge
+        }
+    }
+    changed();
+}
+
+void SheetControl::set_cell_text(int column, int row, int sheet, const std::string& text) {
+    if (sheet != 0)
+        return;
+    if (SheetCell* target = mutable_cell(column, row)) {
+        target->text = text;
+        changed();
+    }
+}
+
+void SheetControl::set_cell_style(int column, int row, int sheet, int code) {
+    if (sheet != 0)
+        return;
+    if (SheetCell* target = mutable_cell(column, row)) {
+        target->style = code;
+        changed();
+    }
+}
+
+void SheetControl::set_cell_alignment(int column, int row, int sheet, int code) {
+    if (sheet != 0)
+        return;
+    if (SheetCell* target = mutable_cell(column, row)) {
+        target->alignment = code;
+        changed();
+    }
+}
+
+void SheetControl::set_cell_font_style(int column, int row, int sheet, int style) {
+    if (sheet != 0)
+        return;
+    if (SheetCell* target = mutable_cell(column, row)) {
+        target->font_style = style;
+        changed();
+    }
+}
+
+void SheetControl::set_cell_font_size(int column, int row, int sheet, float size) {
+    // A size of zero or below (a selector text that is no number) would draw nothing.
+    if (sheet != 0 || !(size > 0.0f))
+        return;
+    if (SheetCell* target = mutable_cell(column, row)) {
+        target->font_size = size;
+        changed();
+    }
+}
+
+const SheetCell& SheetControl::cell(int column, int row) const {
+    return in_sheet(column, row) ? cells_[cell_index(column, row)] : kEmptyCell;
+}
+
+const std::string& SheetControl::cell_text(int column, int row, int sheet) const {
+    return sheet == 0 && in_sheet(column, row) ? cells_[cell_index(column, row)].text : kEmptyText;
+}
+
+void SheetControl::merge_cells(int first_column, int first_row, int last_column, int last_row) {
+    if (!created_)
+        return;
+    if (first_column > last_column)
+        std::swap(first_column, last_column);
+    if (first_row > last_row)
+        std::swap(first_row, last_row);
+    first_column = std::max(first_column, 1);
+    first_row = std::max(first_row, 1);
+    last_column = std::min(last_column, columns_);
+    last_row = std::min(last_row, rows_);
+    if (first_column > last_column || first_row > last_row)
+        return;
+    CellRange range{first_column, first_row, last_column, last_row};
+    std::erase_if(merges_, [&](const CellRange& other) {
+        return other.first_column <= range.last_column && range.first_column <= other.last_column &&
+               other.first_row <= range.last_row && range.first_row <= other.last_row;
+    });
+    if (last_column > first_column || last_row > first_row)
+        merges_.push_back(range);
+    changed();
+}
+
+const CellRange* SheetControl::merge_at(int column, int row) const {
+    for (const CellRange& range : merges_)
+        if (range.contains(column, row))
+            return &range;
+    return nullptr;
+}
+
+void SheetControl::set_column_width(int, int width, int column, int sheet) {
+    if (!valid_sheet(sheet) || column < 1 || column > columns_)
+        return;
+    column_widths_[column - 1] = std::max(width, 0);
+    changed();
+}
+
+void SheetControl::set_row_height(int, int height, int row, int sheet) {
+    if (!valid_sheet(sheet) || row < 1 || row > rows_)
+        return;
+    row_heights_[row - 1] = std::max(height, 0);
+    changed();
+}
+
+int SheetControl::column_width(int, int column, int sheet) const {
+    if (!valid_sheet(sheet) || column < 1 || column > columns_)
+        return 0;
+    return column_widths_[column - 1];
+}
+
+int SheetControl::row_height(int, int row, int sheet) const {
+    if (!valid_sheet(sheet) || row < 1 || row > rows_)
+        return 0;
+    return row_heights_[row - 1];
+}
+
+int SheetControl::text_width(const SheetCell& source) const {
+    double widest = 0;
+    for_each_line(source.text, [&](std::string_view line) {
+        widest = std::max(widest, measurer_->line_width(line, source.font_size, source.bold()));
+    });
+    return static_cast<int>(std::ceil(widest));
+}
+
+int SheetControl::text_height(const SheetCell& source) const {
+    double line = measurer_->line_height(source.font_size, source.bold());
+    return static_cast<int>(std::ceil(line * line_count(source.text)));
+}
+
+int SheetControl::fitted_column_width(int column) const {
+    if (!created_ || column < 1 || column > columns_)
+        return 0;
+    int widest = -1;
+    for (int row = 1; row <= rows_; ++row) {
+        const SheetCell& source = cells_[cell_index(column, row)];
+        if (source.text.empty())
+            continue;
+        const CellRange* merge = merge_at(column, row);
+        if (merge && merge->last_column > merge->first_column)
+            continue;
+        widest = std::max(widest, text_width(source));
+    }
+    return widest < 0 ? column_widths_[column - 1] : widest + kFitWidthPadding;
+}
+
+int SheetControl::fitted_row_height(int row) const {
+    if (!created_ || row < 1 || row > rows_)
+        return 0;
+    int tallest = -1;
+    for (int column = 1; column <= columns_; ++column) {
+        const SheetCell& source = cells_[cell_index(column, row)];
+        if (source.text.empty())
+            continue;
+        const CellRange* merge = merge_at(column, row);
+        if (merge && merge->last_row > merge->first_row)
+            continue;
+        tallest = std::max(tallest, text_height(source));
+    }
+    return tallest < 0 ? row_heights_[row - 1] : tallest + kFitHeightPadding;
+}
+
+void SheetControl::set_columns_hidden(int first, int last, bool hidden) {
+    if (!created_)
+        return;
+    first = std::max(first, 1);
+    last = std::min(last, columns_);
+    if (first > last)
+        return;
+    for (int column = first; column <= last; ++column)
+        column_hidden_[column - 1] = hidden;
+    changed();
+}
+
+void SheetControl::set_rows_hidden(int first, int last, bool hidden) {
+    if (!created_)
+        return;
+    first = std::max(first, 1);
+    last = std::min(last, rows_);
+    if (first > last)
+        return;
+    for (int row = first; row <= last; ++row)
+        row_hidden_[row - 1] = hidden;
+    changed();
+}
+
+void SheetControl::hide_columns(int first, int last) {
+    set_columns_hidden(first, last, true);
+}
+void SheetControl::show_columns(int first, int last) {
+    set_columns_hidden(first, last, false);
+}
+void SheetControl::hide_rows(int first, int last) {
+    set_rows_hidden(first, last, true);
+}
+void SheetControl::show_rows(int first, int last) {
+    set_rows_hidden(first, last, false);
+}
+
+bool SheetControl::column_hidden(int column) const {
+    return created_ && column >= 1 && column <= columns_ && column_hidden_[column - 1];
+}
+
+bool SheetControl::row_hidden(int row) const {
+    return created_ && row >= 1 && row <= rows_ && row_hidden_[row - 1];
+}
+
+void SheetControl::show_grid_lines(int on, int sheet) {
+    if (!valid_sheet(sheet))
+        return;
+    grid_lines_ = on != 0;
+    changed();
+}
+
+void SheetControl::set_range_border(int first_column, int first_row, int last_column, int last_row,
+                                    int sheet, int style, int) {
+    if (!valid_sheet(sheet))
+        return;
+    first_column = std::max(first_column, 1);
+    first_row = std::max(first_row, 1);
+    last_column = std::min(last_column, columns_);
+    last_row = std::min(last_row, rows_);
+    for (int row = first_row; row <= last_row; ++row)
+        for (int column = first_column; column <= last_column; ++column)
+            cells_[cell_index(column, row)].border = style;
+    changed();
+}
+
+void SheetControl::format_column_alignment(int column, int code) {
+    for (int row = 1; row <= row_count(0); ++row)
+        set_cell_alignment(column, row, 0, code);
+}
+
+void SheetControl::format_column_font_style(int column, int style) {
+    for (int row = 1; row <= row_count(0); ++row)
+        set_cell_font_style(column, row, 0, style);
+}
+
+void SheetControl::format_column_font_size(int column, float size) {
+    for (int row = 1; row <= row_count(0); ++row)
+        set_cell_font_size(column, row, 0, size);
+}
+
+void SheetControl::fit_rows(const std::vector<int>& excluded) {
+    for (int row = 1; row <= row_count(0); ++row)
+        if (!contains_value(excluded, row))
+            set_row_height(1, fitted_row_height(row), row, 0);
+}
+
+void SheetControl::fit_columns(const std::vector<int>& excluded) {
+    for (int column = 1; column <= column_count(0); ++column)
+        if (!contains_value(excluded, column))
+            set_column_width(1, fitted_column_width(column), column, 0);
+}
+
+void SheetControl::set_print_orientation(int landscape) {
+    if (!created_)
+        return;
+    orientation_ = landscape == 1 ? 1 : 0;
+    changed();
+}
+
+void SheetControl::set_print_margins(int top, int left, int bottom, int right) {
+    if (!created_)
+        return;
+    // Negative margins would place cells off the paper; they count as none.
+    margins_ =
+        PrintMargins{std::max(top, 0), std::max(left, 0), std::max(bottom, 0), std::max(right, 0)};
+    changed();
+}
+
+void SheetControl::set_print_option(int centre_horizontally, int centre_vertically) {
+    if (!created_)
+        return;
+    centre_horizontally_ = centre_horizontally != 0;
+    centre_vertically_ = centre_vertically != 0;
+    changed();
+}
+
+void SheetControl::set_print_scale(double scale) {
+    if (!created_ || !std::isfinite(scale))
+        return;
+    scale_ = scale;
+    changed();
+}
+
+void SheetControl::set_print_copies(std::int16_t copies) {
+    if (!created_)
+        return;
+    copies_ = copies;
+    changed();
+}
+
+void SheetControl::set_sheet_name(int sheet, const std::string& name) {
+    if (!valid_sheet(sheet))
+        return;
+    sheet_name_ = name;
+    changed();
+}
+
+void SheetControl::set_paper_size(PaperSize paper) {
+    if (paper.width <= 0 || paper.height <= 0)
+        return;
+    paper_ = paper;
+    changed();
+}
+
+PaperSize SheetControl::oriented_paper() const {
+    if (orientation_ == 1)
+        return PaperSize{paper_.height, paper_.width};
+    return paper_;
+}
+
+double SheetControl::effective_print_scale() const {
+    return std::max(scale_, 0.1);
+}
+
+CellRange SheetControl::used_area() const {
+    CellRange area;
+    auto include = [&](int column, int row) {
+        if (area.empty()) {
+            area = CellRange{column, row, column, row};
+            return;
+        }
+        area.first_column = std::min(area.first_column, column);
+        area.first_row = std::min(area.first_row, row);
+        area.last_column = std::max(area.last_column, column);
+        area.last_row = std::max(area.last_row, row);
+    };
+    if (!created_)
+        return area;
+    for (int row = 1; row <= rows_; ++row)
+        for (int column = 1; column <= columns_; ++column)
+            if (!cells_[cell_index(column, row)].text.empty())
+                include(column, row);
+    for (const CellRange& range : merges_) {
+        include(range.first_column, range.first_row);
+        include(range.last_column, range.last_row);
+    }
+    return area;
+}
+
+std::vector<SheetPage> SheetControl::print_pages(int sheet) const {
+    if (!valid_sheet(sheet))
+        return {};
+    const double scale = effective_print_scale();
+    const PaperSize paper = oriented_paper();
+    const double room_x = std::max(1, paper.width - margins_.left - margins_.right);
+    const double room_y = std::max(1, paper.height - margins_.top - margins_.bottom);
+
+    std::vector<int> columns;
+    std::vector<int> rows;
+    std::vector<double> widths;
+    std::vector<double> heights;
+    CellRange area = used_area();
+    if (!area.empty()) {
+        for (int column = area.first_column; column <= area.last_column; ++column)
+            if (!column_hidden_[column - 1]) {
+                columns.push_back(column);
+                widths.push_back(column_widths_[column - 1] * scale);
+            }
+        for (int row = area.first_row; row <= area.last_row; ++row)
+            if (!row_hidden_[row - 1]) {
+                rows.push_back(row);
+                heights.push_back(row_heights_[row - 1] * scale);
+            }
+    }
+    if (columns.empty() || rows.empty()) {
+        SheetPage blank;
+        blank.origin_x = margins_.left;
+        blank.origin_y = margins_.top;
+        blank.scale = scale;
+        return {blank};
+    }
+
+    auto column_runs = cut_into_runs(widths, room_x);
+    auto row_runs = cut_into_runs(heights, room_y);
+    std::vector<SheetPage> pages;
+    for (auto [first_column, end_column] : column_runs) {
+        double run_width = 0;
+        for (std::size_t i = first_column; i < end_column; ++i)
+            run_width += widths[i];
+        for (auto [first_row, end_row] : row_runs) {
+            double run_height = 0;
+            for (std::size_t i = first_row; i < end_row; ++i)
+                run_height += heights[i];
+            SheetPage page;
+            page.columns.assign(columns.begin() + first_column, columns.begin() + end_column);
+            page.rows.assign(rows.begin() + first_row, rows.begin() + end_row);
+            page.scale = scale;
+            page.origin_x = margins_.left;
+            page.origin_y = margins_.top;
+            if (centre_horizontally_ && run_width < room_x)
+                page.origin_x += (room_x - run_width) / 2;
+            if (centre_vertically_ && run_height < room_y)
+                page.origin_y += (room_y - run_height) / 2;
+            pages.push_back(std::move(page));
+        }
+    }
+    return pages;
+}
+
+int SheetControl::print_page_count(int sheet) const {
+    return static_cast<int>(print_pages(sheet).size());
+}
+
+}  // namespace qinghe

@@ -1,0 +1,201 @@
+#include "worksheet/worksheet_layout.h"
+
+#include <algorithm>
+
+#include "core/number_text.h"
+
+namespace qinghe {
+
+namespace {
+
+void sort_unique(std::vector<int>& values) {
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+}
+
+// Question i (1-based) of a layout with `per_column` rows per block.
+struct QuestionPlace {
+    int row;
+    int block;
+};
+
+QuestionPlace place_of(int i, int per_column) {
+    int row = i % per_column;
+    return QuestionPlace{row == 0 ? per_column : row, (i + per_column - 1) / per_column};
+}
+
+void set_columns_shown(SheetControl& sheet, const std::vector<int>& columns, bool hidden) {
+    for (int column : columns) {
+        if (hidden)
+            sheet.hide_columns(column, column);
+        else
+            sheet.show_columns(column, column);
+    }
+}
+
+void set_width(SheetControl& sheet, const std::vector<int>& columns, int width) {
+    for (int column : columns)
+        sheet.set_column_width(1, width, column, 0);
+}
+
+void apply_outside_area_step(SheetControl& sheet, const LayoutLists& lists) {
+    if (!lists.answer_columns.empty())
+        for (int column = lists.answer_columns.back() + 1; column <= sheet.column_count(0) - 1;
+             ++column)
+            sheet.hide_columns(column, column);
+    if (!lists.question_rows.empty())
+        for (int row = lists.question_rows.back() + 1; row <= sheet.row_count(0) - 1; ++row)
+            sheet.hide_rows(row, row);
+}
+
+void apply_all(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options,
+               LayoutKind kind) {
+    apply_bold_step(sheet, lists, options);
+    apply_alignment_step(sheet, lists, options);
+    // A grade worksheet starts left-aligned whatever the boxes hold.
+    if (kind == LayoutKind::grade)
+        for (int column : lists.question_columns)
+            sheet.format_column_alignment(column, kAlignLeft);
+    apply_serial_step(sheet, lists, options);
+    apply_answers_step(sheet, lists, options);
+    apply_grid_step(sheet, options);
+    set_width(sheet, lists.spacer_columns, 40);
+    set_width(sheet, lists.question_columns, 100);
+    set_width(sheet, lists.answer_columns, 40);
+    apply_outside_area_step(sheet, lists);
+    apply_orientation_step(sheet, options);
+    apply_margins_step(sheet, options);
+    sheet.fit_rows({});
+    sheet.fit_columns({});
+}
+
+}  // namespace
+
+void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list, int per_column,
+                       LayoutKind kind, const SheetOptions& options, LayoutLists& lists) {
+    lists = LayoutLists{};
+    if (per_column < 1)
+        per_column = kGradeQuestionsPerColumn;
+    const int count = list.size();
+    if (count > 0 && sheet.is_created()) {
+        // Blocks that do not fit grow the sheet rather than fall outside it.
+        const int blocks = (count + per_column - 1) / per_column;
+        const int deepest = std::min(count, per_column);
+        if (sheet.column_count(0) < 4 * blocks + 1)
+            sheet.set_column_count(4 * blocks + 1, 0);
+        if (sheet.row_count(0) < deepest)
+            sheet.set_row_count(deepest, 0);
+
+        for (int i = 1; i <= count; ++i) {
+            auto [row, block] = place_of(i, per_column);
+            const int serial = 3 * block - 2;
+            const int question = 3 * block - 1;
+            sheet.set_cell_style(serial, row, 0, kStyleSerial);
+            sheet.set_cell_text(serial, row, 0, to_text(i));
+            sheet.set_cell_text(question, row, 0, list.at(i).question);
+            lists.serial_columns.push_back(serial);
+            lists.question_columns.push_back(question);
+            lists.spacer_columns.push_back(question + 1);
+            lists.question_rows.push_back(row);
+        }
+        sort_unique(lists.serial_columns);
+        sort_unique(lists.question_columns);
+        sort_unique(lists.spacer_columns);
+        sort_unique(lists.question_rows);
+
+        const int block_count = static_cast<int>(lists.question_columns.size());
+        const int last_question = lists.question_columns.back();
+        lists.gap_column = last_question + 2;
+        for (int k = 1; k <= block_count; ++k)
+            lists.answer_columns.push_back(last_question + 2 + k);
+        sheet.set_column_width(1, kGapColumnWidth, lists.gap_column, 0);
+
+        for (int i = 1; i <= count; ++i) {
+            auto [row, block] = place_of(i, per_column);
+            sheet.set_cell_text(last_question + 2 + block, row, 0, list.at(i).answer);
+        }
+    }
+    apply_all(sheet, lists, options, kind);
+}
+
+void apply_bold_step(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options) {
+    for (int column : lists.question_columns)
+        sheet.format_column_font_style(column, options.bold_questions ? kFontBold : kFontNormal);
+}
+
+void apply_alignment_step(SheetControl& sheet, const LayoutLists& lists,
+                          const SheetOptions& options) {
+    // Left wins when both boxes are checked.
+    const int code = options.left_align     ? kAlignLeft
+                     : options.centre_align ? kAlignCentred
+                                            : kAlignGeneral;
+    for (int column : lists.question_columns)
+        sheet.format_column_alignment(column, code);
+}
+
+void apply_serial_step(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options) {
+    if (!lists.serial_columns.empty() &&
+        sheet.column_width(1, lists.serial_columns.front(), 0) != kSerialColumnWidth)
+        set_width(sheet, lists.serial_columns, kSerialColumnWidth);
+    set_columns_shown(sheet, lists.serial_columns, options.hide_serials);
+}
+
+void apply_answers_step(SheetControl& sheet, const LayoutLists& lists,
+                        const SheetOptions& options) {
+    set_columns_shown(sheet, lists.answer_columns, options.hide_answers);
+    if (lists.gap_column > 0)
+        set_columns_shown(sheet, {lists.gap_column}, options.hide_answers);
+}
+
+void apply_grid_step(SheetControl& sheet, const SheetOptions& options) {
+    sheet.show_grid_lines(options.hide_grid ? 0 : 1, 0);
+    sheet.set_range_border(1, 1, 50, 50, 0, options.hide_grid ? kBorderNone : kBorderThin, -1);
+}
+
+void apply_orientation_step(SheetControl& sheet, const SheetOptions& options) {
+    sheet.set_print_orientation(options.landscape ? 1 : 0);
+}
+
+void apply_margins_step(SheetControl& sheet, const SheetOptions& options) {
+    const PrintMargins& m = options.margins;
+    sheet.set_print_margins(m.top, m.left, m.bottom, m.right);
+}
+
+void apply_all_options(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options) {
+    apply_all(sheet, lists, options, LayoutKind::four_ops);
+}
+
+void apply_question_font_size(SheetControl& sheet, const LayoutLists& lists, int size) {
+    for (int column : lists.question_columns)
+        sheet.format_column_font_size(column, static_cast<float>(size));
+    sheet.fit_rows({});
+    sheet.fit_columns({1});
+}
+
+void apply_question_row_height(SheetControl& sheet, const LayoutLists& lists, int height) {
+    // Question rows sit one below their layout number once the heading is in.
+    for (int row : lists.question_rows)
+        sheet.set_row_height(1, height, row + 1, 0);
+}
+
+void apply_bold_and_fit(SheetControl& sheet, const LayoutLists& lists,
+                        const SheetOptions& options) {
+    apply_bold_step(sheet, lists, options);
+    sheet.fit_rows({});
+    sheet.fit_columns({1});
+}
+
+std::string heading_text(int question_count, const std::string& now) {
+    return "题目数：" + to_text(question_count) +
+           " 姓名：         年级：   班级：   用时：   得分：   日期：" + now;
+}
+
+void write_heading(SheetControl& sheet, const std::string& text) {
+    sheet.insert_rows(1, 1, 0);
+    sheet.merge_cells(1, 1, sheet.column_count(0), 1);
+    sheet.set_row_height(1, kHeadingRowHeight, 1, 0);
+    sheet.set_cell_alignment(1, 1, 0, kAlignMiddleLeft);
+    sheet.set_cell_text(1, 1, 0, text);
+}
+
+}  // namespace qinghe
