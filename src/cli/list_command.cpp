@@ -1,13 +1,159 @@
+// qinghe-cli list: the grade catalogs as the lists show them, with each row's GeneratorKey.
 #include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/catalog/catalog.h"
 #include "cli/commands.h"
+#include "cli/json_text.h"
 
 namespace qinghe::cli {
+namespace {
 
-// Not written yet.
-int run_list_command(const std::vector<std::string>&) {
-    std::fputs("qinghe-cli: 'list' is not available yet\n", stderr);
+constexpr const char* kListUsage =
+    "usage: qinghe-cli list [--grade G] [--available] [--format tsv|json]\n"
+    "\n"
+    "Prints the catalog rows in catalog order.\n"
+    "\n"
+    "options:\n"
+    "  --grade G        only the stage G: 学龄前 一年级 二年级 三年级 四年级 五年级 六年级\n"
+    "  --available      only the rows marked 功能有效 (those with a generator)\n"
+    "  --format tsv     one row a line, tab-separated (the default): grade, serial, semester,\n"
+    "                   category, name, example (CR LF written as \\n), remark, key\n"
+    "  --format json    an array of objects with the keys grade, serial, semester,\n"
+    "                   category, name, example, remark, key\n"
+    "  -h, --help       this text\n";
+
+struct ListOptions {
+    std::string grade;  // empty: every stage
+    bool available_only = false;
+    bool json = false;
+};
+
+int usage_error(const std::string& message) {
+    std::fprintf(stderr, "qinghe-cli list: %s\n\n%s", message.c_str(), kListUsage);
     return 2;
+}
+
+std::string with_escaped_line_ends(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "\r\n") == 0) {
+            out += "\\n";
+            ++i;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+struct ListedRow {
+    const CatalogStage* stage;
+    CatalogRow row;
+    std::string key;  // empty for the stages whose lists do not dispatch
+};
+
+void print_tsv(const std::vector<ListedRow>& rows) {
+    for (const ListedRow& listed : rows) {
+        const CatalogRow& r = listed.row;
+        const std::string line = std::string(listed.stage->tab_title) + '\t' + r.serial + '\t' +
+                                 r.semester + '\t' + r.category + '\t' + r.name + '\t' +
+                                 with_escaped_line_ends(r.example) + '\t' + r.remark + '\t' +
+                                 listed.key + '\n';
+        std::fputs(line.c_str(), stdout);
+    }
+}
+
+void print_json(const std::vector<ListedRow>& rows) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const CatalogRow& r = rows[i].row;
+        out += i == 0 ? "\n" : ",\n";
+        out += "{\"grade\":" + json_quoted(rows[i].stage->tab_title) + ",\"serial\":" + r.serial +
+               ",\"semester\":" + json_quoted(r.semester) +
+               ",\"category\":" + json_quoted(r.category) + ",\"name\":" + json_quoted(r.name) +
+               ",\"example\":" + json_quoted(r.example) + ",\"remark\":" + json_quoted(r.remark) +
+               ",\"key\":" + json_quoted(rows[i].key) + "}";
+    }
+    out += rows.empty() ? "]\n" : "\n]\n";
+    std::fputs(out.c_str(), stdout);
+}
+
+}  // namespace
+
+int run_list_command(const std::vector<std::string>& args) {
+    ListOptions options;
+    bool grade_given = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value_of = [&](std::string_view option, std::string& value) {
+            if (arg == option) {
+                if (i + 1 >= args.size())
+                    return false;
+                value = args[++i];
+                return true;
+            }
+            value = arg.substr(option.size() + 1);
+            return true;
+        };
+        if (arg == "-h" || arg == "--help") {
+            std::fputs(kListUsage, stdout);
+            return 0;
+        } else if (arg == "--available") {
+            options.available_only = true;
+        } else if (arg == "--grade" || arg.starts_with("--grade=")) {
+            if (!value_of("--grade", options.grade))
+                return usage_error("--grade needs a value");
+            grade_given = true;
+        } else if (arg == "--format" || arg.starts_with("--format=")) {
+            std::string format;
+            if (!value_of("--format", format))
+                return usage_error("--format needs a value");
+            if (format != "tsv" && format != "json") {
+                return usage_error("unknown format '" + format + "' (use tsv or json)");
+            }
+            options.json = format == "json";
+        } else {
+            return usage_error("unknown argument '" + arg + "'");
+        }
+    }
+
+    const CatalogStage* only = nullptr;
+    if (grade_given) {
+        only = find_catalog_stage(options.grade);
+        if (only == nullptr) {
+            std::string known;
+            for (const CatalogStage& stage : catalog_stages()) {
+                known += ' ';
+                known += stage.tab_title;
+            }
+            std::fprintf(stderr, "qinghe-cli list: unknown grade '%s'; the grades are:%s\n",
+                         options.grade.c_str(), known.c_str());
+            return 2;
+        }
+    }
+
+    std::vector<ListedRow> rows;
+    for (const CatalogStage& stage : catalog_stages()) {
+        if (only != nullptr && &stage != only)
+            continue;
+        for (CatalogRow& row : catalog_rows(stage)) {
+            if (options.available_only && row.remark != kRemarkAvailable)
+                continue;
+            std::string key = stage.dispatches ? generator_key(stage.tab_title, row.semester,
+                                                               row.category, row.name, row.serial)
+                                               : std::string();
+            rows.push_back({&stage, std::move(row), std::move(key)});
+        }
+    }
+    if (options.json) {
+        print_json(rows);
+    } else {
+        print_tsv(rows);
+    }
+    return 0;
 }
 
 }  // namespace qinghe::cli

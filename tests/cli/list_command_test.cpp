@@ -1,0 +1,126 @@
+// qinghe-cli list: columns, filters, formats and refusals.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/cli_runner.h"
+
+namespace {
+
+using qinghe::testing::run_cli;
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, separator))
+        parts.push_back(part);
+    if (!text.empty() && text.back() == separator)
+        parts.push_back("");
+    return parts;
+}
+
+std::vector<std::vector<std::string>> tsv_rows(const std::string& out) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        rows.push_back(split(line, '\t'));
+    return rows;
+}
+
+TEST(ListCommand, TsvListsEveryRowInCatalogOrderWithEightColumns) {
+    const auto run = run_cli({"list"});
+    ASSERT_EQ(run.exit_status, 0) << run.err;
+    EXPECT_EQ(run.out.find('\r'), std::string::npos) << "CR LF of examples is written as \\n";
+    const auto rows = tsv_rows(run.out);
+    ASSERT_EQ(rows.size(), 593u);
+    for (const auto& row : rows)
+        ASSERT_EQ(row.size(), 8u) << row[0] << row[1];
+
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"学龄前", "1", "学龄前", "口算练习",
+                                                 "5以内的数比大小", "54", "青禾太懒了还没写", ""}));
+    EXPECT_EQ(rows[81 + 3], (std::vector<std::string>{"一年级", "4", "上册", "口算练习",
+                                                      "1~5的认识和加减法", "2-1、1+3", "功能有效",
+                                                      "一年级_上册_口算练习_1_5的认识和加减法_4"}));
+    // Unavailable rows of a dispatching list still show their key.
+    EXPECT_EQ(rows[81 + 18][7], "一年级_上册_知识运用_数一数,认一认_19");
+    const auto& grade_six_first = rows[593 - 66];
+    EXPECT_EQ(grade_six_first[0], "六年级");
+    EXPECT_EQ(grade_six_first[5], " 3\\n━━ × 3\\n 9");
+    EXPECT_EQ(grade_six_first[7], "六年级_上册_口算练习_分数乘整数_1");
+    EXPECT_EQ(rows.back()[1], "66");
+    // 五年级 does not dispatch: no keys.
+    for (const auto& row : rows) {
+        if (row[0] == "五年级" || row[0] == "学龄前")
+            EXPECT_EQ(row[7], "") << row[1];
+    }
+}
+
+TEST(ListCommand, GradeAndAvailableFilter) {
+    const auto grade_three = run_cli({"list", "--grade", "三年级"});
+    ASSERT_EQ(grade_three.exit_status, 0) << grade_three.err;
+    const auto rows = tsv_rows(grade_three.out);
+    ASSERT_EQ(rows.size(), 101u);
+    EXPECT_EQ(rows[72][7], "三年级_下册_口算练习_简单的小数加_减法_73");
+
+    const auto available = run_cli({"list", "--available", "--grade=二年级"});
+    ASSERT_EQ(available.exit_status, 0) << available.err;
+    const auto available_rows = tsv_rows(available.out);
+    ASSERT_EQ(available_rows.size(), 33u);
+    EXPECT_EQ(available_rows[20][1], "21");
+    EXPECT_EQ(available_rows[21][1], "55");
+    for (const auto& row : available_rows)
+        EXPECT_EQ(row[6], "功能有效");
+
+    EXPECT_EQ(tsv_rows(run_cli({"list", "--available"}).out).size(), 121u);
+    EXPECT_EQ(run_cli({"list", "--available", "--grade", "五年级"}).out, "");
+}
+
+TEST(ListCommand, JsonHasTheSameRowsAsObjects) {
+    const auto run = run_cli({"list", "--grade", "六年级", "--available", "--format", "json"});
+    ASSERT_EQ(run.exit_status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "[\n"
+              "{\"grade\":\"六年级\",\"serial\":1,\"semester\":\"上册\",\"category\":\"口算练习\","
+              "\"name\":\"分数乘整数\",\"example\":\" 3\\r\\n━━ × 3\\r\\n 9\","
+              "\"remark\":\"功能有效\",\"key\":\"六年级_上册_口算练习_分数乘整数_1\"},\n"
+              "{\"grade\":\"六年级\",\"serial\":2,\"semester\":\"上册\",\"category\":\"口算练习\","
+              "\"name\":\"分数乘分数\",\"example\":\" 3       3\\r\\n━━ × ━━\\r\\n 4       5\","
+              "\"remark\":\"功能有效\",\"key\":\"六年级_上册_口算练习_分数乘分数_2\"},\n"
+              "{\"grade\":\"六年级\",\"serial\":3,\"semester\":\"上册\",\"category\":\"口算练习\","
+              "\"name\":\"分数乘小数\",\"example\":\"        3\\r\\n2.4 × ━━\\r\\n        4\","
+              "\"remark\":\"功能有效\",\"key\":\"六年级_上册_口算练习_分数乘小数_3\"}\n"
+              "]\n");
+    EXPECT_EQ(run_cli({"list", "--available", "--grade", "学龄前", "--format=json"}).out, "[]\n");
+    // The unbalanced quote of 四年级 row 83 stays a valid JSON string.
+    const auto grade_four = run_cli({"list", "--grade", "四年级", "--format", "json"});
+    EXPECT_NE(grade_four.out.find("\"name\":\"把较大数改写成用“万或亿作单位的数\""),
+              std::string::npos);
+}
+
+TEST(ListCommand, BadUsageIsRefusedWithStatusTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"list", "--grade", "七年级"}, "unknown grade '七年级'"},
+        {{"list", "--grade="}, "unknown grade ''"},
+        {{"list", "--grade"}, "--grade needs a value"},
+        {{"list", "--format", "xml"}, "unknown format 'xml'"},
+        {{"list", "--colour"}, "unknown argument '--colour'"},
+    };
+    for (const Case& c : cases) {
+        const auto run = run_cli(c.args);
+        EXPECT_EQ(run.exit_status, 2) << c.message;
+        EXPECT_EQ(run.out, "") << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    const auto help = run_cli({"list", "--help"});
+    EXPECT_EQ(help.exit_status, 0);
+    EXPECT_NE(help.out.find("usage: qinghe-cli list"), std::string::npos);
+}
+
+}  // namespace
