@@ -1,0 +1,83 @@
+#include "settings/file_replace.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+namespace qinghe {
+namespace {
+
+bool write_all(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// The rename itself only survives a power cut once the folder's entry is on disk.
+void flush_folder(const std::filesystem::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+}  // namespace
+
+bool replace_by_rename(const std::filesystem::path& temporary,
+                       const std::filesystem::path& target) {
+    return std::rename(temporary.c_str(), target.c_str()) == 0;
+}
+
+bool write_file_replacing(const std::filesystem::path& target_path, std::string_view bytes,
+                          const ReplaceStep& replace) {
+    std::error_code error;
+    std::filesystem::path target = target_path;
+    // Renaming over a link would replace the link, not the file the user keeps it at.
+    if (std::filesystem::is_symlink(target, error)) {
+        target = std::filesystem::weakly_canonical(target, error);
+        if (error)
+            return false;
+    }
+    struct stat old_status {};
+    const bool target_exists = ::stat(target.c_str(), &old_status) == 0;
+    // A read-only settings file stays as it is, as the platform's own write fails on it.
+    if (target_exists && ::access(target.c_str(), W_OK) != 0)
+        return false;
+
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty())
+        folder = ".";
+    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int descriptor = ::mkstemp(temporary.data());
+    if (descriptor < 0)
+        return false;
+
+    const mode_t mode = target_exists ? (old_status.st_mode & 07777) : 0644;
+    // mkstemp makes the file private; the settings keep the old file's mode. A mode that
+    // cannot be set is no reason to lose the save.
+    (void)::fchmod(descriptor, mode);
+    bool ok = write_all(descriptor, bytes) && ::fsync(descriptor) == 0;
+    ok = (::close(descriptor) == 0) && ok;
+    if (ok)
+        ok = replace(temporary, target);
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    flush_folder(folder);
+    return true;
+}
+
+}  // namespace qinghe

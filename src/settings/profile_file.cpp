@@ -1,0 +1,211 @@
+#include "settings/profile_file.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "settings/gbk_text.h"
+
+namespace qinghe {
+namespace {
+
+constexpr std::string_view kSpaces = " \t\r";
+
+std::string_view trim(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kSpaces);
+    if (first == std::string_view::npos)
+        return {};
+    const std::size_t last = text.find_last_not_of(kSpaces);
+    return text.substr(first, last - first + 1);
+}
+
+char ascii_lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool same_name(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (ascii_lower(a[i]) != ascii_lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+bool has_any(std::string_view text, std::string_view characters) {
+    return text.find_first_of(characters) != std::string_view::npos;
+}
+
+bool is_blank(std::string_view bytes) {
+    return trim(bytes).empty();
+}
+
+constexpr std::string_view kLineBreaks{"\r\n\0", 3};
+
+}  // namespace
+
+ProfileFile::Line ProfileFile::parse_line(std::string bytes, const GbkCodec& codec) {
+    Line line;
+    line.bytes = std::move(bytes);
+    std::string_view content = line.bytes;
+    if (!content.empty() && content.back() == '\r')
+        content.remove_suffix(1);
+    if (content.find('\0') != std::string_view::npos)
+        return line;
+    const std::optional<std::string> text = codec.to_utf8(content);
+    if (!text)
+        return line;
+
+    const std::string_view trimmed = trim(*text);
+    if (!trimmed.empty() && trimmed.front() == '[') {
+        const std::size_t close = trimmed.find(']');
+        line.kind = LineKind::kSection;
+        line.name = trim(trimmed.substr(1, close == std::string_view::npos ? close : close - 1));
+        return line;
+    }
+    const std::size_t equals = trimmed.find('=');
+    if (equals == std::string_view::npos)
+        return line;
+    line.kind = LineKind::kEntry;
+    line.name = trim(trimmed.substr(0, equals));
+    line.value = trim(trimmed.substr(equals + 1));
+    return line;
+}
+
+ProfileFile ProfileFile::from_bytes(std::string_view bytes) {
+    ProfileFile profile;
+    if (bytes.empty())
+        return profile;
+    const GbkCodec codec;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        profile.lines_.push_back(parse_line(std::string(bytes.substr(start, end - start)), codec));
+        start = end + 1;
+    }
+    profile.ends_with_line_feed_ = bytes.back() == '\n';
+    return profile;
+}
+
+ProfileFile ProfileFile::load(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return {};
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error)
+        return {};
+    if (size > kFileLimit) {
+        ProfileFile untouchable;
+        untouchable.savable_ = false;
+        return untouchable;
+    }
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream)
+        return {};
+    const std::string bytes{std::istreambuf_iterator<char>(stream),
+                            std::istreambuf_iterator<char>()};
+    return from_bytes(bytes);
+}
+
+std::optional<std::string> ProfileFile::value(std::string_view section,
+                                              std::string_view key) const {
+    bool in_section = false;
+    for (const Line& line : lines_) {
+        if (line.kind == LineKind::kSection) {
+            in_section = same_name(line.name, section);
+        } else if (in_section && line.kind == LineKind::kEntry && same_name(line.name, key)) {
+            std::string_view text = line.value;
+            if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+                text = text.substr(1, text.size() - 2);
+            }
+            // UTF-8 never takes fewer bytes than GBK, so short values need no measuring.
+            if (text.size() <= kValueLimit)
+                return std::string(text);
+            const GbkCodec codec;
+            const std::string gbk = codec.from_utf8(text);
+            const std::size_t kept = gbk_prefix_length(gbk, kValueLimit);
+            return codec.to_utf8(std::string_view(gbk).substr(0, kept)).value_or(std::string());
+        }
+    }
+    return std::nullopt;
+}
+
+bool ProfileFile::set_value(std::string_view section, std::string_view key,
+                            std::string_view value) {
+    if (trim(section).empty() || trim(key).empty())
+        return false;
+    if (has_any(section, kLineBreaks) || has_any(key, kLineBreaks) || has_any(value, kLineBreaks)) {
+        return false;
+    }
+    if (section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos) {
+        return false;
+    }
+    section = trim(section);
+    key = trim(key);
+
+    const GbkCodec codec;
+    const std::string entry_text = std::string(key) + "=" + std::string(value);
+    Line entry;
+    entry.bytes = codec.from_utf8(entry_text) + "\r";
+    entry.kind = LineKind::kEntry;
+    entry.name = key;
+    entry.value = trim(value);
+
+    // A key absent from every section of that name goes after the last non-blank line of
+    // the first one; blank lines before the next section stay where they are.
+    bool in_section = false;
+    bool in_first_section = false;
+    std::optional<std::size_t> insert_after;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        Line& line = lines_[i];
+        if (line.kind == LineKind::kSection) {
+            in_section = same_name(line.name, section);
+            in_first_section = in_section && !insert_after;
+            if (in_first_section)
+                insert_after = i;
+            continue;
+        }
+        if (!in_section)
+            continue;
+        if (line.kind == LineKind::kEntry && same_name(line.name, key)) {
+            line = std::move(entry);
+            return true;
+        }
+        if (in_first_section && !is_blank(line.bytes))
+            insert_after = i;
+    }
+    ends_with_line_feed_ = true;
+
+    if (insert_after) {
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*insert_after + 1),
+                      std::move(entry));
+        return true;
+    }
+    Line header;
+    header.bytes = codec.from_utf8("[" + std::string(section) + "]") + "\r";
+    header.kind = LineKind::kSection;
+    header.name = section;
+    lines_.push_back(std::move(header));
+    lines_.push_back(std::move(entry));
+    return true;
+}
+
+std::string ProfileFile::to_bytes() const {
+    std::string bytes;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        bytes += lines_[i].bytes;
+        if (i + 1 < lines_.size() || ends_with_line_feed_)
+            bytes += '\n';
+    }
+    return bytes;
+}
+
+bool ProfileFile::save(const std::filesystem::path& path, const ReplaceStep& replace) const {
+    if (!savable_)
+        return false;
+    return write_file_replacing(path, to_bytes(), replace);
+}
+
+}  // namespace qinghe

@@ -1,0 +1,76 @@
+#pragma once
+// The settings file: a private-profile (INI) text in the GBK code page.
+//
+// Pieces of the settings subsystem:
+//   gbk_text.h        GBK <-> UTF-8 at the file boundary (iconv);
+//   file_replace.h    writing a file through a temporary file beside it and a rename;
+//   profile_file.h    sections "[name]" and lines "key=value", read and updated in place;
+//   qt/control_store.h  saving and restoring a window's check boxes, edit boxes and
+//                       selectors in three sections of one profile file;
+//   qt/selector_box.h   the drop-down selector that keeps a text without entries.
+//
+// Section and key names match without regard to ASCII case. A key written for the first time
+// goes to the end of its section, a new section to the end of the file; later writes replace
+// the line in place. Lines that are not valid GBK, hold NUL bytes or have no "=" are never
+// read, and are written back byte for byte.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "settings/file_replace.h"
+
+namespace qinghe {
+
+class GbkCodec;
+
+class ProfileFile {
+  public:
+    // The platform's read buffer holds 10 240 bytes with the terminator.
+    static constexpr std::size_t kValueLimit = 10239;
+    // A settings file is a few kilobytes; a file past a mebibyte is not ours to rewrite, and
+    // the limit keeps a damaged file from filling memory line by line.
+    static constexpr std::uintmax_t kFileLimit = 1u << 20;
+
+    ProfileFile() = default;
+
+    // The file's GBK bytes.
+    static ProfileFile from_bytes(std::string_view bytes);
+    // A missing or unreadable file gives an empty profile; a file over kFileLimit gives an
+    // empty one that refuses to save, so the file is left as it is.
+    static ProfileFile load(const std::filesystem::path& path);
+
+    // The value in UTF-8, spaces trimmed, one pair of surrounding double quotes removed, cut
+    // to kValueLimit bytes of GBK; nothing when the section or key is absent.
+    std::optional<std::string> value(std::string_view section, std::string_view key) const;
+
+    // Refuses (false) empty or line-breaking names, a key with "=", a section with "]",
+    // and values holding CR, LF or NUL, which would break the line structure.
+    bool set_value(std::string_view section, std::string_view key, std::string_view value);
+
+    std::string to_bytes() const;
+    // False when nothing could be written; the old file then stays whole.
+    bool save(const std::filesystem::path& path,
+              const ReplaceStep& replace = replace_by_rename) const;
+
+  private:
+    enum class LineKind { kSection, kEntry, kOther };
+    struct Line {
+        std::string bytes;  // as on disk, without the line feed
+        LineKind kind = LineKind::kOther;
+        std::string name;   // section name or key, UTF-8, trimmed
+        std::string value;  // entry value, UTF-8, trimmed
+    };
+
+    static Line parse_line(std::string bytes, const GbkCodec& codec);
+
+    std::vector<Line> lines_;
+    bool ends_with_line_feed_ = true;
+    bool savable_ = true;
+};
+
+}  // namespace qinghe
