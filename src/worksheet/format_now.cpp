@@ -49,7 +49,7 @@ std::string date_field(char letter, std::size_t count, const LocalDateTime& at,
         case 'M':
             return count >= 2 ? two_digits(at.month) : std::to_string(at.month);
         case 'd': {
-            int weekday = (at.weekday >= 1 && at.weekday <= 7) ? at.weekday - 1 : 0;
+            int weekday = weekday_of(at.year, at.month, at.day) - 1;
             if (count >= 4)
                 return names.full[weekday];
             if (count == 3)
@@ -121,7 +121,6 @@ LocalDateTime system_local_time() {
     at.year = local.tm_year + 1900;
     at.month = local.tm_mon + 1;
     at.day = local.tm_mday;
-    at.weekday = local.tm_wday == 0 ? 7 : local.tm_wday;
     at.hour = local.tm_hour;
     at.minute = local.tm_min;
     at.second = local.tm_sec;
@@ -134,6 +133,18 @@ Clock system_clock() {
 
 Clock fixed_clock(LocalDateTime at) {
     return [at] { return at; };
+}
+
+int weekday_of(int year, int month, int day) {
+    // Days since 1970-01-01 (a Thursday), after the civil-from-days reckoning.
+    year -= month <= 2;
+    const long era = (year >= 0 ? year : year - 399) / 400;
+    const long year_of_era = year - era * 400;
+    const long day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const long day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
+    const long days = era * 146097 + day_of_era - 719468;
+    const long monday_based = ((days + 3) % 7 + 7) % 7;  // 1970-01-01 is day 3 from Monday
+    return static_cast<int>(monday_based) + 1;
 }
 
 WeekdayNames chinese_weekday_names() {

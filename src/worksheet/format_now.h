@@ -16,10 +16,9 @@ namespace qinghe {
 
 struct LocalDateTime {
     int year = 1970;
-    int month = 1;    // 1 … 12
-    int day = 1;      // 1 … 31
-    int weekday = 4;  // 1 Monday … 7 Sunday
-    int hour = 0;     // 0 … 23
+    int month = 1;  // 1 … 12
+    int day = 1;    // 1 … 31
+    int hour = 0;   // 0 … 23
     int minute = 0;
     int second = 0;
 };
@@ -40,6 +39,9 @@ struct WeekdayNames {
 WeekdayNames user_weekday_names();
 WeekdayNames chinese_weekday_names();
 WeekdayNames english_weekday_names();
+
+// 1 Monday … 7 Sunday, from the date itself (proleptic Gregorian calendar).
+int weekday_of(int year, int month, int day);
 
 std::string format_date_time(const LocalDateTime& at, std::string_view date_picture,
                              std::string_view time_picture, const WeekdayNames& names);
