@@ -1,0 +1,39 @@
+#include "generators/upper/decimal_rules.h"
+
+#include <cmath>
+
+#include "core/number_text.h"
+#include "core/random_source.h"
+
+namespace qinghe {
+
+std::string random_decimal_text(std::int32_t int_low, std::int32_t int_high, std::int32_t frac_low,
+                                std::int32_t frac_high) {
+    const std::int32_t whole = random_between(int_low, int_high);
+    const std::int32_t fraction = random_between(frac_low, frac_high);
+    return to_text(whole) + "." + to_text(fraction);
+}
+
+float random_decimal(std::int32_t int_low, std::int32_t int_high, std::int32_t frac_low,
+                     std::int32_t frac_high) {
+    return to_single(random_decimal_text(int_low, int_high, frac_low, frac_high));
+}
+
+double round_half_even(double value, int places) {
+    const double scale = std::pow(10.0, places);
+    const double scaled = value * scale;
+    const double lower = std::floor(scaled);
+    const double distance_from_half = scaled - lower - 0.5;
+    if (std::fabs(distance_from_half) > kRealTolerance)
+        return std::floor(scaled + 0.5) / scale;
+    // Halfway: the neighbour with an even last digit. Computing it from floor(t) directly
+    // avoids re-rounding value - 1/s, whose binary form may fall just below the half.
+    const bool lower_is_even = std::fmod(lower, 2.0) == 0.0;
+    return (lower_is_even ? lower : lower + 1.0) / scale;
+}
+
+std::string decimal_answer_text(float result) {
+    return to_text(static_cast<float>(round_half_even(result, 2)));
+}
+
+}  // namespace qinghe

@@ -1,0 +1,49 @@
+#include "generators/upper/fraction_templates.h"
+
+#include <cmath>
+
+#include "core/multi_replace.h"
+#include "core/number_text.h"
+
+namespace qinghe {
+
+std::string fill_template(std::string_view fraction_template,
+                          const std::vector<PlaceholderText>& slots) {
+    std::vector<ReplacePair> pairs;
+    pairs.reserve(slots.size());
+    for (const auto& slot : slots)
+        pairs.push_back({slot.placeholder, slot.text});
+    ReplaceOptions first_occurrence;
+    first_occurrence.count = 1;
+    first_occurrence.case_sensitive = true;
+    return multi_replace(fraction_template, pairs, first_occurrence);
+}
+
+std::string single_fraction_text(int numerator, int denominator) {
+    return fill_template(kSingleFractionTemplate, {{kNumeratorOne, to_text(numerator)},
+                                                   {kDenominatorOne, to_text(denominator)}});
+}
+
+std::string fraction_text(double numerator, double denominator) {
+    return fill_template(kAnswerFractionTemplate,
+                         {{kNumeratorOne, to_text(to_int(numerator))},
+                          {kDenominatorOne, to_text(to_int(denominator))}});
+}
+
+double greatest_common_divisor(double p, double q) {
+    while (q != 0.0) {
+        const double remainder = std::fmod(p, q);
+        p = q;
+        q = remainder;
+    }
+    return p;
+}
+
+Fraction reduced(Fraction fraction) {
+    const double divisor = greatest_common_divisor(fraction.numerator, fraction.denominator);
+    if (divisor == 0.0)
+        return fraction;
+    return {fraction.numerator / divisor, fraction.denominator / divisor};
+}
+
+}  // namespace qinghe

@@ -1,0 +1,220 @@
+#include "generators/upper/grade_four_decimals.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/number_text.h"
+#include "core/pattern_matcher.h"
+#include "core/random_source.h"
+#include "generators/sampling.h"
+#include "generators/upper/decimal_rules.h"
+
+namespace qinghe {
+namespace {
+
+constexpr std::string_view kPlacesPattern = R"(\d\d\.(\d)(\d))";
+constexpr std::array<float, 3> kShifts{10.0f, 100.0f, 1000.0f};
+
+float combine(float left, std::string_view sign, float right) {
+    return sign == "-" ? left - right : left + right;
+}
+
+// A decimal text of two digits, a point and two digits, with its value and its places
+// taken apart by the pattern matcher.
+struct TwoPlaceDecimal {
+    std::string text;
+    float value = 0.0f;
+    int tenths = 0;
+    int hundredths = 0;
+};
+
+TwoPlaceDecimal draw_two_place_decimal(PatternMatcher& matcher) {
+    TwoPlaceDecimal drawn;
+    drawn.text = random_decimal_text(10, 99, 10, 99);
+    drawn.value = to_single(drawn.text);
+    matcher.execute(kPlacesPattern, drawn.text);
+    drawn.tenths = to_int(matcher.submatch_text(1, 1));
+    drawn.hundredths = to_int(matcher.submatch_text(1, 2));
+    return drawn;
+}
+
+struct DecimalPair {
+    TwoPlaceDecimal x, y;
+};
+
+using PairAcceptance = bool (*)(const DecimalPair&);
+
+struct TwoPlaceForm {
+    std::string_view sign;
+    PairAcceptance accept;
+};
+
+// Rows 61 to 64: X sign Y, X and Y redrawn until the form's place test holds.
+void run_two_place_forms(AppContext& context, QuestionTexts& question_texts,
+                         const std::vector<TwoPlaceForm>& forms) {
+    PatternMatcher matcher;
+    run_form_batch(context, context.scratch.grade4, question_texts, static_cast<int>(forms.size()),
+                   [&](int k) {
+                       const TwoPlaceForm& form = forms.at(k - 1);
+                       const DecimalPair pair = draw_until(
+                           [&] {
+                               TwoPlaceDecimal x = draw_two_place_decimal(matcher);
+                               TwoPlaceDecimal y = draw_two_place_decimal(matcher);
+                               return DecimalPair{std::move(x), std::move(y)};
+                           },
+                           form.accept);
+                       return decimal_chain(pair.x.text, form.sign, pair.y.text);
+                   });
+}
+
+bool no_carry(const DecimalPair& p) {
+    return p.x.hundredths + p.y.hundredths < 10 && p.x.tenths + p.y.tenths < 10;
+}
+bool carry_from_hundredths(const DecimalPair& p) {
+    return p.x.hundredths + p.y.hundredths >= 10;
+}
+bool carry_from_tenths(const DecimalPair& p) {
+    return p.x.tenths + p.y.tenths >= 10;
+}
+bool no_borrow(const DecimalPair& p) {
+    return real_ge(p.x.value, p.y.value) && p.x.hundredths >= p.y.hundredths &&
+           p.x.tenths >= p.y.tenths;
+}
+bool borrow_in_both_places(const DecimalPair& p) {
+    return real_ge(p.x.value, p.y.value) && p.x.hundredths < p.y.hundredths &&
+           p.x.tenths < p.y.tenths;
+}
+
+struct DecimalTriple {
+    std::string first, second, third;
+    float result = 0.0f;
+};
+
+bool not_negative(const DecimalTriple& t) {
+    return !real_lt(t.result, 0.0);
+}
+
+std::string decimal_with_fraction(std::int32_t whole_low, std::int32_t whole_high,
+                                  std::int32_t fraction) {
+    return to_text(random_between(whole_low, whole_high)) + "." + to_text(fraction);
+}
+
+}  // namespace
+
+GradeQuestion decimal_comparison(float x, float y) {
+    const float difference = x - y;
+    if (real_eq(difference, 0.0))
+        return {to_text(x) + "□ " + to_text(y), "="};
+    return {to_text(x) + " □ " + to_text(y), real_gt(difference, 0.0) ? "＞" : "＜"};
+}
+
+GradeQuestion decimal_chain(std::string_view first, std::string_view sign,
+                            std::string_view second) {
+    const float result = combine(to_single(first), sign, to_single(second));
+    return {std::string(first).append(sign).append(second).append("="),
+            decimal_answer_text(result)};
+}
+
+GradeQuestion decimal_chain(std::string_view first, std::string_view sign_one,
+                            std::string_view second, std::string_view sign_two,
+                            std::string_view third) {
+    const float result =
+        combine(combine(to_single(first), sign_one, to_single(second)), sign_two, to_single(third));
+    return {
+        std::string(first).append(sign_one).append(second).append(sign_two).append(third).append(
+            "="),
+        decimal_answer_text(result)};
+}
+
+void compare_decimals(AppContext& context, QuestionTexts& question_texts) {
+    run_form_batch(context, context.scratch.grade4, question_texts, 1, [](int) {
+        const float x = random_decimal(0, 999, 0, 999);
+        const float y = random_decimal(0, 999, 0, 999);
+        return decimal_comparison(x, y);
+    });
+}
+
+void move_decimal_point(AppContext& context, QuestionTexts& question_texts) {
+    run_form_batch(context, context.scratch.grade4, question_texts, 2, [](int form) {
+        const float x = random_decimal(0, 999, 0, 999);
+        const float shift = kShifts.at(random_between(1, 3) - 1);
+        const std::string shift_text = to_text(static_cast<std::int32_t>(shift));
+        if (form == 1)
+            return GradeQuestion{to_text(x) + "×" + shift_text + "=", to_text(x * shift)};
+        return GradeQuestion{to_text(x) + "÷" + shift_text + "=", to_text(x / shift)};
+    });
+}
+
+void add_two_place_decimals_without_carry(AppContext& context, QuestionTexts& question_texts) {
+    run_two_place_forms(context, question_texts, {{"+", no_carry}});
+}
+
+void add_two_place_decimals_with_carry(AppContext& context, QuestionTexts& question_texts) {
+    run_two_place_forms(context, question_texts,
+                        {{"+", carry_from_hundredths}, {"+", carry_from_tenths}});
+}
+
+void subtract_two_place_decimals_without_borrow(AppContext& context,
+                                                QuestionTexts& question_texts) {
+    run_two_place_forms(context, question_texts, {{"-", no_borrow}});
+}
+
+void subtract_two_place_decimals_with_borrow(AppContext& context, QuestionTexts& question_texts) {
+    run_two_place_forms(context, question_texts, {{"-", borrow_in_both_places}});
+}
+
+void mix_two_place_decimals(AppContext& context, QuestionTexts& question_texts) {
+    static constexpr std::array<std::array<std::string_view, 2>, 4> kSigns{
+        {{"+", "+"}, {"+", "-"}, {"-", "+"}, {"-", "-"}}};
+    run_form_batch(context, context.scratch.grade4, question_texts, 4, [](int form) {
+        const auto& signs = kSigns.at(form - 1);
+        const DecimalTriple t = draw_until(
+            [&] {
+                DecimalTriple drawn{random_decimal_text(10, 99, 10, 99),
+                                    random_decimal_text(10, 99, 10, 99),
+                                    random_decimal_text(10, 99, 10, 99)};
+                drawn.result =
+                    combine(combine(to_single(drawn.first), signs[0], to_single(drawn.second)),
+                            signs[1], to_single(drawn.third));
+                return drawn;
+            },
+            not_negative);
+        return decimal_chain(t.first, signs[0], t.second, signs[1], t.third);
+    });
+}
+
+void decimal_addition_laws(AppContext& context, QuestionTexts& question_texts) {
+    run_form_batch(context, context.scratch.grade4, question_texts, 4, [](int form) {
+        // A, B, C; forms 1 to 3 make the parts after the points of A and B add up to a whole
+        // one (u + v = 100; for u ≥ 91 v has one digit and B ends in .1 to .9), form 4 gives
+        // A and B the same part after the point.
+        const DecimalTriple t = draw_until(
+            [&] {
+                const std::int32_t u = random_between(11, 99);
+                DecimalTriple drawn;
+                if (form == 4) {
+                    drawn.first = decimal_with_fraction(1, 30, u);
+                    drawn.second = decimal_with_fraction(1, 30, u);
+                } else {
+                    drawn.first = decimal_with_fraction(1, 9, u);
+                    drawn.second = decimal_with_fraction(1, 9, 100 - u);
+                }
+                drawn.third = random_decimal_text(1, 9, 10, 99);
+                const float a = to_single(drawn.first);
+                const float b = to_single(drawn.second);
+                const float c = to_single(drawn.third);
+                drawn.result = form == 3 ? c - a - b : form == 4 ? a + c - b : a + b + c;
+                return drawn;
+            },
+            not_negative);
+        if (form == 3)
+            return GradeQuestion{t.third + "-" + t.first + "-" + t.second + "=",
+                                 decimal_answer_text(t.result)};
+        const std::string_view last_sign = form == 4 ? "-" : "+";
+        return GradeQuestion{t.first + "+" + t.third + std::string(last_sign) + t.second + "=",
+                             decimal_answer_text(t.result)};
+    });
+}
+
+}  // namespace qinghe

@@ -1,0 +1,32 @@
+#pragma once
+// The grade-four decimal rows (serials 59 to 66). Operands drawn as text keep their
+// trailing zeros in the question (45.30) while results follow the single rule (57.7).
+
+#include <string_view>
+
+#include "core/app_context.h"
+#include "generators/generator_registry.h"
+#include "generators/upper/form_batch.h"
+
+namespace qinghe {
+
+void compare_decimals(AppContext& context, QuestionTexts& question_texts);
+void move_decimal_point(AppContext& context, QuestionTexts& question_texts);
+void add_two_place_decimals_without_carry(AppContext& context, QuestionTexts& question_texts);
+void add_two_place_decimals_with_carry(AppContext& context, QuestionTexts& question_texts);
+void subtract_two_place_decimals_without_borrow(AppContext& context, QuestionTexts& question_texts);
+void subtract_two_place_decimals_with_borrow(AppContext& context, QuestionTexts& question_texts);
+void mix_two_place_decimals(AppContext& context, QuestionTexts& question_texts);
+void decimal_addition_laws(AppContext& context, QuestionTexts& question_texts);
+
+// 小数比大小 for two drawn values: "=" joins with "□ ", the full-width "＞" and "＜" with " □ ".
+GradeQuestion decimal_comparison(float x, float y);
+
+// A chain of decimal texts joined by signs ("+" or "-"), the result computed left to right
+// in single precision; for instance ("45.30", "+", "12.40") gives 45.30+12.40= and 57.7.
+GradeQuestion decimal_chain(std::string_view first, std::string_view sign, std::string_view second);
+GradeQuestion decimal_chain(std::string_view first, std::string_view sign_one,
+                            std::string_view second, std::string_view sign_two,
+                            std::string_view third);
+
+}  // namespace qinghe
