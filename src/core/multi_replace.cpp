@@ -2,13 +2,11 @@
 
 #include <cstddef>
 
+#include "core/utf8.h"
+
 namespace qinghe {
 
 namespace {
-
-bool is_continuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
 
 char ascii_lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
@@ -21,7 +19,7 @@ std::size_t offset_of_character(std::string_view text, int position) {
         if (offset >= text.size())
             return std::string_view::npos;
         ++offset;
-        while (offset < text.size() && is_continuation(text[offset]))
+        while (offset < text.size() && utf8::is_continuation(text[offset]))
             ++offset;
     }
     return offset < text.size() ? offset : std::string_view::npos;
@@ -66,7 +64,7 @@ std::string replace_one_pair(std::string_view text, const ReplacePair& pair,
             continue;
         }
         out.push_back(text[i++]);
-        while (i < text.size() && is_continuation(text[i]))
+        while (i < text.size() && utf8::is_continuation(text[i]))
             out.push_back(text[i++]);
     }
     return out;

@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include "core/utf8.h"
+
 namespace qinghe {
 
 namespace {
@@ -91,27 +93,6 @@ std::string scientific(double value, int significant) {
     return std::string(buffer, result.ptr);
 }
 
-// Decodes one UTF-8 code point starting at text[i]; returns its length (1 for a stray byte).
-std::size_t decode_utf8(std::string_view text, std::size_t i, char32_t& code) {
-    const auto b0 = static_cast<unsigned char>(text[i]);
-    auto continuation = [&](std::size_t k) {
-        return i + k < text.size() && (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-    };
-    auto byte = [&](std::size_t k) {
-        return static_cast<char32_t>(static_cast<unsigned char>(text[i + k]) & 0x3F);
-    };
-    if (b0 >= 0xE0 && b0 < 0xF0 && continuation(1) && continuation(2)) {
-        code = (static_cast<char32_t>(b0 & 0x0F) << 12) | (byte(1) << 6) | byte(2);
-        return 3;
-    }
-    code = b0;
-    if (b0 >= 0xC0 && b0 < 0xE0 && continuation(1))
-        return 2;
-    if (b0 >= 0xF0 && continuation(1) && continuation(2) && continuation(3))
-        return 4;
-    return 1;
-}
-
 bool is_space(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
@@ -168,7 +149,7 @@ std::string fold_full_width(std::string_view text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         char32_t code = 0;
-        const std::size_t length = decode_utf8(text, i, code);
+        const std::size_t length = utf8::decode(text, i, code);
         if (length == 3 && code >= 0xFF01 && code <= 0xFF5E) {
             out.push_back(static_cast<char>(code - 0xFEE0));  // includes ～ -> ~
         } else if (length == 3 && code == 0x3000) {

@@ -13,32 +13,6 @@ std::string ExpressionEvaluator::eval(std::string_view) const {
 std::string script_number_text(double) {
     return {};
 }
-struct PatternMatcher::State {};
-PatternMatcher::PatternMatcher() = default;
-PatternMatcher::~PatternMatcher() = default;
-PatternMatcher::PatternMatcher(PatternMatcher&&) noexcept = default;
-PatternMatcher& PatternMatcher::operator=(PatternMatcher&&) noexcept = default;
-bool PatternMatcher::execute(std::string_view, std::string_view, bool, bool, bool, bool) {
-    return false;
-}
-std::string PatternMatcher::pattern() const {
-    return {};
-}
-int PatternMatcher::match_count() const {
-    return 0;
-}
-std::string PatternMatcher::match_text(int) const {
-    return {};
-}
-std::string PatternMatcher::submatch_text(int, int) const {
-    return {};
-}
-int PatternMatcher::submatch_count() const {
-    return 0;
-}
-std::string PatternMatcher::replace(std::string_view) const {
-    return {};
-}
 std::optional<std::string> check_drill_settings(const DrillSettings&) {
     return std::nullopt;
 }
