@@ -1,0 +1,36 @@
+#pragma once
+// The run shared by every lower-grade type that draws its numbers directly.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/app_context.h"
+#include "generators/generator_registry.h"
+#include "generators/generator_steps.h"
+#include "generators/lower/question_forms.h"
+
+namespace qinghe::lower {
+
+// `count` questions from one maker; `start` makes the maker when the run starts, so any
+// state it keeps (a previous start value, a pattern matcher) lives for exactly one run.
+struct BatchPart {
+    std::function<QuestionMaker()> start;
+    int count = kBatchSize;
+};
+
+struct DirectBatch {
+    QuestionRecord ScratchRecords::*scratch = nullptr;
+    std::vector<BatchPart> parts;
+    // The number-order and whole-hundreds types leave question_texts empty, and the batch
+    // is then counted from the worksheet.
+    bool list_texts = true;
+};
+
+// Runs the parts in turn (emit_question for each question), then finish_worksheet.
+Generator direct_generator(DirectBatch batch);
+
+// One part of a whole batch of the type's questions; the type is kept alive by the part.
+BatchPart form_part(FormType type, int count = kBatchSize);
+
+}  // namespace qinghe::lower
