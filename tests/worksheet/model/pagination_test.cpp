@@ -46,9 +46,7 @@ TEST(Pagination, LargerScaleGivesMorePagesAndEveryCellLandsOnce) {
         previous = static_cast<int>(pages.size());
         std::set<std::pair<int, int>> seen;
         for (const SheetPage& page : pages) {
-            double width = 0;
-            for (int column : page.columns)
-                width += 100 * scale;
+            double width = 100 * scale * static_cast<double>(page.columns.size());
             EXPECT_LE(width, 1023 + 1e-6);
             for (int column : page.columns)
                 for (int row : page.rows)
