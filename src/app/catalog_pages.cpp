@@ -2,16 +2,43 @@
 
 #include <QTabWidget>
 #include <QWidget>
+#include <memory>
+
+#include "app/catalog/catalog.h"
+#include "app/catalog/grade_dispatch.h"
+#include "app/catalog_list_view.h"
+#include "core/app_context.h"
+#include "generators/generator_registry.h"
 
 namespace qinghe {
 
-// Not written yet: plain pages with the stage titles.
-void add_catalog_pages(QTabWidget* tabs, AppContext&, const GeneratorRegistry&) {
-    for (const char* title : {"学龄前", "一年级", "二年级", "三年级", "四年级", "五年级", "六年级"}) {
-        tabs->addTab(new QWidget(tabs), QString::fromUtf8(title));
+void add_catalog_pages(QTabWidget* tabs, AppContext& context, const GeneratorRegistry& registry) {
+    // One colour table for the seven lists; the lists keep it alive.
+    auto colours = std::make_shared<RowColourTable>();
+    for (const CatalogStage& stage : catalog_stages()) {
+        auto* page = new QWidget(tabs);
+        auto* list = new CatalogListView(stage, colours, page);
+        tabs->addTab(page, QString::fromUtf8(stage.tab_title.data(),
+                                             static_cast<qsizetype>(stage.tab_title.size())));
+        if (!stage.dispatches)
+            continue;
+        auto table = std::make_shared<const GradeDispatchTable>(stage.tab_title, registry);
+        QObject::connect(list, &CatalogListView::rowChosen, list, [tabs, list, table, &context] {
+            const std::string current_title = tabs->tabText(tabs->currentIndex()).toStdString();
+            table->dispatch(context, current_title, list->selected_row());
+        });
     }
 }
 
-void fill_catalog_lists(QTabWidget*) {}
+void fill_catalog_lists(QTabWidget* tabs) {
+    for (const CatalogStage& stage : catalog_stages()) {
+        const QString name = QString::fromUtf8(stage.list_name.data(),
+                                               static_cast<qsizetype>(stage.list_name.size()));
+        if (auto* list = tabs->findChild<CatalogListView*>(name)) {
+            const std::vector<int> available = available_serials(stage);
+            fill_catalog(list, catalog_text(stage), available);
+        }
+    }
+}
 
 }  // namespace qinghe
