@@ -9,13 +9,13 @@ namespace qinghe {
 
 class SelectorBox : public QComboBox {
     Q_OBJECT
-public:
+  public:
     explicit SelectorBox(QWidget* parent = nullptr);
 
     QString current_text() const;
     void set_current_text(const QString& text);
 
-private:
+  private:
     QString detached_text_;  // the text while no entry is chosen
 };
 
