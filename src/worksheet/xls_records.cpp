@@ -1,0 +1,407 @@
+#include "worksheet/xls_records.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qinghe {
+
+namespace {
+
+constexpr std::uint16_t kBiff8Version = 0x0600;
+constexpr std::uint16_t kColourAutomatic = 0x7FFF;
+constexpr std::uint16_t kColourGrey = 0x17;  // default palette entry 23, #808080
+constexpr std::uint8_t kColourBlack = 0x08;
+constexpr std::uint8_t kCharsetGb2312 = 0x86;
+constexpr std::uint16_t kStyleParentNone = 0xFFF;
+
+// The sheet face Chinese spreadsheets open with; readers substitute when it is missing.
+constexpr char16_t kFontName[] = u"宋体";
+
+void put_short_unicode(ByteBuffer& payload, const std::u16string& text) {
+    payload.u8(static_cast<std::uint8_t>(text.size()));
+    payload.u8(0x01);  // uncompressed UTF-16
+    payload.utf16(text);
+}
+
+std::uint16_t twips_of_points(float points) {
+    return static_cast<std::uint16_t>(std::lround(std::clamp(points, 1.0f, 409.0f) * 20.0f));
+}
+
+}  // namespace
+
+// BOF (0x0809): start of a substream.
+void write_bof(BiffStream& stream, BofKind kind) {
+    ByteBuffer p;
+    p.u16(kBiff8Version);
+    p.u16(static_cast<std::uint16_t>(kind));
+    p.u16(0x0DBB);  // build
+    p.u16(0x07CC);  // year
+    p.u32(0);       // file history flags
+    p.u32(0x06);    // lowest BIFF version that can read it
+    stream.record(0x0809, p);
+}
+
+// EOF (0x000A): end of a substream.
+void write_eof(BiffStream& stream) {
+    stream.record(0x000A, ByteBuffer());
+}
+
+// CODEPAGE (0x0042): strings are UTF-16.
+void write_codepage(BiffStream& stream) {
+    ByteBuffer p;
+    p.u16(1200);
+    stream.record(0x0042, p);
+}
+
+// WINDOW1 (0x003D): the workbook window, pinned to one size.
+void write_window1(BiffStream& stream) {
+    ByteBuffer p;
+    p.u16(0x0168);  // left, twips
+    p.u16(0x001E);  // top
+    p.u16(0x4000);  // width
+    p.u16(0x2000);  // height
+    p.u16(0x0038);  // horizontal and vertical scroll bars, sheet tabs
+    p.u16(0);       // active sheet
+    p.u16(0);       // first visible tab
+    p.u16(1);       // selected tabs
+    p.u16(600);     // tab bar width ratio, per mille
+    stream.record(0x003D, p);
+}
+
+// DATEMODE (0x0022): dates count from 1900.
+void write_date_mode(BiffStream& stream) {
+    ByteBuffer p;
+    p.u16(0);
+    stream.record(0x0022, p);
+}
+
+// PRECISION (0x000E): calculate with full precision.
+void write_precision(BiffStream& stream) {
+    ByteBuffer p;
+    p.u16(1);
+    stream.record(0x000E, p);
+}
+
+// FONT (0x0031): one entry of the font table.
+void write_font(BiffStream& stream, const XlsFont& font) {
+    ByteBuffer p;
+    p.u16(twips_of_points(font.size_points));
+    p.u16(0);  // not italic, not struck out
+    p.u16(font.grey ? kColourGrey : kColourAutomatic);
+    p.u16(font.bold ? 700 : 400);
+    p.u16(0);  // no super- or subscript
+    p.u8(0);   // no underline
+    p.u8(0);   // family not given
+    p.u8(kCharsetGb2312);
+    p.u8(0);
+    put_short_unicode(p, kFontName);
+    stream.record(0x0031, p);
+}
+
+// XF (0x00E0): one cell or style format.
+void write_xf(BiffStream& stream, const XfEntry& xf) {
+    const XlsCellFormat& f = xf.format;
+    ByteBuffer p;
+    p.u16(xf.font_index);
+    p.u16(0);  // number format "General"
+    // Locked; a style XF has no parent, a cell XF inherits from style 0 (Normal).
+    p.u16(xf.is_style ? static_cast<std::uint16_t>(0x0001 | 0x0004 | (kStyleParentNone << 4))
+                      : std::uint16_t{0x0001});
+    p.u8(static_cast<std::uint8_t>(static_cast<unsigned>(f.horizontal) | (f.wrap ? 0x08u : 0u) |
+                                   (static_cast<unsigned>(f.vertical) << 4)));
+    p.u8(0);  // no rotation
+    p.u8(0);  // no indent, no shrink, context reading order
+    // Which attribute groups this XF sets itself: none for the style table's base entries,
+    // all of them for cell formats.
+    p.u8(xf.is_style ? 0x00 : 0xF8);
+    const std::uint32_t line = f.thin_border ? 1 : 0;
+    const std::uint32_t colour = f.thin_border ? kColourBlack : 0;
+    p.u32(line | (line << 4) | (line << 8) | (line << 12) | (colour << 16) | (colour << 23));
+    p.u32(colour | (colour << 7));  // top and bottom colours, no diagonal, no fill
+    p.u16(0x40 | (0x41 << 7));      // pattern colours: system foreground, background
+    stream.record(0x00E0, p);
+}
+
+// STYLE (0x0293): the built-in "Normal" style on XF 0.
+void write_style(BiffStream& stream) {
+    ByteBuffer p;
+    p.u16(0x8000);  // built-in, XF 0
+    p.u8(0x00);     // Normal
+    p.u8(0xFF);     // no outline level
+    stream.record(0x0293, p);
+}
+
+// BOUNDSHEET (0x0085): the sheet's name and where its substream starts.
+std::size_t write_boundsheet(BiffStream& stream, const std::u16string& name) {
+    ByteBuffer p;
+    p.u32(0);  // patched with the sheet BOF's position
+    p.u8(0);   // visible
+    p.u8(0);   // worksheet
+    put_short_unicode(p, name);
+    return stream.record(0x0085, p) + 4;
+}
+
+// SST (0x00FC) with CONTINUE (0x003C): the shared strings. A string's length and flags
+// never straddle two records; its characters may, and the next record then starts with
+// the flags byte again.
+std::vector<SstBucket> write_sst(BiffStream& stream, const std::vector<std::u16string>& strings,
+                                 std::uint32_t total_references, std::uint16_t bucket_size) {
+    std::vector<SstBucket> buckets;
+    ByteBuffer payload;
+    std::uint16_t id = 0x00FC;
+    payload.u32(total_references);
+    payload.u32(static_cast<std::uint32_t>(strings.size()));
+    const auto flush = [&] {
+        stream.record(id, payload);
+        payload = ByteBuffer();
+        id = 0x003C;
+    };
+    for (std::size_t i = 0; i < strings.size(); ++i) {
+        const std::u16string& text = strings[i];
+        const std::size_t header_and_first = 3 + (text.empty() ? 0 : 2);
+        if (payload.size() + header_and_first > kMaxRecordPayload)
+            flush();
+        if (i % bucket_size == 0) {
+            buckets.push_back({static_cast<std::uint32_t>(stream.position() + 4 + payload.size()),
+                               static_cast<std::uint16_t>(4 + payload.size())});
+        }
+        payload.u16(static_cast<std::uint16_t>(text.size()));
+        payload.u8(0x01);
+        std::size_t done = 0;
+        while (done < text.size()) {
+            std::size_t room = (kMaxRecordPayload - payload.size()) / 2;
+            if (room == 0) {
+                flush();
+                payload.u8(0x01);
+                room = (kMaxRecordPayload - 1) / 2;
+            }
+            std::size_t count = std::min(room, text.size() - done);
+            // Keep a surrogate pair in one record.
+            if (done + count < text.size() && count > 1 && text[done + count - 1] >= 0xD800 &&
+                text[done + count - 1] < 0xDC00) {
+                --count;
+            }
+            payload.utf16(std::u16string_view(text).substr(done, count));
+            done += count;
+        }
+    }
+    flush();
+    return buckets;
+}
+
+// EXTSST (0x00FF): the SST's bucket index.
+void write_extsst(BiffStream& stream, const std::vector<SstBucket>& buckets,
+                  std::uint16_t bucket_size) {
+    ByteBuffer p;
+    p.u16(bucket_size);
+    for (const SstBucket& bucket : buckets) {
+        p.u32(bucket.stream_position);
+        p.u16(bucket.record_offset);
+        p.u16(0);
+    }
+    stream.record(0x00FF, p);
+}
+
+// INDEX (0x020B): the used rows and where each row block's DBCELL lies.
+std::size_t write_index(BiffStream& stream, std::size_t block_count) {
+    ByteBuffer p;
+    p.zeros(16 + 4 * block_count);
+    return stream.record(0x020B, p) + 4;
+}
+
+void patch_index(BiffStream& stream, std::size_t payload_at, std::uint32_t first_row,
+                 std::uint32_t last_row_plus_one, std::size_t defcolwidth_at,
+                 const std::vector<std::size_t>& dbcell_positions) {
+    ByteBuffer& b = stream.buffer();
+    b.patch_u32(payload_at + 4, first_row);
+    b.patch_u32(payload_at + 8, last_row_plus_one);
+    b.patch_u32(payload_at + 12, static_cast<std::uint32_t>(defcolwidth_at));
+    for (std::size_t i = 0; i < dbcell_positions.size(); ++i) {
+        b.patch_u32(payload_at + 16 + 4 * i, static_cast<std::uint32_t>(dbcell_positions[i]));
+    }
+}
+
+// PRINTGRIDLINES (0x002B): whether the screen grid is printed.
+void write_print_gridlines(BiffStream& stream, bool print) {
+    ByteBuffer p;
+    p.u16(print ? 1 : 0);
+    stream.record(0x002B, p);
+}
+
+// DEFAULTROWHEIGHT (0x0225): the height of rows without a ROW record.
+void write_default_row_height(BiffStream& stream, int height_twips) {
+    ByteBuffer p;
+    p.u16(0x0001);  // differs from the default font's height
+    p.u16(static_cast<std::uint16_t>(std::clamp(height_twips, 0, 8191)));
+    stream.record(0x0225, p);
+}
+
+// WSBOOL (0x0081): sheet options, here the fit-to-page switch.
+void write_wsbool(BiffStream& stream, bool fit_to_page) {
+    ByteBuffer p;
+    // Automatic page breaks, outline symbols below and right, outline guts shown.
+    p.u16(static_cast<std::uint16_t>(0x04C1 | (fit_to_page ? 0x0100 : 0)));
+    stream.record(0x0081, p);
+}
+
+// HCENTER (0x0083): centre the printout across the page.
+void write_hcenter(BiffStream& stream, bool centre) {
+    ByteBuffer p;
+    p.u16(centre ? 1 : 0);
+    stream.record(0x0083, p);
+}
+
+// VCENTER (0x0084): centre the printout down the page.
+void write_vcenter(BiffStream& stream, bool centre) {
+    ByteBuffer p;
+    p.u16(centre ? 1 : 0);
+    stream.record(0x0084, p);
+}
+
+// LEFTMARGIN (0x0026), RIGHTMARGIN (0x0027), TOPMARGIN (0x0028), BOTTOMMARGIN (0x0029):
+// one page margin in inches; the record id names the side.
+void write_margin(BiffStream& stream, MarginSide side, double inches) {
+    ByteBuffer p;
+    p.f64(std::clamp(inches, 0.0, 49.0));
+    stream.record(static_cast<std::uint16_t>(side), p);
+}
+
+// SETUP (0x00A1): paper, scale, fit-to-page pages, orientation and copies.
+void write_setup(BiffStream& stream, const XlsPageSetup& page) {
+    ByteBuffer p;
+    p.u16(static_cast<std::uint16_t>(page.paper_size));
+    p.u16(static_cast<std::uint16_t>(std::clamp(page.scale_percent, 10, 400)));
+    p.u16(1);                             // first page number
+    p.u16(page.fit_to_one_page ? 1 : 0);  // pages across
+    p.u16(page.fit_to_one_page ? 1 : 0);  // pages down
+    // Pages run down then across; orientation, paper and scale are valid.
+    p.u16(page.landscape ? 0x0000 : 0x0002);
+    p.u16(600);  // horizontal resolution, dpi
+    p.u16(600);  // vertical resolution
+    p.f64(0.3);  // header margin, inches
+    p.f64(0.3);  // footer margin
+    p.u16(static_cast<std::uint16_t>(std::clamp(page.copies, 1, 32767)));
+    stream.record(0x00A1, p);
+}
+
+// DEFCOLWIDTH (0x0055): the width of columns without COLINFO, in characters.
+std::size_t write_defcolwidth(BiffStream& stream, int characters) {
+    ByteBuffer p;
+    p.u16(static_cast<std::uint16_t>(characters));
+    return stream.record(0x0055, p);
+}
+
+// COLINFO (0x007D): width and visibility of a run of columns.
+void write_colinfo(BiffStream& stream, int first_column, int last_column, int width, bool hidden) {
+    ByteBuffer p;
+    p.u16(static_cast<std::uint16_t>(first_column));
+    p.u16(static_cast<std::uint16_t>(last_column));
+    p.u16(static_cast<std::uint16_t>(std::clamp(width, 0, 65535)));
+    p.u16(15);  // the default cell XF
+    p.u16(hidden ? 0x0001 : 0x0000);
+    p.u16(0);
+    stream.record(0x007D, p);
+}
+
+// DIMENSIONS (0x0200): the bounds of the cells present.
+void write_dimensions(BiffStream& stream, std::uint32_t first_row, std::uint32_t last_row_plus_one,
+                      std::uint16_t first_column, std::uint16_t last_column_plus_one) {
+    ByteBuffer p;
+    p.u32(first_row);
+    p.u32(last_row_plus_one);
+    p.u16(first_column);
+    p.u16(last_column_plus_one);
+    p.u16(0);
+    stream.record(0x0200, p);
+}
+
+// ROW (0x0208): one row's height, visibility and cell span.
+void write_row(BiffStream& stream, int row, int first_column, int last_column_plus_one,
+               int height_twips, bool custom_height, bool hidden) {
+    ByteBuffer p;
+    p.u16(static_cast<std::uint16_t>(row));
+    p.u16(static_cast<std::uint16_t>(first_column));
+    p.u16(static_cast<std::uint16_t>(last_column_plus_one));
+    p.u16(static_cast<std::uint16_t>(std::clamp(height_twips, 0, 8191)));
+    p.u16(0);  // no optimisation hint
+    p.u16(0);
+    std::uint32_t flags = 0x0100;  // always set
+    if (hidden)
+        flags |= 0x0020;
+    if (custom_height)
+        flags |= 0x0040;
+    flags |= std::uint32_t{15} << 16;  // the default cell XF
+    p.u32(flags);
+    stream.record(0x0208, p);
+}
+
+// LABELSST (0x00FD): a text cell referring to the shared strings.
+void write_labelsst(BiffStream& stream, int row, int column, std::uint16_t xf,
+                    std::uint32_t string_index) {
+    ByteBuffer p;
+    p.u16(static_cast<std::uint16_t>(row));
+    p.u16(static_cast<std::uint16_t>(column));
+    p.u16(xf);
+    p.u32(string_index);
+    stream.record(0x00FD, p);
+}
+
+// BLANK (0x0201): an empty cell that carries a format (borders).
+void write_blank(BiffStream& stream, int row, int column, std::uint16_t xf) {
+    ByteBuffer p;
+    p.u16(static_cast<std::uint16_t>(row));
+    p.u16(static_cast<std::uint16_t>(column));
+    p.u16(xf);
+    stream.record(0x0201, p);
+}
+
+// DBCELL (0x00D7): the offsets of one row block, ending it.
+void write_dbcell(BiffStream& stream, const RowBlockPositions& block) {
+    constexpr std::size_t kRowRecordSize = 20;
+    const std::size_t here = stream.position();
+    ByteBuffer p;
+    p.u32(static_cast<std::uint32_t>(here - block.first_row_record));
+    std::size_t from = block.first_row_record + kRowRecordSize;
+    for (std::size_t cell_at : block.first_cell_of_rows_with_cells) {
+        p.u16(static_cast<std::uint16_t>(cell_at - from));
+        from = cell_at;
+    }
+    stream.record(0x00D7, p);
+}
+
+// WINDOW2 (0x023E): the sheet window, with or without the grid.
+void write_window2(BiffStream& stream, bool grid_lines_shown) {
+    ByteBuffer p;
+    // Headers, zeros, automatic grid colour, outline symbols; selected and shown.
+    std::uint16_t flags = 0x0004 | 0x0010 | 0x0020 | 0x0080 | 0x0200 | 0x0400;
+    if (grid_lines_shown)
+        flags |= 0x0002;
+    p.u16(flags);
+    p.u16(0);     // top row
+    p.u16(0);     // left column
+    p.u16(0x40);  // grid colour: system window text
+    p.u16(0);
+    p.u16(0);  // page-break preview zoom: default
+    p.u16(0);  // normal zoom: default
+    p.u32(0);
+    stream.record(0x023E, p);
+}
+
+// MERGECELLS (0x00E5): merged ranges, at most 1026 per record.
+void write_mergecells(BiffStream& stream, const std::vector<XlsMerge>& merges) {
+    constexpr std::size_t kPerRecord = 1026;
+    for (std::size_t start = 0; start < merges.size(); start += kPerRecord) {
+        const std::size_t count = std::min(kPerRecord, merges.size() - start);
+        ByteBuffer p;
+        p.u16(static_cast<std::uint16_t>(count));
+        for (std::size_t i = start; i < start + count; ++i) {
+            p.u16(static_cast<std::uint16_t>(merges[i].first_row));
+            p.u16(static_cast<std::uint16_t>(merges[i].last_row));
+            p.u16(static_cast<std::uint16_t>(merges[i].first_column));
+            p.u16(static_cast<std::uint16_t>(merges[i].last_column));
+        }
+        stream.record(0x00E5, p);
+    }
+}
+
+}  // namespace qinghe

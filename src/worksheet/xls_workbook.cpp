@@ -1,0 +1,330 @@
+#include "worksheet/xls_workbook.h"
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
+#include "worksheet/xls_byte_buffer.h"
+#include "worksheet/xls_compound_document.h"
+#include "worksheet/xls_records.h"
+
+namespace qinghe {
+
+namespace {
+
+constexpr int kMaxRows = 65536;
+constexpr int kMaxColumns = 256;
+constexpr std::size_t kMaxCellText = 32767;  // characters a cell may hold
+constexpr std::size_t kMaxSheetName = 31;
+constexpr int kRowsPerBlock = 32;
+constexpr int kStyleXfCount = 15;  // XF 0 … 14, the built-in style table
+constexpr int kFirstCellXf = 16;   // XF 15 is the default cell format
+constexpr int kFirstOwnFont = 5;   // font index 4 does not exist in the file's numbering
+constexpr int kDefaultColumnCharacters = 8;
+
+// Sheet names may not hold : \ / ? * [ ] and are at most 31 characters.
+std::u16string sheet_name_of(const std::string& name) {
+    std::u16string text = utf16_from_utf8(name);
+    for (char16_t& unit : text) {
+        if (std::u16string_view(u":\\/?*[]").find(unit) != std::u16string_view::npos)
+            unit = u'_';
+    }
+    if (text.size() > kMaxSheetName)
+        text.resize(kMaxSheetName);
+    if (text.empty())
+        text = u"Sheet1";
+    return text;
+}
+
+std::u16string cell_text_of(const std::string& text) {
+    std::u16string out = utf16_from_utf8(text);
+    // Cells break lines on a bare line feed.
+    std::erase(out, u'\r');
+    if (out.size() > kMaxCellText)
+        out.resize(kMaxCellText);
+    return out;
+}
+
+// Tables of the distinct fonts, cell formats and strings, in order of first use.
+template <typename T>
+class FirstUseTable {
+  public:
+    std::size_t index_of(const T& value) {
+        for (std::size_t i = 0; i < values_.size(); ++i) {
+            if (values_[i] == value)
+                return i;
+        }
+        values_.push_back(value);
+        return values_.size() - 1;
+    }
+    const std::vector<T>& values() const { return values_; }
+
+  private:
+    std::vector<T> values_;
+};
+
+class StringTable {
+  public:
+    std::uint32_t index_of(std::u16string text) {
+        ++references_;
+        const auto [it, inserted] =
+            index_.try_emplace(text, static_cast<std::uint32_t>(strings_.size()));
+        if (inserted)
+            strings_.push_back(std::move(text));
+        return it->second;
+    }
+    const std::vector<std::u16string>& strings() const { return strings_; }
+    std::uint32_t references() const { return references_; }
+
+  private:
+    std::unordered_map<std::u16string, std::uint32_t> index_;
+    std::vector<std::u16string> strings_;
+    std::uint32_t references_ = 0;
+};
+
+struct PlacedCell {
+    int row;
+    int column;
+    std::uint16_t xf;
+    bool has_text;
+    std::uint32_t string_index;
+};
+
+struct RowEntry {
+    int height = 0;
+    bool custom_height = false;
+    bool hidden = false;
+    std::size_t first_cell = 0;  // into the placed cells
+    std::size_t cell_count = 0;
+};
+
+bool valid_cell(int row, int column) {
+    return row >= 0 && row < kMaxRows && column >= 0 && column < kMaxColumns;
+}
+
+void write_globals(BiffStream& stream, const std::vector<XlsFont>& fonts,
+                   const std::vector<XlsCellFormat>& formats,
+                   const std::vector<std::uint16_t>& format_fonts, const std::u16string& name,
+                   const StringTable& strings, std::size_t* sheet_offset_field) {
+    write_bof(stream, BofKind::workbook_globals);
+    write_codepage(stream);
+    write_window1(stream);
+    write_date_mode(stream);
+    write_precision(stream);
+    const XlsFont default_font;
+    for (int i = 0; i < 4; ++i)
+        write_font(stream, default_font);
+    for (const XlsFont& font : fonts)
+        write_font(stream, font);
+    XfEntry style_xf;
+    style_xf.is_style = true;
+    for (int i = 0; i < kStyleXfCount; ++i)
+        write_xf(stream, style_xf);
+    write_xf(stream, XfEntry{});
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        write_xf(stream, XfEntry{format_fonts[i], false, formats[i]});
+    }
+    write_style(stream);
+    *sheet_offset_field = write_boundsheet(stream, name);
+    const std::uint16_t bucket_size = static_cast<std::uint16_t>(
+        std::max<std::size_t>(8, (strings.strings().size() + 127) / 128));
+    const std::vector<SstBucket> buckets =
+        write_sst(stream, strings.strings(), strings.references(), bucket_size);
+    write_extsst(stream, buckets, bucket_size);
+    write_eof(stream);
+}
+
+void write_page_setup(BiffStream& stream, const XlsSheet& sheet) {
+    const XlsPageSetup& page = sheet.page;
+    write_print_gridlines(stream, false);
+    write_default_row_height(stream, sheet.default_row_height);
+    write_wsbool(stream, page.fit_to_one_page);
+    write_hcenter(stream, page.centre_horizontally);
+    write_vcenter(stream, page.centre_vertically);
+    write_margin(stream, MarginSide::left, page.left_margin);
+    write_margin(stream, MarginSide::right, page.right_margin);
+    write_margin(stream, MarginSide::top, page.top_margin);
+    write_margin(stream, MarginSide::bottom, page.bottom_margin);
+    write_setup(stream, page);
+}
+
+// COLINFO for every described column, one record per run of equal columns.
+void write_columns(BiffStream& stream, const std::vector<XlsColumn>& columns) {
+    const int count = std::min<int>(static_cast<int>(columns.size()), kMaxColumns);
+    int first = 0;
+    while (first < count) {
+        int last = first;
+        while (last + 1 < count && columns[last + 1].width == columns[first].width &&
+               columns[last + 1].hidden == columns[first].hidden) {
+            ++last;
+        }
+        write_colinfo(stream, first, last, columns[first].width, columns[first].hidden);
+        first = last + 1;
+    }
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> write_xls_workbook(const XlsSheet& sheet, std::string* error) {
+    const auto fail = [error](const char* message) {
+        if (error != nullptr)
+            *error = message;
+        return std::vector<std::uint8_t>();
+    };
+    if (sheet.columns.size() > static_cast<std::size_t>(kMaxColumns)) {
+        return fail("the sheet has more than 256 columns");
+    }
+    if (sheet.rows.size() > static_cast<std::size_t>(kMaxRows)) {
+        return fail("the sheet has more than 65536 rows");
+    }
+
+    // Cells in row-major order, one per position (the first given wins).
+    std::vector<const XlsCell*> ordered;
+    ordered.reserve(sheet.cells.size());
+    for (const XlsCell& cell : sheet.cells) {
+        if (!valid_cell(cell.row, cell.column))
+            return fail("a cell lies outside 65536 x 256");
+        ordered.push_back(&cell);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), [](const XlsCell* a, const XlsCell* b) {
+        return a->row != b->row ? a->row < b->row : a->column < b->column;
+    });
+    ordered.erase(std::unique(ordered.begin(), ordered.end(),
+                              [](const XlsCell* a, const XlsCell* b) {
+                                  return a->row == b->row && a->column == b->column;
+                              }),
+                  ordered.end());
+
+    FirstUseTable<XlsFont> fonts;
+    FirstUseTable<XlsCellFormat> formats;
+    std::vector<std::uint16_t> format_fonts;
+    StringTable strings;
+    std::vector<PlacedCell> placed;
+    placed.reserve(ordered.size());
+    for (const XlsCell* cell : ordered) {
+        const std::size_t known_formats = formats.values().size();
+        const std::size_t format = formats.index_of(cell->format);
+        if (format == known_formats) {
+            format_fonts.push_back(
+                static_cast<std::uint16_t>(kFirstOwnFont + fonts.index_of(cell->format.font)));
+        }
+        PlacedCell out{cell->row, cell->column, static_cast<std::uint16_t>(kFirstCellXf + format),
+                       !cell->text.empty(), 0};
+        if (out.has_text)
+            out.string_index = strings.index_of(cell_text_of(cell->text));
+        placed.push_back(out);
+    }
+    if (kFirstCellXf + formats.values().size() > 4050)
+        return fail("too many distinct cell formats");
+
+    // Rows that need a ROW record: those with cells and those with their own size or hidden.
+    std::map<int, RowEntry> rows;
+    for (std::size_t i = 0; i < sheet.rows.size(); ++i) {
+        const XlsRow& row = sheet.rows[i];
+        if (row.hidden || row.height != sheet.default_row_height) {
+            rows[static_cast<int>(i)] = {row.height, true, row.hidden, 0, 0};
+        }
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const int r = placed[i].row;
+        auto [it, inserted] = rows.try_emplace(r);
+        if (inserted)
+            it->second.height = sheet.default_row_height;
+        if (it->second.cell_count == 0)
+            it->second.first_cell = i;
+        ++it->second.cell_count;
+    }
+
+    const std::u16string name = sheet_name_of(sheet.name);
+    BiffStream stream;
+    std::size_t sheet_offset_field = 0;
+    write_globals(stream, fonts.values(), formats.values(), format_fonts, name, strings,
+                  &sheet_offset_field);
+
+    // The worksheet substream.
+    stream.buffer().patch_u32(sheet_offset_field, static_cast<std::uint32_t>(stream.position()));
+    write_bof(stream, BofKind::worksheet);
+    std::vector<int> block_numbers;
+    for (const auto& [r, entry] : rows) {
+        if (block_numbers.empty() || block_numbers.back() != r / kRowsPerBlock) {
+            block_numbers.push_back(r / kRowsPerBlock);
+        }
+    }
+    const std::size_t index_at = write_index(stream, block_numbers.size());
+    write_page_setup(stream, sheet);
+    const std::size_t defcolwidth_at = write_defcolwidth(stream, kDefaultColumnCharacters);
+    write_columns(stream, sheet.columns);
+
+    std::uint32_t first_row = 0, last_row = 0;
+    std::uint16_t first_column = 0, last_column = 0;
+    if (!placed.empty()) {
+        first_row = static_cast<std::uint32_t>(placed.front().row);
+        last_row = static_cast<std::uint32_t>(placed.back().row) + 1;
+        first_column = static_cast<std::uint16_t>(kMaxColumns);
+        for (const PlacedCell& cell : placed) {
+            first_column =
+                std::min<std::uint16_t>(first_column, static_cast<std::uint16_t>(cell.column));
+            last_column =
+                std::max<std::uint16_t>(last_column, static_cast<std::uint16_t>(cell.column + 1));
+        }
+    }
+    write_dimensions(stream, first_row, last_row, first_column, last_column);
+
+    // Row blocks: up to 32 ROW records, their cells row by row, then a DBCELL.
+    std::vector<std::size_t> dbcells;
+    auto block_begin = rows.begin();
+    while (block_begin != rows.end()) {
+        const int block = block_begin->first / kRowsPerBlock;
+        auto block_end = block_begin;
+        while (block_end != rows.end() && block_end->first / kRowsPerBlock == block)
+            ++block_end;
+        RowBlockPositions positions;
+        positions.first_row_record = stream.position();
+        for (auto it = block_begin; it != block_end; ++it) {
+            const RowEntry& entry = it->second;
+            const int span_first = entry.cell_count ? placed[entry.first_cell].column : 0;
+            const int span_last =
+                entry.cell_count ? placed[entry.first_cell + entry.cell_count - 1].column + 1 : 0;
+            write_row(stream, it->first, span_first, span_last, entry.height, entry.custom_height,
+                      entry.hidden);
+        }
+        for (auto it = block_begin; it != block_end; ++it) {
+            const RowEntry& entry = it->second;
+            if (entry.cell_count == 0)
+                continue;
+            positions.first_cell_of_rows_with_cells.push_back(stream.position());
+            for (std::size_t i = entry.first_cell; i < entry.first_cell + entry.cell_count; ++i) {
+                const PlacedCell& cell = placed[i];
+                if (cell.has_text) {
+                    write_labelsst(stream, cell.row, cell.column, cell.xf, cell.string_index);
+                } else {
+                    write_blank(stream, cell.row, cell.column, cell.xf);
+                }
+            }
+        }
+        dbcells.push_back(stream.position());
+        write_dbcell(stream, positions);
+        block_begin = block_end;
+    }
+    const std::uint32_t index_first =
+        rows.empty() ? 0 : static_cast<std::uint32_t>(rows.begin()->first);
+    const std::uint32_t index_last =
+        rows.empty() ? 0 : static_cast<std::uint32_t>(rows.rbegin()->first) + 1;
+    patch_index(stream, index_at, index_first, index_last, defcolwidth_at, dbcells);
+
+    write_window2(stream, sheet.grid_lines_shown);
+    std::vector<XlsMerge> merges;
+    for (const XlsMerge& merge : sheet.merges) {
+        if (valid_cell(merge.first_row, merge.first_column) &&
+            valid_cell(merge.last_row, merge.last_column) && merge.first_row <= merge.last_row &&
+            merge.first_column <= merge.last_column) {
+            merges.push_back(merge);
+        }
+    }
+    write_mergecells(stream, merges);
+    write_eof(stream);
+
+    return wrap_in_compound_document(stream.buffer().take(), error);
+}
+
+}  // namespace qinghe
