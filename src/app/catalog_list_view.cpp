@@ -94,7 +94,7 @@ void CatalogListView::keyPressEvent(QKeyEvent* event) {
 }
 
 void set_row_colours(CatalogListView* list, int row, Rgb text, Rgb background) {
-    list->colour_table().set_row_colours(list, row, text, background);
+    list->colour_table().set_row_colours(colour_list_id(list), row, text, background);
     list->viewport()->update();
 }
 
@@ -107,8 +107,13 @@ void fill_catalog(CatalogListView* list, std::string_view text, std::span<const 
         auto* item = new QTreeWidgetItem;
         const std::string* columns[] = {&row.serial, &row.semester, &row.category,
                                         &row.name,   &row.example,  &row.remark};
-        for (int c = 0; c < 6; ++c)
+        for (int c = 0; c < 6; ++c) {
             item->setText(c, qt_text(*columns[c]));
+        }
+        // Long names and examples are cut off at the column edge; the tip shows them whole.
+        for (int c : {3, 4}) {
+            item->setToolTip(c, item->text(c));
+        }
         items.push_back(item);
     }
     list->addTopLevelItems(items);

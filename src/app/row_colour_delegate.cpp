@@ -74,7 +74,8 @@ void RowColourDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const RowColours defaults{to_rgb(option.palette.color(QPalette::Text)),
                               to_rgb(option.palette.color(QPalette::Base))};
     // Top-level rows only: the row index is the position in the list.
-    const RowColours colours = colours_->paint_colours(view_, index.row(), selected, defaults);
+    const RowColours colours =
+        colours_->paint_colours(colour_list_id(view_), index.row(), selected, defaults);
 
     painter->save();
     painter->fillRect(option.rect, to_qcolor(colours.background));

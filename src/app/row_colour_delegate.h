@@ -2,14 +2,18 @@
 // Paints the rows of a catalog list in the colours its RowColourTable holds, at a fixed row
 // height; cells of several lines (the drawn fractions) get a font small enough to fit.
 
+#include <QAbstractItemView>
 #include <QStyledItemDelegate>
 #include <memory>
 
 #include "app/catalog/row_colour_table.h"
 
-class QAbstractItemView;
-
 namespace qinghe {
+
+// The identity under which a list's rows are kept in the colour table.
+inline RowColourTable::ListId colour_list_id(const QAbstractItemView* view) {
+    return view;
+}
 
 class RowColourDelegate : public QStyledItemDelegate {
   public:

@@ -6,7 +6,10 @@
 //   catalog_texts.h    the texts themselves, compiled in from data/<stage>.tsv;
 //   row_colour_table.h the per-row colours the list views paint with;
 //   grade_dispatch.h   the double click of a row: key, fold, call of its generator.
-// The Qt list views (app/catalog_pages.h) only show what these give them.
+// The Qt side only shows what these give it:
+//   app/catalog_pages.h       pages 2 to 8 of the tab control and their filling;
+//   app/catalog_list_view.h   one stage's list, fill_catalog and set_row_colours;
+//   app/row_colour_delegate.h the painting of a row from the colour table.
 
 #include <optional>
 #include <span>
