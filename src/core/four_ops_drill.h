@@ -1,24 +1,30 @@
 #pragma once
 // The free four-operations drill: draw pairwise different numbers, join them with random
 // operators, evaluate, keep whole non-negative results within the answer bound.
+//
+// check_drill_settings() refuses settings that cannot give a worksheet before anything is
+// drawn; run_four_ops_drill() generates, and stops with a message when its attempt bound
+// runs out. Messages are Chinese and name the setting, for a message box or stderr.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/question_model.h"
 
 namespace qinghe {
 
 struct DrillSettings {
-    std::int32_t numbers = 4;            // "编辑框_n元运算"
-    std::string operators = "+-";        // from the four operator boxes, in + - * / order
-    std::int32_t minimum = 2;            // "编辑框_最小值"
-    std::int32_t maximum = 99;           // "编辑框_最大值"
-    std::int32_t answer_bound = 1000;    // "编辑框_答案范围"
-    std::int32_t question_count = 100;   // "组合框_出题数量"
+    std::int32_t numbers = 4;                // "编辑框_n元运算"
+    std::string operators = "+-";            // signs from "+-*/", "×" and "÷" read as * and /
+    std::int32_t minimum = 2;                // "编辑框_最小值"
+    std::int32_t maximum = 99;               // "编辑框_最大值"
+    std::int32_t answer_bound = 1000;        // "编辑框_答案范围"
+    std::int32_t question_count = 100;       // "组合框_出题数量"
     std::int32_t questions_per_column = 25;  // "组合框_每列显示题目数量"
-    bool reorder_subtractions = false;   // "选择框_排除小数减大数"
+    bool reorder_subtractions = false;       // "选择框_排除小数减大数"
 };
 
 struct DrillOutcome {
@@ -26,12 +32,30 @@ struct DrillOutcome {
     std::string message;  // Chinese, names the offending setting; empty when ok
 };
 
+// How long a drill may search before it gives up on settings that admit (almost) no
+// acceptable question.
+struct DrillLimits {
+    std::int64_t max_attempts = 5'000'000;
+    std::chrono::milliseconds max_duration{2000};
+};
+
+// Largest n and question count the drill takes: beyond them a run could not finish in time.
+inline constexpr std::int32_t kMaxDrillNumbers = 1000;
+inline constexpr std::int32_t kMaxDrillQuestions = 10000;
+
+// The operator signs in evaluation form ("×" -> "*", "÷" -> "/"), in the order given, or
+// nothing when the text holds anything else.
+std::optional<std::string> drill_operator_signs(std::string_view operators);
+
 // A clear message for settings that cannot produce a worksheet, or nothing.
 std::optional<std::string> check_drill_settings(const DrillSettings& settings);
 
-// Clears `list`, sets question_count and questions_per_column, and appends the accepted
-// questions. Refused settings and runs that exhaust the attempt bound report a message.
+// Clears `list`; for accepted settings sets question_count and questions_per_column and
+// appends the questions. Refused settings and runs that exhaust the attempt bound report a
+// message and leave the list empty.
 DrillOutcome run_four_ops_drill(const DrillSettings& settings, WorksheetList& list,
                                 WorksheetState& state);
+DrillOutcome run_four_ops_drill(const DrillSettings& settings, WorksheetList& list,
+                                WorksheetState& state, const DrillLimits& limits);
 
 }  // namespace qinghe

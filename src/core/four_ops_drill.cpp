@@ -1,0 +1,116 @@
+#include "core/four_ops_drill.h"
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/expression_evaluator.h"
+#include "core/multi_replace.h"
+#include "core/number_text.h"
+#include "core/pattern_matcher.h"
+#include "core/random_source.h"
+
+namespace qinghe {
+
+namespace {
+
+// The result must be plain whole digits: a failed evaluation (empty), a fraction, an
+// exponent form or a value beyond 32 bits would otherwise read as some number through
+// to_int and slip through with a nonsense answer.
+bool acceptable_result(const std::string& result, std::int32_t answer_bound) {
+    if (result.empty() || result.size() > 10)
+        return false;
+    std::int64_t value = 0;
+    for (const char c : result) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    return value <= answer_bound && to_int(result) >= 0 && result.find('.') == std::string::npos;
+}
+
+// Moves every "-number" term to the end, in order: 15-3+20-7 becomes 15+20-3-7.
+std::string subtractions_last(PatternMatcher& matcher, const std::string& expression) {
+    matcher.execute("\\-\\d+", expression);
+    const int count = matcher.match_count();
+    std::string reordered = matcher.replace("");
+    for (int i = 1; i <= count; ++i)
+        reordered += matcher.match_text(i);
+    return reordered;
+}
+
+std::string exhausted_message(const DrillSettings& s, std::int64_t attempts, int accepted) {
+    return "按当前设置试了 " + std::to_string(attempts) + " 次，只出了 " +
+           std::to_string(accepted) + " 道题（要 " + std::to_string(s.question_count) +
+           " 道）：很少有算式的答案是 0 到 " + std::to_string(s.answer_bound) +
+           " 之间的整数。请放宽答案范围、数字范围或运算符。";
+}
+
+}  // namespace
+
+DrillOutcome run_four_ops_drill(const DrillSettings& settings, WorksheetList& list,
+                                WorksheetState& state) {
+    return run_four_ops_drill(settings, list, state, DrillLimits{});
+}
+
+DrillOutcome run_four_ops_drill(const DrillSettings& settings, WorksheetList& list,
+                                WorksheetState& state, const DrillLimits& limits) {
+    list.clear();
+    if (auto refusal = check_drill_settings(settings))
+        return {false, std::move(*refusal)};
+    const std::string operators = *drill_operator_signs(settings.operators);
+    const auto k = static_cast<std::int32_t>(operators.size());
+    state.questions_per_column = settings.questions_per_column;
+    state.question_count = settings.question_count;
+
+    const ExpressionEvaluator evaluator;
+    PatternMatcher matcher;
+    const auto started = std::chrono::steady_clock::now();
+    std::vector<std::int32_t> numbers;
+    std::string expression;
+    QuestionRecord record;
+    int accepted = 0;
+    std::int64_t attempts = 0;
+    do {
+        if (attempts >= limits.max_attempts ||
+            std::chrono::steady_clock::now() - started > limits.max_duration) {
+            list.clear();
+            return {false, exhausted_message(settings, attempts, accepted)};
+        }
+        ++attempts;
+
+        // Template "17|5|63|8", then n operator draws, each replacing the first "|" left
+        // (the last draw finds none, as it always did).
+        distinct_numbers(numbers, settings.numbers, settings.minimum, settings.maximum);
+        expression.clear();
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            if (i > 0)
+                expression.push_back('|');
+            expression += to_text(numbers[i]);
+        }
+        for (std::int32_t draw = 0; draw < settings.numbers; ++draw) {
+            const std::int32_t j = random_between(1, k);
+            const auto bar = expression.find('|');
+            if (bar != std::string::npos)
+                expression[bar] = operators[static_cast<std::size_t>(j - 1)];
+        }
+
+        const std::string result = evaluator.eval(expression);
+        if (!acceptable_result(result, settings.answer_bound))
+            continue;
+
+        if (settings.reorder_subtractions)
+            expression = subtractions_last(matcher, expression);
+        ++accepted;
+        const std::string display = multi_replace(expression, {{"*", "×"}, {"/", "÷"}});
+        record.expression = expression;
+        record.question = display + "=";
+        record.answer = result;
+        record.solved_line = display + "=" + result;
+        list.append(record);
+    } while (accepted < settings.question_count);
+    return {true, {}};
+}
+
+}  // namespace qinghe

@@ -1,0 +1,364 @@
+#include "core/four_ops_drill.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/expression_evaluator.h"
+#include "core/multi_replace.h"
+#include "core/number_text.h"
+#include "core/random_source.h"
+
+namespace qinghe {
+namespace {
+
+// The numbers of an evaluation-form expression, in order ("17+5*63-8" gives 17 5 63 8).
+std::vector<int> numbers_of(const std::string& expression) {
+    std::vector<int> out;
+    std::string digits;
+    for (const char c : expression + "+") {
+        if (c >= '0' && c <= '9') {
+            digits.push_back(c);
+        } else if (!digits.empty()) {
+            out.push_back(std::stoi(digits));
+            digits.clear();
+        }
+    }
+    return out;
+}
+
+struct DrillRun {
+    DrillOutcome outcome;
+    WorksheetList list;
+    WorksheetState state;
+};
+
+DrillRun drill(const DrillSettings& settings, std::uint64_t seed = 1,
+               const DrillLimits& limits = DrillLimits{}) {
+    seed_random(seed);
+    DrillRun run;
+    run.outcome = run_four_ops_drill(settings, run.list, run.state, limits);
+    return run;
+}
+
+// Every record of every batch keeps the drill's promises.
+void expect_sound_batch(const DrillSettings& settings, const DrillRun& run) {
+    ASSERT_TRUE(run.outcome.ok) << run.outcome.message;
+    ASSERT_EQ(run.list.size(), settings.question_count);
+    EXPECT_EQ(run.state.question_count, settings.question_count);
+    EXPECT_EQ(run.state.questions_per_column, settings.questions_per_column);
+    const ExpressionEvaluator evaluator;
+    for (const QuestionRecord& r : run.list.records()) {
+        SCOPED_TRACE(r.solved_line);
+        const std::string display = multi_replace(r.expression, {{"*", "×"}, {"/", "÷"}});
+        EXPECT_EQ(r.question, display + "=");
+        EXPECT_EQ(r.solved_line, r.question + r.answer);
+        const int answer = to_int(r.answer);
+        EXPECT_EQ(to_text(answer), r.answer);  // plain whole digits
+        EXPECT_GE(answer, 0);
+        EXPECT_LE(answer, settings.answer_bound);
+        const std::vector<int> numbers = numbers_of(r.expression);
+        EXPECT_EQ(static_cast<int>(numbers.size()), settings.numbers);
+        EXPECT_EQ(std::set<int>(numbers.begin(), numbers.end()).size(), numbers.size());
+        for (const int n : numbers) {
+            EXPECT_GE(n, settings.minimum);
+            EXPECT_LE(n, settings.maximum);
+        }
+        if (!settings.reorder_subtractions) {
+            EXPECT_EQ(evaluator.eval(r.expression), r.answer);
+        }
+    }
+}
+
+TEST(FourOpsDrill, DefaultSettingsGiveAFullSoundBatch) {
+    const DrillSettings settings;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed)
+        expect_sound_batch(settings, drill(settings, seed));
+}
+
+TEST(FourOpsDrill, EveryOperatorMixKeepsItsPromises) {
+    for (const char* ops : {"+", "-", "*", "/", "+-*/", "*/", "×÷", "+×"}) {
+        SCOPED_TRACE(ops);
+        DrillSettings settings;
+        settings.operators = ops;
+        settings.numbers = 3;
+        settings.question_count = 50;
+        const DrillRun run = drill(settings, 3);
+        expect_sound_batch(settings, run);
+        std::set<char> seen;
+        for (const auto& r : run.list.records())
+            for (const char c : r.expression)
+                if (c == '+' || c == '-' || c == '*' || c == '/')
+                    seen.insert(c);
+        const std::string signs = *drill_operator_signs(ops);
+        EXPECT_EQ(seen, std::set<char>(signs.begin(), signs.end()));
+    }
+}
+
+TEST(FourOpsDrill, DivisionOnlyAcceptsWholeQuotients) {
+    DrillSettings settings;
+    settings.numbers = 3;
+    settings.operators = "/";
+    const DrillRun run = drill(settings, 8);
+    expect_sound_batch(settings, run);
+    for (const auto& r : run.list.records()) {
+        EXPECT_EQ(std::count(r.question.begin(), r.question.end(), '/'), 0);
+        EXPECT_NE(r.question.find("÷"), std::string::npos);
+    }
+}
+
+TEST(FourOpsDrill, SingleNumberQuestionIsTheNumberItself) {
+    DrillSettings settings;
+    settings.numbers = 1;
+    settings.question_count = 30;
+    const DrillRun run = drill(settings);
+    expect_sound_batch(settings, run);
+    for (const auto& r : run.list.records()) {
+        EXPECT_EQ(r.question, r.answer + "=");
+        EXPECT_EQ(r.expression, r.answer);
+    }
+}
+
+TEST(FourOpsDrill, AnswerBoundIsInclusive) {
+    // Two numbers from 2..3 with "+" can only make 5; bound 5 accepts, bound 4 cannot.
+    DrillSettings settings;
+    settings.numbers = 2;
+    settings.operators = "+";
+    settings.minimum = 2;
+    settings.maximum = 3;
+    settings.answer_bound = 5;
+    settings.question_count = 10;
+    const DrillRun run = drill(settings);
+    expect_sound_batch(settings, run);
+    for (const auto& r : run.list.records())
+        EXPECT_EQ(r.answer, "5");
+
+    settings.answer_bound = 4;
+    const DrillRun refused =
+        drill(settings, 1, {.max_attempts = 20000, .max_duration = std::chrono::seconds(10)});
+    EXPECT_FALSE(refused.outcome.ok);
+    EXPECT_NE(refused.outcome.message.find("答案范围"), std::string::npos);
+    EXPECT_EQ(refused.list.size(), 0);
+}
+
+TEST(FourOpsDrill, ZeroIsAnAcceptedAnswer) {
+    // Three different numbers of 2..6 with "-" reach 0 as in 6-2-4.
+    DrillSettings settings;
+    settings.numbers = 3;
+    settings.operators = "-";
+    settings.minimum = 2;
+    settings.maximum = 6;
+    settings.question_count = 200;
+    const DrillRun run = drill(settings, 4);
+    expect_sound_batch(settings, run);
+    EXPECT_TRUE(std::any_of(run.list.records().begin(), run.list.records().end(),
+                            [](const QuestionRecord& r) { return r.answer == "0"; }));
+}
+
+TEST(FourOpsDrill, DivisionByZeroIsRejected) {
+    DrillSettings settings;
+    settings.numbers = 2;
+    settings.operators = "/";
+    settings.minimum = 0;
+    settings.maximum = 3;
+    settings.question_count = 100;
+    const DrillRun run = drill(settings, 5);
+    expect_sound_batch(settings, run);
+    for (const auto& r : run.list.records())
+        EXPECT_EQ(r.expression.find("/0"), std::string::npos);
+}
+
+TEST(FourOpsDrill, ResultsBeyondThirtyTwoBitsAreRejected) {
+    // Every product of two numbers of 50000..60000 exceeds 2^31 and used to read as the
+    // largest int through to_int, which the widest bound accepted.
+    DrillSettings settings;
+    settings.numbers = 2;
+    settings.operators = "+*";
+    settings.minimum = 50000;
+    settings.maximum = 60000;
+    settings.answer_bound = INT32_MAX;
+    const DrillRun run = drill(settings, 12);
+    expect_sound_batch(settings, run);
+    for (const auto& r : run.list.records())
+        EXPECT_NE(r.expression.find('+'), std::string::npos);
+}
+
+TEST(FourOpsDrill, NegativeMinimumNeverYieldsBrokenQuestions) {
+    DrillSettings settings;
+    settings.numbers = 2;
+    settings.minimum = -9;
+    settings.maximum = 9;
+    settings.question_count = 100;
+    const DrillRun run = drill(settings, 6);
+    ASSERT_TRUE(run.outcome.ok);
+    const ExpressionEvaluator evaluator;
+    for (const auto& r : run.list.records()) {
+        EXPECT_EQ(r.expression.find("--"), std::string::npos);
+        EXPECT_EQ(evaluator.eval(r.expression), r.answer);
+    }
+}
+
+TEST(FourOpsDrill, ReorderingPutsSubtractionsLastAndKeepsTheValue) {
+    DrillSettings settings;
+    settings.reorder_subtractions = true;
+    settings.numbers = 5;
+    const ExpressionEvaluator evaluator;
+    int with_both = 0;
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        const DrillRun run = drill(settings, seed);
+        expect_sound_batch(settings, run);
+        for (const auto& r : run.list.records()) {
+            SCOPED_TRACE(r.expression);
+            EXPECT_EQ(evaluator.eval(r.expression), r.answer);
+            const auto first_minus = r.expression.find('-');
+            const auto last_plus = r.expression.rfind('+');
+            if (first_minus != std::string::npos && last_plus != std::string::npos) {
+                EXPECT_LT(last_plus, first_minus);
+                ++with_both;
+            }
+            // Once the subtractions begin, no intermediate result falls below the final one,
+            // so no step takes a larger number from a smaller one.
+            const std::vector<int> n = numbers_of(r.expression);
+            int running = n[0];
+            std::size_t term = 1;
+            for (const char c : r.expression) {
+                if (c != '+' && c != '-')
+                    continue;
+                running += c == '+' ? n[term] : -n[term];
+                ++term;
+                if (c == '-') {
+                    EXPECT_GE(running, to_int(r.answer));
+                }
+            }
+        }
+    }
+    EXPECT_GT(with_both, 100);
+}
+
+TEST(FourOpsDrill, ReorderingOnlyMovesTheTermsOfTheSameDraws) {
+    DrillSettings settings;
+    settings.reorder_subtractions = true;
+    settings.numbers = 4;
+    settings.question_count = 100;
+    const DrillRun plain = [&] {
+        DrillSettings unordered = settings;
+        unordered.reorder_subtractions = false;
+        return drill(unordered, 77);
+    }();
+    const DrillRun reordered = drill(settings, 77);
+    ASSERT_TRUE(plain.outcome.ok && reordered.outcome.ok);
+    ASSERT_EQ(plain.list.size(), reordered.list.size());
+    // The same draws give the same questions, only reordered: same multiset of signed terms.
+    for (int i = 1; i <= plain.list.size(); ++i) {
+        auto terms = [](std::string e) {
+            std::multiset<std::string> t;
+            std::string cur;
+            for (const char c : "+" + e + "+") {
+                if ((c == '+' || c == '-') && !cur.empty()) {
+                    t.insert(cur);
+                    cur.clear();
+                }
+                cur.push_back(c);
+            }
+            return t;
+        };
+        EXPECT_EQ(terms(plain.list.at(i).expression), terms(reordered.list.at(i).expression));
+        EXPECT_EQ(plain.list.at(i).answer, reordered.list.at(i).answer);
+    }
+}
+
+TEST(FourOpsDrill, SameSeedSameWorksheet) {
+    const DrillSettings settings;
+    const DrillRun a = drill(settings, 123);
+    const DrillRun b = drill(settings, 123);
+    ASSERT_EQ(a.list.size(), b.list.size());
+    for (int i = 1; i <= a.list.size(); ++i)
+        EXPECT_EQ(a.list.at(i).question, b.list.at(i).question);
+}
+
+TEST(FourOpsDrill, OldRecordsAreClearedFirst) {
+    DrillSettings settings;
+    settings.question_count = 10;
+    seed_random(9);
+    WorksheetList list;
+    WorksheetState state;
+    list.append({"x", "y", "z", "w"});
+    ASSERT_TRUE(run_four_ops_drill(settings, list, state).ok);
+    EXPECT_EQ(list.size(), 10);
+    EXPECT_NE(list.at(1).question, "y");
+}
+
+struct RefusalCase {
+    const char* name;
+    DrillSettings settings;
+    const char* names;  // the setting the message must name
+};
+
+DrillSettings with(void (*change)(DrillSettings&)) {
+    DrillSettings s;
+    change(s);
+    return s;
+}
+
+TEST(FourOpsDrill, UnworkableSettingsAreRefusedBeforeDrawing) {
+    const std::vector<RefusalCase> cases = {
+        {"no operator", with([](DrillSettings& s) { s.operators = ""; }), "运算符"},
+        {"unknown operator", with([](DrillSettings& s) { s.operators = "+%"; }), "运算符"},
+        {"n below 1", with([](DrillSettings& s) { s.numbers = 0; }), "元运算"},
+        {"n too large", with([](DrillSettings& s) { s.numbers = 5000; }), "元运算"},
+        {"maximum below minimum", with([](DrillSettings& s) { s.maximum = 1; }), "最大值"},
+        {"max is min - 1", with([](DrillSettings& s) { s.minimum = 10, s.maximum = 9; }), "最小值"},
+        {"too few values", with([](DrillSettings& s) { s.minimum = 5, s.maximum = 7; }),
+         "数字范围"},
+        {"beyond the draw reach",
+         with([](DrillSettings& s) { s.minimum = 1, s.maximum = 100000000, s.numbers = 40000; }),
+         "元运算"},
+        {"negative bound", with([](DrillSettings& s) { s.answer_bound = -1; }), "答案范围"},
+        {"no questions", with([](DrillSettings& s) { s.question_count = 0; }), "出题数量"},
+        {"too many questions", with([](DrillSettings& s) { s.question_count = 20000; }),
+         "出题数量"},
+        {"no rows per column", with([](DrillSettings& s) { s.questions_per_column = 0; }), "每列"},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto message = check_drill_settings(c.settings);
+        ASSERT_TRUE(message.has_value());
+        EXPECT_NE(message->find(c.names), std::string::npos) << *message;
+        WorksheetList list;
+        list.append({"old", "old", "old", "old"});
+        WorksheetState state;
+        const DrillOutcome outcome = run_four_ops_drill(c.settings, list, state);
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_EQ(outcome.message, *message);
+        EXPECT_EQ(list.size(), 0);
+        EXPECT_EQ(state.question_count, 0);
+    }
+    EXPECT_FALSE(check_drill_settings(DrillSettings{}).has_value());
+    DrillSettings exact_range;
+    exact_range.minimum = 1;
+    exact_range.maximum = 4;  // exactly n values is enough
+    EXPECT_FALSE(check_drill_settings(exact_range).has_value());
+}
+
+TEST(FourOpsDrill, HopelessSettingsStopAtTheAttemptBound) {
+    DrillSettings settings;
+    settings.operators = "+";
+    settings.minimum = 50;
+    settings.answer_bound = 10;  // every sum exceeds it
+    const DrillRun run =
+        drill(settings, 1, {.max_attempts = 10000, .max_duration = std::chrono::seconds(30)});
+    EXPECT_FALSE(run.outcome.ok);
+    EXPECT_NE(run.outcome.message.find("10000"), std::string::npos) << run.outcome.message;
+    EXPECT_EQ(run.list.size(), 0);
+
+    // The time bound alone also ends the search.
+    const DrillRun timed = drill(
+        settings, 1, {.max_attempts = INT64_MAX, .max_duration = std::chrono::milliseconds(50)});
+    EXPECT_FALSE(timed.outcome.ok);
+}
+
+}  // namespace
+}  // namespace qinghe
