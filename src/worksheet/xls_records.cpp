@@ -86,7 +86,8 @@ void write_precision(BiffStream& stream) {
 void write_font(BiffStream& stream, const XlsFont& font) {
     ByteBuffer p;
     p.u16(twips_of_points(font.size_points));
-    p.u16(0);  // not italic, not struck out
+    // Bit 0 repeats the weight for readers of the older font layout; not italic or struck.
+    p.u16(font.bold ? 0x0001 : 0x0000);
     p.u16(font.grey ? kColourGrey : kColourAutomatic);
     p.u16(font.bold ? 700 : 400);
     p.u16(0);  // no super- or subscript

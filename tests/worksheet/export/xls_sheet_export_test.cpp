@@ -1,0 +1,174 @@
+// The worksheet exported as .xls and read back by real spreadsheet readers: python3-xlrd
+// for texts, fonts, merges, sizes and hidden parts, LibreOffice for opening it at all.
+#include <gtest/gtest.h>
+
+#include "worksheet/export/sample_worksheet.h"
+#include "worksheet/export/xls_reader.h"
+#include "worksheet/xls_from_sheet.h"
+
+namespace qinghe {
+namespace {
+
+using testing::SampleWorksheet;
+using testing::TempDir;
+using testing::XlrdDump;
+
+class SheetExportTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        python_ = testing::python_with_xlrd();
+        if (python_.empty())
+            GTEST_SKIP() << "python3-xlrd is not installed";
+    }
+
+    XlrdDump export_and_read(const SheetControl& sheet) {
+        std::string error;
+        const auto file = xls_file_of(sheet, &error);
+        EXPECT_FALSE(file.empty()) << error;
+        const std::string path = dir_.file("sheet.xls");
+        EXPECT_TRUE(testing::write_bytes(path, file));
+        XlrdDump dump = testing::read_with_xlrd(python_, path, dir_);
+        EXPECT_TRUE(dump.ok) << dump.error;
+        return dump;
+    }
+
+    std::string python_;
+    TempDir dir_;
+};
+
+TEST_F(SheetExportTest, GradeWorksheetTextsStandWhereTheSheetHasThem) {
+    SampleWorksheet sample;
+    lay_out_sample(sample, 100, kGradeQuestionsPerColumn, LayoutKind::grade);
+    sample.sheet.set_sheet_name(0, "2019125_1439");
+    const XlrdDump dump = export_and_read(sample.sheet);
+    ASSERT_TRUE(dump.ok);
+
+    EXPECT_EQ(dump.sheet_count, 1);
+    EXPECT_EQ(dump.name, "2019125_1439");
+    const std::string heading = dump.cells.at({0, 0}).text;
+    EXPECT_EQ(heading.rfind("题目数：100 姓名：", 0), 0u) << heading;
+    EXPECT_NE(heading.find("日期：2019/12/5 星期四 14:03:09"), std::string::npos) << heading;
+    // Question 26 heads block 2 (serial column 4, question column 5) on the first question
+    // row; its answer stands in answer column 15 (1-based) on the same row.
+    EXPECT_EQ(dump.cells.at({1, 3}).text, "26");
+    EXPECT_EQ(dump.cells.at({1, 4}).text, testing::sample_question(26));
+    EXPECT_EQ(dump.cells.at({1, 14}).text, testing::sample_answer(26));
+    EXPECT_EQ(dump.cells.at({25, 10}).text, testing::sample_question(100));
+    EXPECT_EQ(dump.cells.at({25, 16}).text, testing::sample_answer(100));
+
+    // Every text of the sheet, and nothing else, with its font.
+    std::size_t texts = 0;
+    for (int r = 1; r <= sample.sheet.row_count(0); ++r) {
+        for (int c = 1; c <= sample.sheet.column_count(0); ++c) {
+            const SheetCell& cell = sample.sheet.cell(c, r);
+            if (cell.text.empty())
+                continue;
+            ++texts;
+            const auto found = dump.cells.find({r - 1, c - 1});
+            ASSERT_NE(found, dump.cells.end()) << r << "," << c;
+            EXPECT_EQ(found->second.text, cell.text);
+            EXPECT_EQ(found->second.font_height, static_cast<int>(cell.font_size * 20));
+        }
+    }
+    EXPECT_EQ(texts, 1u + 100 * 3);
+    EXPECT_EQ(dump.cells.size(), texts);
+
+    EXPECT_EQ(dump.merges, (std::vector<std::tuple<int, int, int, int>>{{0, 1, 0, kSheetColumns}}));
+    EXPECT_TRUE(dump.grid_shown);
+}
+
+TEST_F(SheetExportTest, WidthsHeightsAndHiddenPartsMatchTheSheet) {
+    SampleWorksheet sample;
+    SheetOptions options;
+    options.hide_answers = true;
+    options.hide_grid = true;
+    lay_out_sample(sample, 100, kGradeQuestionsPerColumn, LayoutKind::grade, options);
+    const XlrdDump dump = export_and_read(sample.sheet);
+    ASSERT_TRUE(dump.ok);
+
+    int hidden_columns = 0;
+    for (int c = 1; c <= sample.sheet.column_count(0); ++c) {
+        const auto& [width, hidden] = dump.columns.at(c - 1);
+        EXPECT_EQ(width, xls_column_width_of_pixels(sample.sheet.column_width(1, c, 0))) << c;
+        EXPECT_EQ(hidden, sample.sheet.column_hidden(c)) << c;
+        hidden_columns += hidden;
+    }
+    // Gap and answer columns 13 … 17 and the outside area from 18 on, the last column
+    // left shown.
+    EXPECT_TRUE(dump.columns.at(12).second);
+    EXPECT_TRUE(dump.columns.at(16).second);
+    EXPECT_FALSE(dump.columns.at(10).second);
+    EXPECT_EQ(hidden_columns, kSheetColumns - 12 - 1);
+
+    int hidden_rows = 0;
+    for (int r = 1; r <= sample.sheet.row_count(0); ++r) {
+        const auto row = dump.rows.find(r - 1);
+        const bool hidden = row != dump.rows.end() && row->second.second;
+        EXPECT_EQ(hidden, sample.sheet.row_hidden(r)) << r;
+        hidden_rows += hidden;
+        if (row != dump.rows.end()) {
+            EXPECT_EQ(row->second.first, sample.sheet.row_height(1, r, 0) * 15) << r;
+        }
+    }
+    EXPECT_GT(hidden_rows, 50);
+    EXPECT_EQ(dump.rows.at(0).first, kHeadingRowHeight * 15);
+    EXPECT_FALSE(dump.grid_shown);
+    // The hidden answers are still in the file.
+    EXPECT_EQ(dump.cells.at({1, 13}).text, testing::sample_answer(1));
+}
+
+TEST_F(SheetExportTest, BoldCentredAndMultiLineCellsKeepTheirFormat) {
+    SampleWorksheet sample;
+    SheetOptions options;
+    options.bold_questions = true;
+    options.centre_align = true;
+    lay_out_sample(sample, 23, 10, LayoutKind::four_ops, options);
+    sample.sheet.set_cell_text(2, 3, 0, "  3\r\n———\r\n  4");
+    const XlrdDump dump = export_and_read(sample.sheet);
+    ASSERT_TRUE(dump.ok);
+
+    const testing::XlrdCell& question = dump.cells.at({1, 1});
+    EXPECT_TRUE(question.bold);
+    EXPECT_EQ(question.horizontal, 2);
+    const testing::XlrdCell& serial = dump.cells.at({1, 0});
+    EXPECT_FALSE(serial.bold);
+    EXPECT_FALSE(dump.cells.at({1, 10}).bold);  // an answer
+    const testing::XlrdCell& stacked = dump.cells.at({2, 1});
+    EXPECT_EQ(stacked.text, "  3\n———\n  4");
+    EXPECT_TRUE(stacked.wrapped);
+    EXPECT_FALSE(question.wrapped);
+}
+
+TEST(SheetExport, UncreatedSheetIsRefusedWithAReason) {
+    SheetControl sheet;
+    std::string error;
+    EXPECT_TRUE(xls_file_of(sheet, &error).empty());
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(SheetExport, LibreOfficeOpensTheWorkbook) {
+    TempDir dir;
+    SampleWorksheet sample;
+    lay_out_sample(sample, 100, kGradeQuestionsPerColumn, LayoutKind::grade);
+    std::string error;
+    ASSERT_TRUE(testing::write_bytes(dir.file("sheet.xls"), xls_file_of(sample.sheet, &error)))
+        << error;
+    const testing::ToolRun probe = testing::run_tool({"soffice", "--version"}, 60);
+    if (probe.exit_status != 0)
+        GTEST_SKIP() << "LibreOffice is not installed";
+
+    const testing::ToolRun run =
+        testing::run_tool({"soffice", "-env:UserInstallation=file://" + dir.file("profile"),
+                           "--headless", "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76",
+                           "--outdir", dir.file("out"), dir.file("sheet.xls")},
+                          180, {"HOME=" + dir.path().string()});
+    ASSERT_EQ(run.exit_status, 0) << run.output;
+    const std::string csv = testing::read_text(dir.file("out/sheet.csv"));
+    ASSERT_FALSE(csv.empty()) << run.output;
+    EXPECT_NE(csv.find("题目数：100 姓名："), std::string::npos);
+    EXPECT_NE(csv.find(testing::sample_question(26)), std::string::npos);
+    EXPECT_NE(csv.find(testing::sample_question(100)), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qinghe
