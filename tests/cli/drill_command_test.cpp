@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/expression_evaluator.h"
+#include "core/multi_replace.h"
+#include "support/cli_runner.h"
+
+namespace qinghe {
+namespace {
+
+using testing::run_cli;
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+int occurrences(const std::string& text, const std::string& piece) {
+    int count = 0;
+    for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+        ++count;
+    return count;
+}
+
+TEST(DrillCommand, DefaultsGiveOneJsonObjectOfAHundredQuestions) {
+    const auto run = run_cli({"drill", "--seed", "1"});
+    ASSERT_EQ(run.exit_status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.out.starts_with(
+        "{\"question_count\": 100, \"questions_per_column\": 25, \"questions\": ["));
+    EXPECT_TRUE(run.out.ends_with("]}\n"));
+    for (const char* key :
+         {"\"expression\": ", "\"question\": ", "\"answer\": ", "\"solved_line\": "})
+        EXPECT_EQ(occurrences(run.out, key), 100) << key;
+}
+
+TEST(DrillCommand, TextFormatIsQuestionTabAnswer) {
+    const auto run = run_cli({"drill", "--seed=5", "--count", "30", "--numbers", "3", "--ops",
+                              "+-×÷", "--format", "text"});
+    ASSERT_EQ(run.exit_status, 0) << run.err;
+    const auto lines = lines_of(run.out);
+    ASSERT_EQ(lines.size(), 30u);
+    const ExpressionEvaluator evaluator;
+    for (const std::string& line : lines) {
+        const auto tab = line.find('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        const std::string question = line.substr(0, tab);
+        ASSERT_TRUE(question.ends_with("=")) << line;
+        const std::string expression =
+            multi_replace(question.substr(0, question.size() - 1), {{"×", "*"}, {"÷", "/"}});
+        EXPECT_EQ(evaluator.eval(expression), line.substr(tab + 1)) << line;
+    }
+}
+
+TEST(DrillCommand, SeedMakesTheWorksheetReproducible) {
+    const std::vector<std::string> args = {"drill", "--seed", "42", "--format", "text"};
+    const auto first = run_cli(args);
+    const auto second = run_cli(args);
+    ASSERT_EQ(first.exit_status, 0);
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_NE(first.out, run_cli({"drill", "--seed", "43", "--format", "text"}).out);
+}
+
+TEST(DrillCommand, SettingsReachTheDrill) {
+    const auto run =
+        run_cli({"drill", "--seed", "3", "--numbers", "2", "--ops", "+", "--min", "2", "--max", "3",
+                 "--bound", "5", "--count", "10", "--per-column", "5", "--reorder"});
+    ASSERT_EQ(run.exit_status, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("{\"question_count\": 10, \"questions_per_column\": 5,"));
+    EXPECT_EQ(occurrences(run.out, "\"answer\": \"5\""), 10);
+}
+
+TEST(DrillCommand, BadInputExitsTwoWithOneLineAndNoOutput) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"drill", "--bogus"},
+        {"drill", "extra"},
+        {"drill", "--count"},
+        {"drill", "--count", "ten"},
+        {"drill", "--count", "99999999999"},
+        {"drill", "--min", "1.5"},
+        {"drill", "--seed", "-1"},
+        {"drill", "--format", "xml"},
+        {"drill", "--reorder=yes"},
+        {"drill", "--ops", "+%"},
+        {"drill", "--ops", ""},
+        {"drill", "--max", "1"},
+        {"drill", "--min", "5", "--max", "7"},
+        {"drill", "--numbers", "0"},
+        {"drill", "--count", "0"},
+        {"drill", "--per-column", "-3"},
+        {"drill", "--ops", "+", "--min", "50", "--bound", "10"},  // no acceptable question
+    };
+    for (const auto& args : cases) {
+        std::string joined;
+        for (const auto& a : args)
+            joined += a + " ";
+        SCOPED_TRACE(joined);
+        const auto run = run_cli(args);
+        EXPECT_EQ(run.exit_status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_TRUE(run.err.starts_with("qinghe-cli drill: ")) << run.err;
+    }
+}
+
+TEST(DrillCommand, RefusalNamesTheSetting) {
+    const auto run = run_cli({"drill", "--max", "1"});
+    EXPECT_NE(run.err.find("最大值"), std::string::npos) << run.err;
+}
+
+TEST(DrillCommand, HelpDocumentsEveryOption) {
+    const auto run = run_cli({"drill", "--help"});
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.err, "");
+    for (const char* option : {"--numbers", "--ops", "--min", "--max", "--bound", "--count",
+                               "--per-column", "--reorder", "--seed", "--format", "--help"})
+        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+}  // namespace
+}  // namespace qinghe
