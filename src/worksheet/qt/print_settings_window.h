@@ -1,17 +1,110 @@
 #pragma once
-// The modal print-settings window ("打印设置").
+// The modal print-settings window ("打印设置"): option controls, printer choice, the four
+// command buttons and the sheet view in the frame "外形框1". Opening restores the
+// controls, lists the printers, creates the sheet and lays the pending worksheet out;
+// the option handlers re-format the sheet at once; closing empties the worksheet list and
+// saves the controls.
 
+#include <QDialog>
 #include <QString>
+#include <memory>
 
-class QWidget;
+#include "worksheet/format_now.h"
+#include "worksheet/printer_layer.h"
+#include "worksheet/qt/sheet_painter.h"
+#include "worksheet/sheet_control.h"
+#include "worksheet/worksheet_layout.h"
+
+class QCheckBox;
+class QFrame;
+class QLineEdit;
+class QRadioButton;
 
 namespace qinghe {
 
 class AppContext;
+class SelectorBox;
+class SheetView;
+
+// What the window reaches outside itself; empty members mean the system's own.
+struct PrintWindowServices {
+    std::unique_ptr<PrinterLayer> printers;  // null: make_system_printer_layer()
+    Clock clock;                             // empty: the system clock
+    QString records_base;                    // holds "出题记录"; empty: the program's folder
+};
+
+class PrintSettingsWindow : public QDialog {
+    Q_OBJECT
+  public:
+    PrintSettingsWindow(AppContext& context, const QString& settings_file,
+                        PrintWindowServices services = {}, QWidget* parent = nullptr);
+    ~PrintSettingsWindow() override;
+
+    SheetControl& sheet() { return sheet_; }
+    const LayoutLists& lists() const { return lists_; }
+    // The values of the option controls as the layout reads them.
+    SheetOptions options() const;
+
+    // The four commands, as their buttons run them.
+    void preview();
+    void print_directly();
+    void export_workbook();
+    void set_default_printer();
+
+    // What the commands do to the sheet before handing it to the printing side: print
+    // settings for the preview and the printout; the records folder (created when missing)
+    // and the file path for the current second for the export.
+    void prepare_preview();
+    void prepare_direct_print();
+    QString prepare_export();
+
+    void done(int result) override;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void build_controls();
+    void connect_handlers();
+    void open_sheet();
+    void fill_printers();
+    void close_sheet();
+    std::string now_text(std::string_view date_picture, std::string_view time_picture) const;
+
+    AppContext& context_;
+    QString settings_file_;
+    PrintWindowServices services_;
+    SheetFonts fonts_;
+    SheetControl sheet_;
+    LayoutLists lists_;
+    bool closed_ = false;
+
+    QFrame* frame_ = nullptr;
+    SheetView* view_ = nullptr;
+    QCheckBox* bold_box_ = nullptr;
+    SelectorBox* font_size_box_ = nullptr;
+    SelectorBox* row_height_box_ = nullptr;
+    SelectorBox* scale_box_ = nullptr;
+    QCheckBox* best_scale_box_ = nullptr;
+    QLineEdit* margin_top_ = nullptr;
+    QLineEdit* margin_bottom_ = nullptr;
+    QLineEdit* margin_left_ = nullptr;
+    QLineEdit* margin_right_ = nullptr;
+    SelectorBox* printer_box_ = nullptr;
+    QCheckBox* hide_grid_box_ = nullptr;
+    QCheckBox* hide_serial_box_ = nullptr;
+    QCheckBox* hide_answer_box_ = nullptr;
+    QCheckBox* left_box_ = nullptr;
+    QCheckBox* centre_box_ = nullptr;
+    QRadioButton* portrait_button_ = nullptr;
+    QRadioButton* landscape_button_ = nullptr;
+    QLineEdit* copies_edit_ = nullptr;
+};
 
 // Opens the window modally over `parent` on the pending worksheet of `context`, restoring
 // and saving its options in `settings_file`; returns when the window has closed.
-void show_print_settings_window(AppContext& context, QWidget* parent,
-                                const QString& settings_file);
+void show_print_settings_window(AppContext& context, QWidget* parent, const QString& settings_file);
+void show_print_settings_window(AppContext& context, QWidget* parent, const QString& settings_file,
+                                PrintWindowServices services);
 
 }  // namespace qinghe

@@ -1,0 +1,254 @@
+#include "worksheet/qt/sheet_painter.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStringList>
+#include <cmath>
+
+namespace qinghe {
+
+namespace {
+
+// The faces tried in order before the system's fixed-width face.
+const char* const kPreferredFamilies[] = {"Noto Sans Mono CJK SC", "WenQuanYi Zen Hei Mono"};
+
+int pixel_size_of(float point_size) {
+    return std::max(1, static_cast<int>(std::lround(point_size * kPixelsPerPoint)));
+}
+
+QString cell_text_for_drawing(const std::string& text) {
+    QString drawn = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    drawn.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return drawn;
+}
+
+int alignment_flags(int code) {
+    int flags = 0;
+    switch (horizontal_alignment(code)) {
+        case HorizontalAlignment::left:
+            flags |= Qt::AlignLeft;
+            break;
+        case HorizontalAlignment::centre:
+            flags |= Qt::AlignHCenter;
+            break;
+        case HorizontalAlignment::right:
+            flags |= Qt::AlignRight;
+            break;
+    }
+    switch (vertical_alignment(code)) {
+        case VerticalAlignment::top:
+            flags |= Qt::AlignTop;
+            break;
+        case VerticalAlignment::centre:
+            flags |= Qt::AlignVCenter;
+            break;
+        case VerticalAlignment::bottom:
+            flags |= Qt::AlignBottom;
+            break;
+    }
+    return flags;
+}
+
+// Where the listed columns (or rows) sit: offsets from the first listed one, and the slot
+// of each sheet index (-1 when not listed).
+struct Track {
+    std::vector<double> start;  // listed.size() + 1 entries
+    std::vector<int> slot;
+};
+
+template <typename SizeFn>
+Track make_track(const std::vector<int>& listed, int count, SizeFn size) {
+    Track track;
+    track.start.assign(listed.size() + 1, 0.0);
+    track.slot.assign(static_cast<std::size_t>(std::max(count, 0)) + 2, -1);
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        track.start[i + 1] = track.start[i] + size(listed[i]);
+        if (listed[i] >= 0 && listed[i] < static_cast<int>(track.slot.size()))
+            track.slot[listed[i]] = static_cast<int>(i);
+    }
+    return track;
+}
+
+}  // namespace
+
+SheetFonts::SheetFonts() {
+    const QStringList installed = QFontDatabase::families();
+    for (const char* name : kPreferredFamilies) {
+        const QString family = QString::fromUtf8(name);
+        if (installed.contains(family) && has_half_width_digits(family)) {
+            family_ = family;
+            return;
+        }
+    }
+    family_ = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+}
+
+QFont SheetFonts::font(float point_size, bool bold) const {
+    QFont font(family_);
+    font.setPixelSize(pixel_size_of(point_size));
+    font.setBold(bold);
+    font.setKerning(false);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+bool SheetFonts::has_half_width_digits(const QString& family) {
+    QFont font(family);
+    font.setPixelSize(32);
+    if (QFontInfo(font).family() != family)
+        return false;
+    const QFontMetricsF metrics(font);
+    const auto half_of = [&](const QString& narrow, const QString& wide) {
+        return std::abs(2 * metrics.horizontalAdvance(narrow) - metrics.horizontalAdvance(wide)) <
+               0.01;
+    };
+    return half_of(QStringLiteral("0"), QStringLiteral("━")) &&
+           half_of(QStringLiteral(" "), QStringLiteral("□"));
+}
+
+QtTextMeasurer::QtTextMeasurer(SheetFonts fonts) : fonts_(std::move(fonts)) {}
+
+double QtTextMeasurer::line_width(std::string_view line, float point_size, bool bold) const {
+    const QFontMetricsF metrics(fonts_.font(point_size, bold));
+    return metrics.horizontalAdvance(
+        QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+}
+
+double QtTextMeasurer::line_height(float point_size, bool bold) const {
+    return QFontMetricsF(fonts_.font(point_size, bold)).lineSpacing();
+}
+
+SheetPainter::SheetPainter(const SheetControl& sheet, const SheetFonts& fonts)
+    : sheet_(sheet), fonts_(fonts) {}
+
+void SheetPainter::paint_cells(QPainter& painter, const std::vector<int>& columns,
+                               const std::vector<int>& rows, const SheetPaintStyle& style) const {
+    if (columns.empty() || rows.empty())
+        return;
+    const Track across = make_track(columns, sheet_.column_count(0),
+                                    [&](int c) { return sheet_.column_width(1, c, 0); });
+    const Track down =
+        make_track(rows, sheet_.row_count(0), [&](int r) { return sheet_.row_height(1, r, 0); });
+    const QRectF whole(0, 0, across.start.back(), down.start.back());
+    const auto listed_column = [&](int c) {
+        return c >= 0 && c < static_cast<int>(across.slot.size()) && across.slot[c] >= 0;
+    };
+    const auto listed_row = [&](int r) {
+        return r >= 0 && r < static_cast<int>(down.slot.size()) && down.slot[r] >= 0;
+    };
+    const auto cell_rect = [&](int c, int r) {
+        const int i = across.slot[c];
+        const int j = down.slot[r];
+        return QRectF(across.start[i], down.start[j], across.start[i + 1] - across.start[i],
+                      down.start[j + 1] - down.start[j]);
+    };
+    // A merge's full extent: visible columns and rows of the merge that are not listed
+    // (scrolled away, on another page) still count, so its text stays in place.
+    const auto merge_rect = [&](const CellRange& m, QRectF& full, QRectF& shown) {
+        int first_c = -1, last_c = -1, first_r = -1, last_r = -1;
+        for (int c = m.first_column; c <= m.last_column; ++c)
+            if (listed_column(c)) {
+                if (first_c < 0)
+                    first_c = c;
+                last_c = c;
+            }
+        for (int r = m.first_row; r <= m.last_row; ++r)
+            if (listed_row(r)) {
+                if (first_r < 0)
+                    first_r = r;
+                last_r = r;
+            }
+        if (first_c < 0 || first_r < 0)
+            return false;
+        shown = cell_rect(first_c, first_r).united(cell_rect(last_c, last_r));
+        full = shown;
+        for (int c = m.first_column; c < first_c; ++c)
+            if (!sheet_.column_hidden(c))
+                full.setLeft(full.left() - sheet_.column_width(1, c, 0));
+        for (int c = last_c + 1; c <= m.last_column; ++c)
+            if (!sheet_.column_hidden(c))
+                full.setRight(full.right() + sheet_.column_width(1, c, 0));
+        for (int r = m.first_row; r < first_r; ++r)
+            if (!sheet_.row_hidden(r))
+                full.setTop(full.top() - sheet_.row_height(1, r, 0));
+        for (int r = last_r + 1; r <= m.last_row; ++r)
+            if (!sheet_.row_hidden(r))
+                full.setBottom(full.bottom() + sheet_.row_height(1, r, 0));
+        return true;
+    };
+    const double inset = kFitWidthPadding / 2.0;
+    const auto draw_text = [&](const SheetCell& cell, const QRectF& rect, const QRectF* clip) {
+        if (cell.text.empty())
+            return;
+        painter.setFont(fonts_.font(cell.font_size, cell.bold()));
+        painter.setPen(cell.style == kStyleSerial ? style.serial_colour : style.text_colour);
+        const QRectF text_rect = rect.adjusted(inset, 0, -inset, 0);
+        if (clip) {
+            painter.save();
+            painter.setClipRect(*clip, Qt::IntersectClip);
+            painter.drawText(text_rect, alignment_flags(cell.alignment),
+                             cell_text_for_drawing(cell.text));
+            painter.restore();
+        } else {
+            painter.drawText(text_rect, alignment_flags(cell.alignment),
+                             cell_text_for_drawing(cell.text));
+        }
+    };
+
+    painter.save();
+    painter.fillRect(whole, style.background);
+    if (style.grid_lines) {
+        painter.setPen(QPen(style.grid_colour, 0));  // one device pixel
+        for (double x : across.start)
+            painter.drawLine(QPointF(x, 0), QPointF(x, whole.bottom()));
+        for (double y : down.start)
+            painter.drawLine(QPointF(0, y), QPointF(whole.right(), y));
+    }
+
+    std::vector<std::pair<const CellRange*, QRectF>> merges_shown;
+    for (const CellRange& merge : sheet_.merged_ranges()) {
+        QRectF full, shown;
+        if (!merge_rect(merge, full, shown))
+            continue;
+        painter.fillRect(shown, style.background);
+        if (style.grid_lines) {
+            painter.setPen(QPen(style.grid_colour, 0));
+            painter.drawRect(shown);
+        }
+        draw_text(sheet_.cell(merge.first_column, merge.first_row), full, &shown);
+        merges_shown.emplace_back(&merge, shown);
+    }
+
+    for (int r : rows)
+        for (int c : columns) {
+            const SheetCell& cell = sheet_.cell(c, r);
+            if (cell.text.empty() || sheet_.merge_at(c, r))
+                continue;
+            draw_text(cell, cell_rect(c, r), nullptr);
+        }
+
+    painter.setPen(QPen(style.border_colour, 1.0));
+    painter.setBrush(Qt::NoBrush);
+    for (int r : rows)
+        for (int c : columns)
+            if (sheet_.cell(c, r).border == kBorderThin && !sheet_.merge_at(c, r))
+                painter.drawRect(cell_rect(c, r));
+    for (const auto& [merge, shown] : merges_shown)
+        if (sheet_.cell(merge->first_column, merge->first_row).border == kBorderThin)
+            painter.drawRect(shown);
+    painter.restore();
+}
+
+void SheetPainter::paint_page(QPainter& painter, const SheetPage& page,
+                              double device_per_paper_pixel) const {
+    painter.save();
+    painter.scale(device_per_paper_pixel, device_per_paper_pixel);
+    painter.translate(page.origin_x, page.origin_y);
+    painter.scale(page.scale, page.scale);
+    paint_cells(painter, page.columns, page.rows, SheetPaintStyle{});
+    painter.restore();
+}
+
+}  // namespace qinghe
