@@ -201,18 +201,6 @@ INSTANTIATE_TEST_SUITE_P(AllTypes, GradeOneShapes, ::testing::ValuesIn(grade_one
                                     info.param.key.substr(info.param.key.rfind('_') + 1);
                          });
 
-// The four terms of a number-order question with its blank filled in.
-std::vector<int> filled_terms(const QuestionRecord& record) {
-    std::vector<int> terms;
-    std::string rest = record.question + ",";
-    for (auto comma = rest.find(','); comma != std::string::npos; comma = rest.find(',')) {
-        const std::string term = rest.substr(0, comma);
-        terms.push_back(term == "(    )" ? std::stoi(record.answer) : std::stoi(term));
-        rest.erase(0, comma + 1);
-    }
-    return terms;
-}
-
 TEST(GradeOneNumberOrder, FallingSequencesThatNeverRepeatTheStartValue) {
     std::set<int> blanks_seen;
     for (int seed = 1; seed <= kBatches; ++seed) {
@@ -226,7 +214,7 @@ TEST(GradeOneNumberOrder, FallingSequencesThatNeverRepeatTheStartValue) {
                                          std::regex(R"(((\d+|\(    \)),){3}(\d+|\(    \)))")))
                 << record.question;
             blanks_seen.insert(static_cast<int>(record.question.find("(    )")));
-            const std::vector<int> t = filled_terms(record);
+            const std::vector<int> t = number_order_terms(record);
             ASSERT_EQ(t.size(), 4u);
             const int step = t[0] - t[1];
             EXPECT_TRUE(in(step, 1, 10)) << record.question;

@@ -58,4 +58,15 @@ std::vector<int> numbers_in(const std::string& text) {
     return numbers;
 }
 
+std::vector<int> number_order_terms(const QuestionRecord& record) {
+    std::vector<int> terms;
+    std::string rest = record.question + ",";
+    for (auto comma = rest.find(','); comma != std::string::npos; comma = rest.find(',')) {
+        const std::string term = rest.substr(0, comma);
+        terms.push_back(term == "(    )" ? std::stoi(record.answer) : std::stoi(term));
+        rest.erase(0, comma + 1);
+    }
+    return terms;
+}
+
 }  // namespace qinghe::testing

@@ -30,4 +30,8 @@ std::vector<QuestionRecord> run_batches(const std::string& key, int batches);
 // The whole numbers in a text, in order ("12+3=15" gives 12, 3, 15).
 std::vector<int> numbers_in(const std::string& text);
 
+// The four terms of a number-order question ("40,30,(    ),10"), the blank filled with the
+// answer.
+std::vector<int> number_order_terms(const QuestionRecord& record);
+
 }  // namespace qinghe::testing
