@@ -14,7 +14,7 @@ namespace qinghe {
 namespace {
 
 constexpr std::string_view kPlacesPattern = R"(\d\d\.(\d)(\d))";
-constexpr std::array<float, 3> kShifts{10.0f, 100.0f, 1000.0f};
+constexpr std::array<int, 3> kShifts{10, 100, 1000};
 
 float combine(float left, std::string_view sign, float right) {
     return sign == "-" ? left - right : left + right;
@@ -109,6 +109,13 @@ GradeQuestion decimal_comparison(float x, float y) {
     return {to_text(x) + " □ " + to_text(y), real_gt(difference, 0.0) ? "＞" : "＜"};
 }
 
+GradeQuestion decimal_point_shift(float x, int shift, int form) {
+    const auto factor = static_cast<float>(shift);
+    if (form == 1)
+        return {to_text(x) + "×" + to_text(shift) + "=", to_text(x * factor)};
+    return {to_text(x) + "÷" + to_text(shift) + "=", to_text(x / factor)};
+}
+
 GradeQuestion decimal_chain(std::string_view first, std::string_view sign,
                             std::string_view second) {
     const float result = combine(to_single(first), sign, to_single(second));
@@ -138,11 +145,7 @@ void compare_decimals(AppContext& context, QuestionTexts& question_texts) {
 void move_decimal_point(AppContext& context, QuestionTexts& question_texts) {
     run_form_batch(context, context.scratch.grade4, question_texts, 2, [](int form) {
         const float x = random_decimal(0, 999, 0, 999);
-        const float shift = kShifts.at(random_between(1, 3) - 1);
-        const std::string shift_text = to_text(static_cast<std::int32_t>(shift));
-        if (form == 1)
-            return GradeQuestion{to_text(x) + "×" + shift_text + "=", to_text(x * shift)};
-        return GradeQuestion{to_text(x) + "÷" + shift_text + "=", to_text(x / shift)};
+        return decimal_point_shift(x, kShifts.at(random_between(1, 3) - 1), form);
     });
 }
 

@@ -22,6 +22,10 @@ void decimal_addition_laws(AppContext& context, QuestionTexts& question_texts);
 // 小数比大小 for two drawn values: "=" joins with "□ ", the full-width "＞" and "＜" with " □ ".
 GradeQuestion decimal_comparison(float x, float y);
 
+// 小数点的移动: x × shift (form 1) or x ÷ shift (form 2), the answer the single-precision
+// result by the single rule (45.6×100= gives 4560, 0.1÷1000= gives 0.0001).
+GradeQuestion decimal_point_shift(float x, int shift, int form);
+
 // A chain of decimal texts joined by signs ("+" or "-"), the result computed left to right
 // in single precision; for instance ("45.30", "+", "12.40") gives 45.30+12.40= and 57.7.
 GradeQuestion decimal_chain(std::string_view first, std::string_view sign, std::string_view second);
