@@ -4,6 +4,15 @@
 // A generator fills the WorksheetList with QuestionRecords and sets the WorksheetState
 // (how many questions, how they are laid out, which kind of sheet is waiting); the print
 // window reads `question` and `answer` of each record and lays the batch out.
+//
+// The rest of the core, one header each:
+//   random_source.h        random_between (the only random source), distinct_numbers
+//   number_text.h          to_text / to_int / to_single, full-width folding, 1e-7 comparisons
+//   multi_replace.h        ordered replacement of (find, replacement) pairs over UTF-8
+//   expression_evaluator.h arithmetic evaluation with script-style number texts
+//   pattern_matcher.h      ECMAScript matching; pattern_program.h is its compact engine
+//   four_ops_drill.h       the free four-operations drill and its settings check
+//   app_context.h          the process-wide state created at start-up
 
 #include <cstdint>
 #include <string>
