@@ -1,0 +1,147 @@
+// Stacked fractions: the templates byte for byte, the grade-three fraction rows over seeded
+// batches, and the grade-six products with their worked examples.
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "generators/upper/fraction_templates.h"
+#include "generators/upper/grade_six_questions.h"
+#include "generators/upper/grade_three_rows.h"
+#include "upper_batch_support.h"
+
+namespace qinghe::testing {
+namespace {
+
+TEST(FractionTemplates, FilledTextsKeepEverySpaceBarAndLineBreak) {
+    struct Case {
+        GradeQuestion made;
+        const char* question;
+        const char* answer;
+    };
+    for (const Case& c : {
+             Case{fraction_comparison(1, 4, 3, 4), " 1     3\r\n ━ □ ━ \r\n 4     4", "<"},
+             Case{fraction_comparison(2, 4, 1, 2), " 2     1\r\n ━ □ ━ \r\n 4     2", "="},
+             Case{fraction_comparison(5, 5, 7, 9), " 5     7\r\n ━ □ ━ \r\n 5     9", ">"},
+             Case{like_fraction_sum(3, 5, 8), " 3    5\r\n ━ + ━ = \r\n 8    8", " 8\r\n ━\r\n 8"},
+             Case{like_fraction_sum(2, 1, 6), " 2    1\r\n ━ + ━ = \r\n 6    6", " 3\r\n ━\r\n 6"},
+             Case{fraction_times_whole(3, 1, 5, 1), " 3\r\n━━ × 5 =\r\n 1", " 15\r\n━━\r\n 1"},
+             Case{fraction_times_whole(4, 6, 3, 2), "       4\r\n3 × ━━  =\r\n       6",
+                  " 2\r\n━━\r\n 1"},
+             Case{fraction_times_whole(3, 4, 2, 1), " 3\r\n━━ × 2 =\r\n 4", " 3\r\n━━\r\n 2"},
+             Case{fraction_times_fraction(9, 99, 9, 99), " 9      9\r\n━━ × ━━ =\r\n 99     99",
+                  " 1\r\n━━\r\n 121"},
+             Case{fraction_times_fraction(2, 3, 3, 4), " 2      3\r\n━━ × ━━ =\r\n 3     4",
+                  " 1\r\n━━\r\n 2"},
+             Case{fraction_times_decimal(1, 5, 2.3f, 1), " 1\r\n━━ × 2.3 =\r\n 5",
+                  " 23\r\n━━\r\n 50"},
+             Case{fraction_times_decimal(9, 99, 20.9f, 2),
+                  "         9\r\n20.9 × ━━  =\r\n        99", " 1881\r\n━━\r\n 990"},
+             Case{fraction_times_decimal(3, 7, 2.5f, 1), " 3\r\n━━ × 2.5 =\r\n 7",
+                  " 75\r\n━━\r\n 70"},
+         }) {
+        EXPECT_EQ(c.made.question, c.question);
+        EXPECT_EQ(c.made.answer, c.answer) << c.question;
+    }
+    EXPECT_EQ(fraction_text(1881, 990), " 1881\r\n━━\r\n 990");
+}
+
+TEST(FractionTemplates, EuclidReducesToLowestTerms) {
+    EXPECT_DOUBLE_EQ(greatest_common_divisor(81, 9801), 81);
+    EXPECT_DOUBLE_EQ(greatest_common_divisor(12, 6), 6);
+    EXPECT_DOUBLE_EQ(greatest_common_divisor(7, 13), 1);
+    const Fraction product = reduced({81, 9801});
+    EXPECT_DOUBLE_EQ(product.numerator, 1);
+    EXPECT_DOUBLE_EQ(product.denominator, 121);
+}
+
+// The three lines of a stacked question or answer.
+const std::string kCompareShape =
+    R"( ([1-9])     ([1-9])\r\n ━ □ ━ \r\n ([2-9])     ([2-9]) ⇒ ([<>=]))";
+const std::string kSumShape =
+    R"( ([1-9])    ([1-9])\r\n ━ \+ ━ = \r\n ([3-9])    \3 ⇒  (\d+)\r\n ━\r\n ([3-9]))";
+
+std::string cross_sign(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) {
+    return a * d > c * b ? ">" : a * d < c * b ? "<" : "=";
+}
+
+TEST(GradeThreeFractionRows, ComparisonsStayAtMostOneAndAnswerByCrossProducts) {
+    const auto compares = [](const Captures& c) {
+        return c[1] <= c[3] && c[2] <= c[4] && c.text(5) == cross_sign(c[1], c[3], c[2], c[4]);
+    };
+    expect_batches_fit("三年级_上册_口算练习_分数比大小_17",
+                       {{"equal values", kCompareShape,
+                         [=](const Captures& c) { return c.text(5) == "=" && compares(c); }},
+                        {"a fraction equal to 1", kCompareShape,
+                         [=](const Captures& c) { return c[1] == c[3] && compares(c); }},
+                        {"comparison", kCompareShape, compares}});
+}
+
+TEST(GradeThreeFractionRows, SumsNeverExceedOneAndAreNotReduced) {
+    const auto adds = [](const Captures& c) {
+        return c[1] + c[2] <= c[3] && c[4] == c[1] + c[2] && c[5] == c[3];
+    };
+    expect_batches_fit(
+        "三年级_上册_口算练习_分数的简单计算_18",
+        {{"sum of d over d", kSumShape, [=](const Captures& c) { return c[4] == c[3] && adds(c); }},
+         {"reducible sum kept", kSumShape,
+          [=](const Captures& c) { return std::gcd(c[4], c[5]) > 1 && adds(c); }},
+         {"sum", kSumShape, adds}});
+}
+
+TEST(GradeSixRows, FractionTimesWholeIsReducedInBothLayouts) {
+    const auto holds = [](std::int64_t n, std::int64_t d, std::int64_t w, std::int64_t p,
+                          std::int64_t q) {
+        return n <= 9 && d <= 99 && w <= 99 && p * d == n * w * q && std::gcd(p, q) == 1;
+    };
+    expect_batches_fit(
+        "六年级_上册_口算练习_分数乘整数_1",
+        {{"fraction first", R"( (\d)\r\n━━ × (\d+) =\r\n (\d+) ⇒  (\d+)\r\n━━\r\n (\d+))",
+          [=](const Captures& c) { return holds(c[1], c[3], c[2], c[4], c[5]); }},
+         {"whole first", R"(       (\d)\r\n(\d+) × ━━  =\r\n       (\d+) ⇒  (\d+)\r\n━━\r\n (\d+))",
+          [=](const Captures& c) { return holds(c[1], c[3], c[2], c[4], c[5]); }}});
+}
+
+TEST(GradeSixRows, FractionTimesFractionIsReduced) {
+    expect_batches_fit(
+        "六年级_上册_口算练习_分数乘分数_2",
+        {{"product", R"( (\d)      (\d)\r\n━━ × ━━ =\r\n (\d+)     (\d+) ⇒  (\d+)\r\n━━\r\n (\d+))",
+          [](const Captures& c) {
+              return c[3] <= 99 && c[4] <= 99 && c[5] * c[3] * c[4] == c[1] * c[2] * c[6] &&
+                     std::gcd(c[5], c[6]) == 1;
+          }}});
+}
+
+TEST(GradeSixRows, FractionTimesDecimalIsLeftUnreduced) {
+    // x = i.f with i in 2 … 20 and f in 1 … 9; the answer is (10i + f)·n over 10·d exactly.
+    const auto holds = [](std::int64_t n, std::int64_t d, std::int64_t whole, std::int64_t tenth,
+                          std::int64_t p, std::int64_t q) {
+        return d >= 2 && d <= 99 && whole >= 2 && whole <= 20 && p == (10 * whole + tenth) * n &&
+               q == 10 * d;
+    };
+    expect_batches_fit(
+        "六年级_上册_口算练习_分数乘小数_3",
+        {{"fraction first", R"( (\d)\r\n━━ × (\d+)\.([1-9]) =\r\n (\d+) ⇒  (\d+)\r\n━━\r\n (\d+))",
+          [=](const Captures& c) { return holds(c[1], c[4], c[2], c[3], c[5], c[6]); }},
+         {"decimal first",
+          R"( {9}(\d)\r\n(\d+)\.([1-9]) × ━━  =\r\n {8}(\d+) ⇒  (\d+)\r\n━━\r\n (\d+))",
+          [=](const Captures& c) { return holds(c[1], c[4], c[2], c[3], c[5], c[6]); }}});
+}
+
+TEST(GradeSixRows, BatchAsksForTallRowsAndLeavesQuestionTextsEmpty) {
+    for (const char* key :
+         {"六年级_上册_口算练习_分数乘整数_1", "六年级_上册_口算练习_分数乘分数_2",
+          "六年级_上册_口算练习_分数乘小数_3"}) {
+        const CapturedBatch batch = run_generator(key, 5);
+        EXPECT_EQ(batch.records.size(), 100u) << key;
+        EXPECT_EQ(batch.state.question_count, 100) << key;
+        EXPECT_TRUE(batch.state.tall_rows_pending) << key;
+        EXPECT_TRUE(batch.state.grade_pending) << key;
+        EXPECT_TRUE(batch.question_texts.empty()) << key;
+    }
+}
+
+}  // namespace
+}  // namespace qinghe::testing

@@ -1,0 +1,80 @@
+// The upper grades' registry against the catalog, and the batch contract of every generator.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/catalog/catalog.h"
+#include "generators/generator_registry.h"
+#include "upper_batch_support.h"
+
+namespace qinghe::testing {
+namespace {
+
+std::vector<std::string> registered_keys_of(std::string_view tab_title) {
+    GeneratorRegistry registry = make_generator_registry();
+    std::vector<std::string> keys;
+    for (const auto& key : registry.keys())
+        if (key.starts_with(std::string(tab_title) + "_"))
+            keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+std::vector<std::string> upper_catalog_keys() {
+    std::vector<std::string> keys;
+    for (std::string_view tab : {"三年级", "四年级", "六年级"}) {
+        const auto available = available_generator_keys(tab);
+        keys.insert(keys.end(), available.begin(), available.end());
+    }
+    return keys;
+}
+
+TEST(UpperRegistry, KeysAreExactlyTheCatalogsAvailableRows) {
+    struct Stage {
+        std::string_view tab;
+        std::size_t rows;
+    };
+    for (const Stage& stage : {Stage{"三年级", 30}, Stage{"四年级", 24}, Stage{"六年级", 3}}) {
+        std::vector<std::string> catalog = available_generator_keys(stage.tab);
+        std::sort(catalog.begin(), catalog.end());
+        EXPECT_EQ(catalog.size(), stage.rows) << stage.tab;
+        EXPECT_EQ(registered_keys_of(stage.tab), catalog) << stage.tab;
+    }
+    const GeneratorRegistry registry = make_generator_registry();
+    EXPECT_NE(registry.find("三年级_上册_口算练习_两位数加减两位数_1"), nullptr);
+    EXPECT_NE(registry.find("三年级_下册_口算练习_简单的小数加_减法_73"), nullptr);
+    EXPECT_NE(registry.find("四年级_上册_口算练习_亿以内的数比大小_1"), nullptr);
+    EXPECT_NE(registry.find("四年级_下册_口算练习_小数的加法运算定律_66"), nullptr);
+    EXPECT_NE(registry.find("六年级_上册_口算练习_分数乘整数_1"), nullptr);
+}
+
+TEST(UpperRegistry, EveryGeneratorMakesOneFullBatchAndOpensThePrintWindowOnce) {
+    const auto keys = upper_catalog_keys();
+    ASSERT_EQ(keys.size(), 57u);
+    for (const auto& key : keys) {
+        for (std::uint64_t seed : {1u, 2u}) {
+            const CapturedBatch batch = run_generator(key, seed);
+            const bool grade_six = key.starts_with("六年级");
+            EXPECT_EQ(batch.windows_opened, 1) << key;
+            EXPECT_EQ(batch.records.size(), 100u) << key;
+            EXPECT_EQ(batch.state.question_count, 100) << key;
+            EXPECT_TRUE(batch.state.grade_pending) << key;
+            EXPECT_EQ(batch.state.tall_rows_pending, grade_six) << key;
+            EXPECT_EQ(batch.question_texts.size(), grade_six ? 0u : 100u) << key;
+            for (std::size_t i = 0; i < batch.records.size(); ++i) {
+                const QuestionRecord& record = batch.records[i];
+                ASSERT_FALSE(record.question.empty()) << key;
+                ASSERT_FALSE(record.answer.empty()) << key << ": " << record.question;
+                ASSERT_TRUE(record.expression.empty() && record.solved_line.empty()) << key;
+                if (!grade_six)
+                    ASSERT_EQ(batch.question_texts[i], record.question) << key;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qinghe::testing
