@@ -69,8 +69,9 @@ TEST(UpperRegistry, EveryGeneratorMakesOneFullBatchAndOpensThePrintWindowOnce) {
                 ASSERT_FALSE(record.question.empty()) << key;
                 ASSERT_FALSE(record.answer.empty()) << key << ": " << record.question;
                 ASSERT_TRUE(record.expression.empty() && record.solved_line.empty()) << key;
-                if (!grade_six)
+                if (!grade_six) {
                     ASSERT_EQ(batch.question_texts[i], record.question) << key;
+                }
             }
         }
     }
