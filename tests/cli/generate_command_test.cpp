@@ -1,0 +1,137 @@
+// qinghe-cli generate: row choice by key or by grade and serial, seeds, formats, refusals.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/cli_runner.h"
+
+namespace {
+
+using qinghe::testing::run_cli;
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+int occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// The keys of every row with a generator, from the list command's last column.
+std::vector<std::string> available_keys() {
+    std::vector<std::string> keys;
+    for (const std::string& line : lines_of(run_cli({"list", "--available"}).out)) {
+        keys.push_back(line.substr(line.rfind('\t') + 1));
+    }
+    return keys;
+}
+
+TEST(GenerateCommand, KeyAndGradeWithSerialNameTheSameRow) {
+    const auto by_key =
+        run_cli({"generate", "一年级_上册_口算练习_20以内的进位加法_18", "--seed", "11"});
+    const auto by_serial = run_cli({"generate", "一年级", "18", "--seed=11"});
+    const auto by_number = run_cli({"generate", "1", "18", "--seed", "11"});
+    ASSERT_EQ(by_key.exit_status, 0) << by_key.err;
+    EXPECT_EQ(by_key.out, by_serial.out);
+    EXPECT_EQ(by_key.out, by_number.out);
+    EXPECT_EQ(by_key.out.rfind(R"({"key": "一年级_上册_口算练习_20以内的进位加法_18", )"
+                               R"("question_count": 100, "questions": [)",
+                               0),
+              0u)
+        << by_key.out.substr(0, 200);
+    EXPECT_EQ(occurrences(by_key.out, R"({"expression": "", "question": ")"), 100);
+    EXPECT_EQ(occurrences(by_key.out, R"(, "solved_line": ""})"), 100);
+    EXPECT_TRUE(by_key.out.ends_with("\n]}\n"));
+    EXPECT_TRUE(by_key.err.empty());
+}
+
+TEST(GenerateCommand, SeedsMakeBatchesReproducible) {
+    const auto a = run_cli({"generate", "二年级", "11", "--seed", "5", "--format", "text"});
+    const auto b = run_cli({"generate", "二年级", "11", "--seed", "5", "--format", "text"});
+    const auto c = run_cli({"generate", "二年级", "11", "--seed", "6", "--format", "text"});
+    ASSERT_EQ(a.exit_status, 0) << a.err;
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_NE(a.out, c.out);
+}
+
+TEST(GenerateCommand, TextIsOneLinePerQuestionWithTheAnswerAfterATab) {
+    const auto run = run_cli({"generate", "二年级", "63", "--format", "text", "--seed", "2"});
+    ASSERT_EQ(run.exit_status, 0) << run.err;
+    const auto lines = lines_of(run.out);
+    ASSERT_EQ(lines.size(), 100u);
+    for (const std::string& line : lines) {
+        ASSERT_EQ(occurrences(line, "\t"), 1) << line;
+        EXPECT_NE(line.find("= (  ) ·· (  )\t"), std::string::npos) << line;
+        EXPECT_NE(line.find("··", line.find('\t')), std::string::npos) << line;
+    }
+}
+
+TEST(GenerateCommand, GradeTwoFirstSemesterKeepsTheSolvedLine) {
+    const auto run = run_cli({"generate", "二年级", "1", "--seed", "3"});
+    ASSERT_EQ(run.exit_status, 0) << run.err;
+    EXPECT_EQ(occurrences(run.out, R"(, "solved_line": ""})"), 0);
+    EXPECT_EQ(occurrences(run.out, R"("solved_line": ")"), 100);
+}
+
+// Every row the catalog marks available runs, whatever grade's generator it is; multi-line
+// texts stay on their line in the text format.
+TEST(GenerateCommand, EveryAvailableRowGivesOneHundredQuestions) {
+    const std::vector<std::string> keys = available_keys();
+    ASSERT_EQ(keys.size(), 121u);
+    for (const std::string& key : keys) {
+        const auto run = run_cli({"generate", key, "--format", "text", "--seed", "1"});
+        EXPECT_EQ(run.exit_status, 0) << key << ": " << run.err;
+        EXPECT_EQ(lines_of(run.out).size(), 100u) << key;
+        EXPECT_EQ(run.out.find('\r'), std::string::npos) << key;
+    }
+}
+
+TEST(GenerateCommand, RefusalsExitTwoWithAMessageAndNoOutput) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"generate", "一年级", "19"}, "一年级 row 19 (数一数,认一认) has no generator"},
+        {{"generate", "五年级", "1"}, "has no generator"},
+        {{"generate", "学龄前", "1"}, "has no generator"},
+        {{"generate", "一年级", "97"}, "no row '97' in 一年级"},
+        {{"generate", "一年级", "0"}, "no row '0'"},
+        {{"generate", "一年级", "1x"}, "no row '1x'"},
+        {{"generate", "七年级", "1"}, "no stage '七年级'"},
+        {{"generate", "一年级_上册_口算练习_不存在_1"}, "no catalog row has the key"},
+        {{"generate"}, "give a KEY, or a GRADE and a SERIAL"},
+        {{"generate", "一年级", "1", "2"}, "give a KEY, or a GRADE and a SERIAL"},
+        {{"generate", "一年级", "1", "--seed", "-1"}, "--seed needs an unsigned whole number"},
+        {{"generate", "一年级", "1", "--seed"}, "--seed needs a value"},
+        {{"generate", "一年级", "1", "--format", "xml"}, "--format must be json or text"},
+        {{"generate", "一年级", "1", "--pdf"}, "unknown option '--pdf'"},
+        {{"generate", "一年级", "1", "--help=yes"}, "--help takes no value"},
+    };
+    for (const Case& c : cases) {
+        const auto run = run_cli(c.args);
+        EXPECT_EQ(run.exit_status, 2) << c.message;
+        EXPECT_TRUE(run.out.empty()) << c.message;
+        EXPECT_NE(run.err.find("qinghe-cli generate: "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+}
+
+TEST(GenerateCommand, HelpDescribesEveryOption) {
+    const auto run = run_cli({"generate", "--help"});
+    EXPECT_EQ(run.exit_status, 0);
+    for (const char* part : {"KEY", "GRADE SERIAL", "--seed", "--format json", "--format text"}) {
+        EXPECT_NE(run.out.find(part), std::string::npos) << part;
+    }
+}
+
+}  // namespace
