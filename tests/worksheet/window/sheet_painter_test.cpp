@@ -1,0 +1,155 @@
+#include "worksheet/qt/sheet_painter.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "worksheet/qt/sheet_view.h"
+
+namespace qinghe {
+namespace {
+
+TEST(SheetFonts, TheSheetFaceHasHalfWidthDigitsAndSpaces) {
+    SheetFonts fonts;
+    EXPECT_EQ(fonts.family(), QStringLiteral("Noto Sans Mono CJK SC"));
+    EXPECT_TRUE(SheetFonts::has_half_width_digits(fonts.family()));
+    EXPECT_FALSE(SheetFonts::has_half_width_digits(QStringLiteral("DejaVu Sans")));
+
+    QtTextMeasurer measurer(fonts);
+    for (float size : {10.0f, 14.0f, 24.0f}) {
+        EXPECT_DOUBLE_EQ(measurer.line_width("1 ", size, false),
+                         measurer.line_width("□", size, false));
+        EXPECT_DOUBLE_EQ(measurer.line_width("━━", size, true),
+                         measurer.line_width("0000", size, true));
+        EXPECT_GT(measurer.line_height(size, false), size * kPixelsPerPoint);
+    }
+}
+
+// Three 60 × 30 columns in one row; dark pixels tell where text was drawn.
+class PaintedRow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        sheet.create_in_frame(0, 0, 100, 100, 5);
+        sheet.set_column_count(3, 0);
+        sheet.set_row_count(1, 0);
+        for (int column = 1; column <= 3; ++column)
+            sheet.set_column_width(1, 60, column, 0);
+        sheet.set_row_height(1, 30, 1, 0);
+    }
+    QImage paint(const std::vector<int>& columns, double scale = 1.0) {
+        QImage image(static_cast<int>(180 * scale), static_cast<int>(30 * scale),
+                     QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        SheetPage page;
+        page.columns = columns;
+        page.rows = {1};
+        page.scale = scale;
+        SheetPainter(sheet, fonts).paint_page(painter, page, 1.0);
+        return image;
+    }
+    // Dark pixels in columns [from, to) of the image.
+    static int dark_between(const QImage& image, int from, int to) {
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = from; x < to; ++x)
+                dark += qGray(image.pixel(x, y)) < 128;
+        return dark;
+    }
+    // The mean x of the dark pixels.
+    static double dark_centre(const QImage& image) {
+        double sum = 0;
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    sum += x;
+                    ++count;
+                }
+        return count ? sum / count : -1;
+    }
+    SheetFonts fonts;
+    SheetControl sheet;
+};
+
+TEST_F(PaintedRow, TextLandsInItsOwnCellAndHiddenColumnsTakeNoRoom) {
+    sheet.set_cell_text(2, 1, 0, "■");
+    sheet.set_cell_font_size(2, 1, 0, 16.0f);
+    QImage all = paint({1, 2, 3});
+    EXPECT_EQ(dark_between(all, 0, 60), 0);
+    EXPECT_GT(dark_between(all, 60, 120), 50);
+    EXPECT_EQ(dark_between(all, 120, 180), 0);
+
+    QImage without_first = paint({2, 3});
+    EXPECT_GT(dark_between(without_first, 0, 60), 50);
+    EXPECT_EQ(dark_between(without_first, 60, 180), 0);
+}
+
+TEST_F(PaintedRow, MergedTextStaysCentredInTheWholeRangeAcrossPages) {
+    sheet.set_cell_text(1, 1, 0, "■");
+    sheet.set_cell_alignment(1, 1, 0, kAlignCentred);
+    sheet.merge_cells(1, 1, 3, 1);
+    EXPECT_NEAR(dark_centre(paint({1, 2, 3})), 90, 2);
+    // A page holding only columns 2 and 3: the range still starts 60 px to the left.
+    EXPECT_NEAR(dark_centre(paint({2, 3})), 30, 2);
+}
+
+TEST_F(PaintedRow, PagesAreDrawnAtTheirScaleWithBordersAndMutedSerials) {
+    sheet.set_cell_text(2, 1, 0, "■");
+    sheet.set_cell_alignment(2, 1, 0, kAlignCentred);
+    EXPECT_NEAR(dark_centre(paint({1, 2, 3}, 2.0)), 180, 3);
+
+    sheet.set_range_border(1, 1, 3, 1, 0, kBorderThin, -1);
+    QImage bordered = paint({1, 2, 3});
+    EXPECT_LT(qGray(bordered.pixel(30, 0)), 128);  // the top edge of cell 1
+    sheet.set_range_border(1, 1, 3, 1, 0, kBorderNone, -1);
+    EXPECT_GT(qGray(paint({1, 2, 3}).pixel(30, 0)), 200);
+
+    sheet.set_cell_text(1, 1, 0, "■");
+    sheet.set_cell_font_size(1, 1, 0, 16.0f);
+    sheet.set_cell_style(1, 1, 0, kStyleSerial);
+    QImage muted = paint({1, 2, 3});
+    int grey = 0, black = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 60; ++x) {
+            int g = qGray(muted.pixel(x, y));
+            grey += g > 96 && g < 160;
+            black += g < 64;
+        }
+    EXPECT_GT(grey, 50);
+    EXPECT_EQ(black, 0);
+}
+
+TEST(SheetView, ColumnLetters) {
+    const std::pair<int, const char*> cases[] = {{1, "A"},   {26, "Z"},   {27, "AA"},  {52, "AZ"},
+                                                 {53, "BA"}, {702, "ZZ"}, {703, "AAA"}};
+    for (auto [column, letters] : cases)
+        EXPECT_EQ(SheetView::column_letters(column), QString::fromUtf8(letters));
+}
+
+TEST(SheetView, ScrollRangeCoversTheVisibleSheetOnly) {
+    SheetFonts fonts;
+    SheetControl sheet;
+    SheetView view(sheet, fonts);
+    sheet.set_change_listener([&] { view.sheet_changed(); });
+    view.resize(400, 300);
+    sheet.create_in_frame(0, 0, 400, 300, 5);
+    sheet.set_column_count(60, 0);
+    sheet.set_row_count(101, 0);
+    QImage first = view.grab().toImage();  // painting measures the sheet afresh
+    const int frame = 2 * view.frameWidth();
+    const int wide = view.horizontalScrollBar()->maximum();
+    EXPECT_EQ(wide,
+              60 * kDefaultColumnWidth + SheetView::kRowHeaderWidth - view.viewport()->width());
+    sheet.hide_columns(2, 60);
+    view.grab();
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(view.verticalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(first.isNull());
+    EXPECT_GT(frame, 0);  // border kind 5: a single line
+}
+
+}  // namespace
+}  // namespace qinghe
