@@ -61,8 +61,6 @@ DrillOutcome run_four_ops_drill(const DrillSettings& settings, WorksheetList& li
         return {false, std::move(*refusal)};
     const std::string operators = *drill_operator_signs(settings.operators);
     const auto k = static_cast<std::int32_t>(operators.size());
-    state.questions_per_column = settings.questions_per_column;
-    state.question_count = settings.question_count;
 
     const ExpressionEvaluator evaluator;
     PatternMatcher matcher;
@@ -110,6 +108,8 @@ DrillOutcome run_four_ops_drill(const DrillSettings& settings, WorksheetList& li
         record.solved_line = display + "=" + result;
         list.append(record);
     } while (accepted < settings.question_count);
+    state.questions_per_column = settings.questions_per_column;
+    state.question_count = settings.question_count;
     return {true, {}};
 }
 

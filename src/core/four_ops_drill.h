@@ -50,9 +50,9 @@ std::optional<std::string> drill_operator_signs(std::string_view operators);
 // A clear message for settings that cannot produce a worksheet, or nothing.
 std::optional<std::string> check_drill_settings(const DrillSettings& settings);
 
-// Clears `list`; for accepted settings sets question_count and questions_per_column and
-// appends the questions. Refused settings and runs that exhaust the attempt bound report a
-// message and leave the list empty.
+// Clears `list` and appends the questions; on success sets question_count and
+// questions_per_column. Refused settings and runs that exhaust the attempt bound report a
+// message, leave the list empty and the state as it was.
 DrillOutcome run_four_ops_drill(const DrillSettings& settings, WorksheetList& list,
                                 WorksheetState& state);
 DrillOutcome run_four_ops_drill(const DrillSettings& settings, WorksheetList& list,

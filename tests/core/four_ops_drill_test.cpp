@@ -353,6 +353,7 @@ TEST(FourOpsDrill, HopelessSettingsStopAtTheAttemptBound) {
     EXPECT_FALSE(run.outcome.ok);
     EXPECT_NE(run.outcome.message.find("10000"), std::string::npos) << run.outcome.message;
     EXPECT_EQ(run.list.size(), 0);
+    EXPECT_EQ(run.state.question_count, 0);
 
     // The time bound alone also ends the search.
     const DrillRun timed = drill(
