@@ -23,6 +23,7 @@ std::string sign_of(std::int64_t difference, const char* greater, const char* le
 struct RowCase {
     std::string key;
     std::vector<QuestionShape> shapes;
+    friend void PrintTo(const RowCase& row, std::ostream* out) { *out << row.key; }
 };
 
 // X op Y = with both drawn as two digits, point, two digits; `places` says which carries or

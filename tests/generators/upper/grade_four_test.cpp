@@ -24,6 +24,7 @@ bool thousand_pair(std::int64_t f, std::int64_t g) {
 struct RowCase {
     std::string key;
     std::vector<QuestionShape> shapes;
+    friend void PrintTo(const RowCase& row, std::ostream* out) { *out << row.key; }
 };
 
 std::vector<QuestionShape> tens_products() {

@@ -18,6 +18,7 @@ bool in(std::int64_t value, std::int64_t low, std::int64_t high) {
 struct RowCase {
     std::string key;
     std::vector<QuestionShape> shapes;
+    friend void PrintTo(const RowCase& row, std::ostream* out) { *out << row.key; }
 };
 
 // Digits h t o + h′ t′ o′ captured one by one (1 … 9 each by the pattern).
