@@ -1,0 +1,129 @@
+#include "app/main_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QUrl>
+
+#include "app/catalog_pages.h"
+#include "app/form_controls.h"
+#include "app/main_window_pages.h"
+#include "core/app_context.h"
+#include "core/four_ops_drill.h"
+
+namespace qinghe {
+namespace {
+
+constexpr Qt::WindowFlags kFixedWindow = Qt::Window | Qt::WindowTitleHint |
+                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                         Qt::WindowCloseButtonHint;
+
+QWidget* add_page(QTabWidget* tabs, const char* title) {
+    auto* page = new QWidget(tabs);
+    tabs->addTab(page, QString::fromUtf8(title));
+    return page;
+}
+
+template <typename Control>
+Control* named(const QWidget* window, const char* name) {
+    return window->findChild<Control*>(QString::fromUtf8(name));
+}
+
+std::string edit_text(const QWidget* window, const char* name) {
+    const auto* edit = named<QLineEdit>(window, name);
+    return edit ? edit->text().toStdString() : std::string();
+}
+
+bool checked(const QWidget* window, const char* name) {
+    const auto* box = named<QCheckBox>(window, name);
+    return box && box->isChecked();
+}
+
+std::string chosen_entry(const QWidget* window, const char* name) {
+    const auto* selector = named<QComboBox>(window, name);
+    if (!selector || selector->currentIndex() < 0)
+        return {};
+    return selector->itemText(selector->currentIndex()).toStdString();
+}
+
+}  // namespace
+
+MainWindow::MainWindow(AppContext& context, const GeneratorRegistry& registry,
+                       QString settings_file, QWidget* parent)
+    : QWidget(parent, kFixedWindow), context_(context), settings_file_(std::move(settings_file)) {
+    setWindowTitle(QStringLiteral("青禾算盘V1.8"));
+    setFixedSize(900, 750);
+    move(50, 50);
+
+    auto* tabs = new FormTabWidget(this);
+    tabs_ = tabs;
+    tabs_->setObjectName(QStringLiteral("高级选择夹"));
+    tabs_->setGeometry(8, 8, 880, 704);
+    QWidget* drill_page = add_page(tabs_, "四则运算");
+    const QPoint origin = tabs->page_origin();
+    build_drill_page(drill_page, origin);
+    add_catalog_pages(tabs_, context_, registry);
+    build_question_bank_page(add_page(tabs_, "题库"), origin);
+    build_custom_template_page(add_page(tabs_, "自定义题型"), origin);
+    build_about_page(add_page(tabs_, "关于【表格不显示请看这里】"), origin);
+    tabs_->setCurrentIndex(0);
+
+    connect(named<QPushButton>(this, kDrillButtonName), &QPushButton::clicked, this,
+            &MainWindow::make_drill_worksheet);
+    connect(named<QLabel>(this, kHyperlinkName), &QLabel::linkActivated, this,
+            [](const QString& address) { QDesktopServices::openUrl(QUrl(address)); });
+
+    // A data folder that cannot be made is not reported: the defaults simply stay.
+    if (!settings_file_.isEmpty())
+        QDir().mkdir(QFileInfo(settings_file_).absolutePath());
+    load_check_boxes(this, settings_file_);
+    load_edit_boxes(this, settings_file_);
+    load_selectors(this, settings_file_);
+    fill_catalog_lists(tabs_);
+}
+
+DrillPageValues MainWindow::drill_page_values() const {
+    DrillPageValues page;
+    page.numbers = edit_text(this, "编辑框_n元运算");
+    page.add = checked(this, "选择框_加");
+    page.subtract = checked(this, "选择框_减");
+    page.multiply = checked(this, "选择框_乘");
+    page.divide = checked(this, "选择框_除");
+    page.minimum = edit_text(this, "编辑框_最小值");
+    page.maximum = edit_text(this, "编辑框_最大值");
+    page.answer_bound = edit_text(this, "编辑框_答案范围");
+    page.question_count = chosen_entry(this, "组合框_出题数量");
+    page.questions_per_column = chosen_entry(this, "组合框_每列显示题目数量");
+    page.reorder_subtractions = checked(this, "选择框_排除小数减大数");
+    return page;
+}
+
+void MainWindow::make_drill_worksheet() {
+    const DrillSettings settings = drill_settings_from(drill_page_values());
+    const DrillOutcome outcome = run_four_ops_drill(settings, context_.worksheet, context_.state);
+    if (!outcome.ok) {
+        QMessageBox::information(this, QStringLiteral("信息："),
+                                 QString::fromStdString(outcome.message));
+        return;
+    }
+    context_.state.four_ops_pending = true;
+    context_.open_print_window();
+    context_.state.four_ops_pending = false;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    save_check_boxes(this, settings_file_, QString());
+    save_edit_boxes(this, settings_file_, QString());
+    save_selectors(this, settings_file_, QString());
+    event->accept();
+}
+
+}  // namespace qinghe

@@ -1,0 +1,51 @@
+#pragma once
+// The main window "青禾算盘V1.8": the tab control "高级选择夹" with its eleven pages.
+//
+// Pieces of the window:
+//   form_controls.h        the table-driven fixed-position controls;
+//   main_window_pages.h    pages 1 (四则运算) and 9 to 11;
+//   about_picture.h        the about page's picture, drawn by the program;
+//   drill_page_settings.h  page 1's values as the drill's settings;
+//   catalog_pages.h        pages 2 to 8, the grade catalogs.
+// Creating the window makes the data folder, restores the controls from the settings file
+// (check boxes, edit boxes, selectors) and fills the catalogs; closing it saves them all.
+
+#include <QString>
+#include <QWidget>
+
+#include "app/drill_page_settings.h"
+#include "settings/qt/control_store.h"
+
+class QCloseEvent;
+class QTabWidget;
+
+namespace qinghe {
+
+class AppContext;
+class GeneratorRegistry;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+  public:
+    MainWindow(AppContext& context, const GeneratorRegistry& registry,
+               QString settings_file = settings_file_path(), QWidget* parent = nullptr);
+
+    QTabWidget* tabs() const { return tabs_; }
+    const QString& settings_file() const { return settings_file_; }
+
+    // Page 1 as it stands.
+    DrillPageValues drill_page_values() const;
+    // The click on "按钮_出题": generate, then open the print window on the batch, or show
+    // why the settings were refused.
+    void make_drill_worksheet();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    AppContext& context_;
+    QString settings_file_;
+    QTabWidget* tabs_;
+};
+
+}  // namespace qinghe
