@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -151,6 +152,13 @@ class Parser {
         if ((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z') || next == '.' ||
             next == '_')
             return std::nullopt;
+        // Up to 15 plain digits are exact in a double; the generators' numbers all are.
+        if (pos_ - start <= 15 && count == pos_ - start) {
+            std::int64_t whole = 0;
+            for (std::size_t i = start; i < pos_; ++i)
+                whole = whole * 10 + (text_[i] - '0');
+            return static_cast<double>(whole);
+        }
         double value = 0;
         const auto result = std::from_chars(text_.data() + start, text_.data() + pos_, value);
         if (result.ec == std::errc::result_out_of_range) {
