@@ -1,9 +1,13 @@
 #pragma once
 // Preview, direct printing and export of the laid-out sheet. The print window gathers its
 // controls, sets the print settings on the sheet and calls these.
+//
+// The sheet's own pagination (SheetControl::print_pages) decides every page: the best-fit
+// search counts its pages, the preview, the printout and the command-line PDF paint them.
 
 #include <QString>
 
+class QPagedPaintDevice;
 class QWidget;
 
 namespace qinghe {
@@ -25,5 +29,14 @@ bool export_sheet_xls(const SheetControl& sheet, const QString& path);
 
 // Opens a file with the desktop's default application for it.
 void open_with_default_application(const QString& path);
+
+// Puts the default printer's default paper on the sheet, A4 where there is no printer or
+// it names no size. Needs a QGuiApplication; without one the sheet keeps its paper.
+void use_default_printer_paper(SheetControl& sheet);
+
+// Paints every page of the sheet's pagination on `device` at the sheet's paper and
+// orientation, margins drawn by the sheet itself; false when painting could not start or
+// a page could not be added.
+bool paint_sheet_pages(const SheetControl& sheet, QPagedPaintDevice& device);
 
 }  // namespace qinghe

@@ -81,11 +81,17 @@ inline ToolRun run_tool(const std::vector<std::string>& argv, int seconds,
     for (std::string& arg : full)
         args.push_back(arg.data());
     args.push_back(nullptr);
-    std::vector<std::string> environment_strings;
-    for (char** entry = environ; *entry != nullptr; ++entry)
-        environment_strings.emplace_back(*entry);
-    environment_strings.insert(environment_strings.end(), extra_environment.begin(),
-                               extra_environment.end());
+    // The extra entries replace inherited ones of the same name.
+    const auto name_of = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+    std::vector<std::string> environment_strings = extra_environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string inherited = *entry;
+        bool replaced = false;
+        for (const std::string& extra : extra_environment)
+            replaced = replaced || name_of(extra) == name_of(inherited);
+        if (!replaced)
+            environment_strings.push_back(inherited);
+    }
     std::vector<char*> environment;
     for (std::string& entry : environment_strings)
         environment.push_back(entry.data());

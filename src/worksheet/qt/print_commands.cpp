@@ -1,0 +1,182 @@
+#include "worksheet/qt/print_commands.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QUrl>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "worksheet/printer_layer.h"
+#include "worksheet/qt/sheet_painter.h"
+#include "worksheet/sheet_control.h"
+#include "worksheet/xls_from_sheet.h"
+
+namespace qinghe {
+
+namespace {
+
+constexpr int kScaleSteps = 20;
+constexpr double kPaperPixelsPerInch = 96.0;
+constexpr double kPointsPerPaperPixel = 72.0 / 96.0;
+
+QPageLayout page_layout_of(const SheetControl& sheet) {
+    const PaperSize paper = sheet.paper_size();
+    const QPageSize size(
+        QSizeF(paper.width * kPointsPerPaperPixel, paper.height * kPointsPerPaperPixel),
+        QPageSize::Point, QString(), QPageSize::FuzzyMatch);
+    const auto orientation =
+        sheet.print_orientation() == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    // The sheet places its pages inside its own margins; the device adds none.
+    return QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Point,
+                       QMarginsF(0, 0, 0, 0));
+}
+
+// The full paper, no device margins, so the painter's origin is the paper's corner.
+void prepare_printer(QPrinter& printer, const SheetControl& sheet) {
+    printer.setFullPage(true);
+    printer.setPageLayout(page_layout_of(sheet));
+}
+
+// The system's default printer, asked over the bounded printer layer first so a missing
+// or stuck print server cannot hold the window.
+QPrinterInfo default_printer_info() {
+    const std::string name = make_system_printer_layer()->default_printer();
+    if (name.empty())
+        return QPrinterInfo();
+    return QPrinterInfo::printerInfo(QString::fromStdString(name));
+}
+
+void set_paper_of(SheetControl& sheet, const QPrinterInfo& info) {
+    QPageSize size = info.isNull() ? QPageSize() : info.defaultPageSize();
+    if (!size.isValid())
+        size = QPageSize(QPageSize::A4);
+    const QSizeF inches = size.size(QPageSize::Inch);
+    sheet.set_paper_size({static_cast<int>(std::lround(inches.width() * kPaperPixelsPerInch)),
+                          static_cast<int>(std::lround(inches.height() * kPaperPixelsPerInch))});
+}
+
+}  // namespace
+
+double find_best_print_scale(SheetControl& sheet) {
+    // The pages counted here are the pages the preview then shows: same paper, same
+    // pagination.
+    use_default_printer_paper(sheet);
+    for (int i = 1; i <= kScaleSteps; ++i) {
+        // Long searches keep the window painting.
+        if (QCoreApplication::instance() != nullptr)
+            QCoreApplication::processEvents();
+        sheet.set_print_scale((kScaleSteps - i) / 10.0);
+        if (sheet.print_page_count(0) == 1)
+            break;
+    }
+    return sheet.print_scale();
+}
+
+void use_default_printer_paper(SheetControl& sheet) {
+    if (qGuiApp == nullptr)
+        return;
+    QPageSize size = default_printer_info().defaultPageSize();
+    if (!size.isValid())
+        size = QPageSize(QPageSize::A4);
+    const QSizeF inches = size.size(QPageSize::Inch);
+    sheet.set_paper_size({static_cast<int>(std::lround(inches.width() * kPaperPixelsPerInch)),
+                          static_cast<int>(std::lround(inches.height() * kPaperPixelsPerInch))});
+}
+
+bool paint_sheet_pages(const SheetControl& sheet, QPagedPaintDevice& device) {
+    const std::vector<SheetPage> pages = sheet.print_pages(0);
+    if (pages.empty())
+        return false;
+    if (!device.setPageLayout(page_layout_of(sheet)))
+        return false;
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const SheetFonts fonts;
+    const SheetPainter sheet_painter(sheet, fonts);
+    const double device_per_paper_pixel = device.logicalDpiX() / kPaperPixelsPerInch;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0 && !device.newPage()) {
+            painter.end();
+            return false;
+        }
+        sheet_painter.paint_page(painter, pages[i], device_per_paper_pixel);
+    }
+    return painter.end();
+}
+
+void open_print_preview(SheetControl& sheet, QWidget* parent) {
+    const QPrinterInfo info = default_printer_info();
+    set_paper_of(sheet, info);
+    QPrinter printer = info.isNull() ? QPrinter(QPrinter::HighResolution)
+                                     : QPrinter(info, QPrinter::HighResolution);
+    prepare_printer(printer, sheet);
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("打印预览"));
+    dialog.setWindowTitle(QStringLiteral("打印预览"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&sheet](QPrinter* target) {
+                         target->setFullPage(true);
+                         paint_sheet_pages(sheet, *target);
+                     });
+    dialog.exec();
+}
+
+bool print_sheet_directly(SheetControl& sheet) {
+    const QPrinterInfo info = default_printer_info();
+    if (info.isNull()) {
+        std::fputs("qinghe: no default printer to print on\n", stderr);
+        return false;
+    }
+    // A copy count below one asks for nothing to be printed.
+    if (sheet.print_copies() < 1)
+        return false;
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(sheet.sheet_name()));
+    printer.setCopyCount(sheet.print_copies());
+    prepare_printer(printer, sheet);
+    if (!paint_sheet_pages(sheet, printer)) {
+        std::fprintf(stderr, "qinghe: printing on %s failed\n",
+                     info.printerName().toLocal8Bit().constData());
+        return false;
+    }
+    return true;
+}
+
+bool export_sheet_xls(const SheetControl& sheet, const QString& path) {
+    std::string error;
+    const std::vector<std::uint8_t> bytes = xls_file_of(sheet, &error);
+    if (bytes.empty()) {
+        std::fprintf(stderr, "qinghe: cannot export the worksheet: %s\n", error.c_str());
+        return false;
+    }
+    // Written aside and renamed at the end: a failure never leaves half a workbook.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+        !file.commit()) {
+        std::fprintf(stderr, "qinghe: cannot write %s: %s\n", path.toLocal8Bit().constData(),
+                     file.errorString().toLocal8Bit().constData());
+        return false;
+    }
+    return true;
+}
+
+void open_with_default_application(const QString& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+}  // namespace qinghe
