@@ -330,10 +330,13 @@ void PrintSettingsWindow::preview() {
 void PrintSettingsWindow::prepare_preview() {
     const SheetOptions values = options();
     apply_orientation_step(sheet_, values);
-    if (context_.state.tall_rows_pending && row_height_box_->count() > 0) {
-        const int entry = std::min(kTallRowsEntry, row_height_box_->count()) - 1;
-        row_height_box_->setCurrentIndex(entry);
-        apply_question_row_height(sheet_, lists_, text_to_int(row_height_box_->itemText(entry)));
+    if (context_.state.tall_rows_pending) {
+        if (row_height_box_->count() > 0) {
+            const int entry = std::min(kTallRowsEntry, row_height_box_->count()) - 1;
+            row_height_box_->setCurrentIndex(entry);
+            apply_question_row_height(sheet_, lists_,
+                                      text_to_int(row_height_box_->itemText(entry)));
+        }
         sheet_.set_print_orientation(0);
     }
     apply_margins_step(sheet_, values);

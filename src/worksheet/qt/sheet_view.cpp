@@ -1,5 +1,6 @@
 #include "worksheet/qt/sheet_view.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -91,6 +92,28 @@ void SheetView::resizeEvent(QResizeEvent* event) {
 
 void SheetView::scrollContentsBy(int, int) {
     viewport()->update();
+}
+
+void SheetView::keyPressEvent(QKeyEvent* event) {
+    QScrollBar* across = horizontalScrollBar();
+    QScrollBar* down = verticalScrollBar();
+    const bool corner = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+        case Qt::Key_Home:
+            across->setValue(across->minimum());
+            if (corner)
+                down->setValue(down->minimum());
+            break;
+        case Qt::Key_End:
+            across->setValue(across->maximum());
+            if (corner)
+                down->setValue(down->maximum());
+            break;
+        default:
+            QAbstractScrollArea::keyPressEvent(event);
+            return;
+    }
+    event->accept();
 }
 
 void SheetView::paintEvent(QPaintEvent* event) {

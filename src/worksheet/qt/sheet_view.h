@@ -29,6 +29,9 @@ class SheetView : public QAbstractScrollArea {
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    // Arrows and page keys scroll as in any scroll area; Home and End go to the row's
+    // ends, with Ctrl to the sheet's corners.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void measure();

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -143,6 +145,15 @@ TEST(SheetView, ScrollRangeCoversTheVisibleSheetOnly) {
     const int wide = view.horizontalScrollBar()->maximum();
     EXPECT_EQ(wide,
               60 * kDefaultColumnWidth + SheetView::kRowHeaderWidth - view.viewport()->width());
+    QKeyEvent to_corner(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QApplication::sendEvent(&view, &to_corner);
+    EXPECT_EQ(view.horizontalScrollBar()->value(), wide);
+    EXPECT_EQ(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
+    QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+    QApplication::sendEvent(&view, &home);
+    EXPECT_EQ(view.horizontalScrollBar()->value(), 0);
+    EXPECT_GT(view.verticalScrollBar()->value(), 0);
+
     sheet.hide_columns(2, 60);
     view.grab();
     EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
