@@ -59,7 +59,9 @@ bool write_file_replacing(const std::filesystem::path& target_path, std::string_
     std::filesystem::path folder = target.parent_path();
     if (folder.empty())
         folder = ".";
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string temporary_name = target.filename().string();
+    temporary_name.insert(0, 1, '.').append(".XXXXXX");
+    std::string temporary = (folder / temporary_name).string();
     const int descriptor = ::mkstemp(temporary.data());
     if (descriptor < 0)
         return false;

@@ -146,7 +146,8 @@ bool ProfileFile::set_value(std::string_view section, std::string_view key,
     key = trim(key);
 
     const GbkCodec codec;
-    const std::string entry_text = std::string(key) + "=" + std::string(value);
+    std::string entry_text(key);
+    entry_text.append(1, '=').append(value);
     Line entry;
     entry.bytes = codec.from_utf8(entry_text) + "\r";
     entry.kind = LineKind::kEntry;
@@ -184,7 +185,9 @@ bool ProfileFile::set_value(std::string_view section, std::string_view key,
         return true;
     }
     Line header;
-    header.bytes = codec.from_utf8("[" + std::string(section) + "]") + "\r";
+    std::string header_text(1, '[');
+    header_text.append(section).append(1, ']');
+    header.bytes = codec.from_utf8(header_text).append(1, '\r');
     header.kind = LineKind::kSection;
     header.name = section;
     lines_.push_back(std::move(header));
