@@ -14,8 +14,8 @@ using ReplaceStep = std::function<bool(const std::filesystem::path& temporary,
 
 bool replace_by_rename(const std::filesystem::path& temporary, const std::filesystem::path& target);
 
-// False when the target is read-only, the folder is missing or not writable, or any step
-// fails; the temporary file is removed and the old target is untouched.
+// False when the target is read-only or not a regular file, the folder is missing or not writable,
+// or any step fails; the temporary file is removed and the old target is untouched.
 bool write_file_replacing(const std::filesystem::path& target, std::string_view bytes,
                           const ReplaceStep& replace = replace_by_rename);
 

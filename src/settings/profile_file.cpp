@@ -90,22 +90,27 @@ ProfileFile ProfileFile::from_bytes(std::string_view bytes) {
 }
 
 ProfileFile ProfileFile::load(const std::filesystem::path& path) {
+    // A file that is there but cannot be read whole is kept from being saved over, so a
+    // passing read error never costs the settings it could not read.
+    ProfileFile untouchable;
+    untouchable.savable_ = false;
+
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found)
         return {};
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error)
-        return {};
-    if (size > kFileLimit) {
-        ProfileFile untouchable;
-        untouchable.savable_ = false;
+    if (status.type() != std::filesystem::file_type::regular)
         return untouchable;
-    }
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > kFileLimit)
+        return untouchable;
     std::ifstream stream(path, std::ios::binary);
     if (!stream)
-        return {};
+        return untouchable;
     const std::string bytes{std::istreambuf_iterator<char>(stream),
                             std::istreambuf_iterator<char>()};
+    if (bytes.size() != size)
+        return untouchable;
     return from_bytes(bytes);
 }
 

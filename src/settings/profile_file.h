@@ -40,8 +40,9 @@ class ProfileFile {
 
     // The file's GBK bytes.
     static ProfileFile from_bytes(std::string_view bytes);
-    // A missing or unreadable file gives an empty profile; a file over kFileLimit gives an
-    // empty one that refuses to save, so the file is left as it is.
+    // A missing file gives an empty profile. A file over kFileLimit, one that cannot be read
+    // whole, or something else than a file in its place gives an empty profile that refuses
+    // to save, so what is there is left as it is.
     static ProfileFile load(const std::filesystem::path& path);
 
     // The value in UTF-8, spaces trimmed, one pair of surrounding double quotes removed, cut

@@ -257,9 +257,32 @@ TEST_F(ProfileFolder, FileOverTheSizeLimitIsNeitherReadNorRewritten) {
     EXPECT_EQ(fs::file_size(file()), size_before);
 }
 
-TEST_F(ProfileFolder, AFolderInPlaceOfTheFileReadsAsEmpty) {
+TEST_F(ProfileFolder, SomethingElseInPlaceOfTheFileIsNeitherReadNorReplaced) {
     fs::create_directory(file());
-    EXPECT_EQ(ProfileFile::load(file()).value("s", "k"), std::nullopt);
+    ProfileFile folder_profile = ProfileFile::load(file());
+    EXPECT_EQ(folder_profile.value("s", "k"), std::nullopt);
+    folder_profile.set_value("s", "k", "1");
+    EXPECT_FALSE(folder_profile.save(file()));
+    EXPECT_TRUE(fs::is_directory(file()));
+    fs::remove(file());
+
+    ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);  // opening a pipe would wait for a writer
+    ProfileFile pipe_profile = ProfileFile::load(file());
+    pipe_profile.set_value("s", "k", "1");
+    EXPECT_FALSE(pipe_profile.save(file()));
+    EXPECT_EQ(fs::status(file()).type(), fs::file_type::fifo);
+}
+
+TEST_F(ProfileFolder, FileThatCannotBeReadIsNotSavedOver) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads any file";
+    write_bytes(file(), "[s]\r\nk=kept\r\n");
+    fs::permissions(file(), fs::perms::owner_write);
+    ProfileFile profile = ProfileFile::load(file());
+    profile.set_value("s", "other", "1");
+    EXPECT_FALSE(profile.save(file()));
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(read_bytes(file()), "[s]\r\nk=kept\r\n");
 }
 
 }  // namespace
