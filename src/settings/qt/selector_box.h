@@ -1,6 +1,11 @@
 #pragma once
 // A drop-down selector that keeps a current text even while it has no entries, as the
 // settings store expects of selectors.
+//
+// current_text() is the chosen entry's text (or the edit text of an editable box) and the
+// kept text while no entry is chosen. A non-editable box shows the kept text as its
+// placeholder; while one is kept, entries added later do not choose themselves, as on the
+// platform, where adding entries leaves the selection alone.
 
 #include <QComboBox>
 #include <QString>
