@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "app/catalog/catalog.h"
 #include "core/app_context.h"
 #include "core/random_source.h"
 #include "generators/generator_registry.h"
@@ -22,27 +21,24 @@ void one_batch(benchmark::State& state, const qinghe::Generator* generator) {
     }
 }
 
-// Registered from main: the registry and the catalog are built from other units' data, which
-// static initialisation of this file must not race.
-void register_upper_batches(const qinghe::GeneratorRegistry& registry) {
-    for (const char* tab : {"三年级", "四年级", "六年级"}) {
-        for (const std::string& key : qinghe::available_generator_keys(tab)) {
-            if (const qinghe::Generator* generator = registry.find(key))
-                benchmark::RegisterBenchmark(key.c_str(), one_batch, generator)
-                    ->Unit(benchmark::kMicrosecond);
-        }
-    }
+// Only the upper grades' own registration runs here, during static initialisation: it
+// reads no other unit's data, so the order in which units initialise does not matter.
+const qinghe::GeneratorRegistry& upper_registry() {
+    static const qinghe::GeneratorRegistry registry = [] {
+        qinghe::GeneratorRegistry upper;
+        qinghe::register_grade_three(upper);
+        qinghe::register_grade_four(upper);
+        qinghe::register_grade_six(upper);
+        return upper;
+    }();
+    return registry;
 }
+
+const bool registered = [] {
+    for (const std::string& key : upper_registry().keys())
+        benchmark::RegisterBenchmark(key.c_str(), one_batch, upper_registry().find(key))
+            ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    const qinghe::GeneratorRegistry registry = qinghe::make_generator_registry();
-    register_upper_batches(registry);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
