@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -217,6 +218,26 @@ TEST_F(MainWindowTest, OtherOwnPagesHoldTheirControls) {
     EXPECT_EQ(picture->pixmap().size(), QSize(603, 257));
 }
 
+// Stands in for the desktop's browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> opened;
+  public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+TEST_F(MainWindowTest, HyperlinkOpensTheForumThreadInTheBrowser) {
+    auto window = open_window();
+    UrlCatcher browser;
+    QDesktopServices::setUrlHandler("https", &browser, "open");
+    auto* link = control<QLabel>(window.get(), kHyperlinkName);
+    ASSERT_NE(link, nullptr);
+    emit link->linkActivated(qt(kForumAddress));
+    QDesktopServices::unsetUrlHandler("https");
+    EXPECT_EQ(browser.opened, QList<QUrl>({QUrl(qt(kForumAddress))}));
+}
+
 TEST(AboutPicture, IsDrawnAtItsSizeWithMoreThanOneColour) {
     const QImage picture = draw_about_picture();
     EXPECT_EQ(picture.size(), QSize(kAboutPictureWidth, kAboutPictureHeight));
@@ -378,3 +399,5 @@ TEST_F(MainWindowTest, CustomTemplateButtonChangesNothing) {
 
 }  // namespace
 }  // namespace qinghe
+
+#include "main_window_test.moc"
