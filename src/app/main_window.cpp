@@ -14,7 +14,6 @@
 #include <QUrl>
 
 #include "app/catalog_pages.h"
-#include "app/form_controls.h"
 #include "app/main_window_pages.h"
 #include "core/app_context.h"
 #include "core/four_ops_drill.h"
@@ -63,12 +62,11 @@ MainWindow::MainWindow(AppContext& context, const GeneratorRegistry& registry,
     setFixedSize(900, 750);
     move(50, 50);
 
-    auto* tabs = new FormTabWidget(this);
-    tabs_ = tabs;
+    tabs_ = new FormTabWidget(this);
     tabs_->setObjectName(QStringLiteral("高级选择夹"));
     tabs_->setGeometry(8, 8, 880, 704);
     QWidget* drill_page = add_page(tabs_, "四则运算");
-    const QPoint origin = tabs->page_origin();
+    const QPoint origin = tabs_->page_origin();
     build_drill_page(drill_page, origin);
     add_catalog_pages(tabs_, context_, registry);
     build_question_bank_page(add_page(tabs_, "题库"), origin);

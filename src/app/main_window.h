@@ -14,10 +14,10 @@
 #include <QWidget>
 
 #include "app/drill_page_settings.h"
+#include "app/form_controls.h"
 #include "settings/qt/control_store.h"
 
 class QCloseEvent;
-class QTabWidget;
 
 namespace qinghe {
 
@@ -45,7 +45,7 @@ class MainWindow : public QWidget {
   private:
     AppContext& context_;
     QString settings_file_;
-    QTabWidget* tabs_;
+    FormTabWidget* tabs_;
 };
 
 }  // namespace qinghe
