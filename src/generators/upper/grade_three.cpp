@@ -18,14 +18,14 @@ std::vector<OperandDraw> six_digits() {
 }
 
 // Digits h, t, o then h′, t′, o′ as the numbers A and B (no digit of either is 0).
-FormNumbers three_digit_pair(const FormNumbers& d) {
-    return {100 * d[0] + 10 * d[1] + d[2], 100 * d[3] + 10 * d[4] + d[5]};
-}
 std::int64_t first_of_pair(const FormNumbers& d) {
     return 100 * d[0] + 10 * d[1] + d[2];
 }
 std::int64_t second_of_pair(const FormNumbers& d) {
     return 100 * d[3] + 10 * d[4] + d[5];
+}
+FormNumbers three_digit_pair(const FormNumbers& d) {
+    return {first_of_pair(d), second_of_pair(d)};
 }
 
 // Digits t, o (or h, t, o) and the one-digit factor m last.
@@ -57,7 +57,7 @@ std::vector<GradeRow> grade_three_rows() {
         {"{1}×{0}=", {{11, 99}, kOneDigitFactor}},
         {"{1}×{0}=", {{100, 999}, kOneDigitFactor}},
     };
-    const auto shown_divide = [](OperandDraw dividend) {
+    const auto exact_division = [](OperandDraw dividend) {
         return IntegerForms{{"{0}÷{1}=", {dividend, kOneDigitFactor}, not_divisible}};
     };
 
@@ -150,8 +150,8 @@ std::vector<GradeRow> grade_three_rows() {
                  [](const FormNumbers& d) {
                      return FormNumbers{100 * d[0] * d[1], d[0]};
                  }}})},
-        {"下册", "两位数除以一位数", 63, forms(shown_divide({11, 99}))},
-        {"下册", "三位数除以一位数", 64, forms(shown_divide({100, 999}))},
+        {"下册", "两位数除以一位数", 63, forms(exact_division({11, 99}))},
+        {"下册", "三位数除以一位数", 64, forms(exact_division({100, 999}))},
         {"下册", "商中间有0的除法", 65, quotient_with_middle_zero},
         {"下册", "商末尾有0的除法", 66,
          forms({{"{0}÷{1}=",
@@ -160,7 +160,7 @@ std::vector<GradeRow> grade_three_rows() {
                  [](const FormNumbers& d) {
                      return FormNumbers{10 * d[0], d[1]};
                  }}})},
-        {"下册", "除数是一位数的除法", 67, forms(shown_divide({11, 999}))},
+        {"下册", "除数是一位数的除法", 67, forms(exact_division({11, 999}))},
         {"下册", "口算乘法", 68, forms(quick_times)},
         {"下册", "两位数乘两位数", 69, forms({{"{0}×{1}=", {{11, 99}, {11, 99}}}})},
         {"下册", "与11的乘法", 70, forms({{"{0}×11=", {{11, 99}}}})},
