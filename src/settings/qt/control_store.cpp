@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTextEdit>
@@ -46,6 +47,13 @@ QList<QWidget*> in_control_order(QWidget* window) {
          widget = widget->nextInFocusChain()) {
         if (window->isAncestorOf(widget))
             order.append(widget);
+    }
+    // Should a widget of this window ever miss the chain, it is still stored, last.
+    const QSet<QWidget*> chained(order.cbegin(), order.cend());
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->window() == window->window() && !chained.contains(widget)) {
+            order.append(widget);
+        }
     }
     return order;
 }

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -172,6 +173,7 @@ TEST_F(ControlStore, ControlsAreVisitedInCreationOrder) {
     auto* detached_page = new QWidget;  // built apart, joins the window when added
     add<QCheckBox>(detached_page, "c");
     tabs->addTab(detached_page, "3");
+    add<QCheckBox>(new QDialog(&window), "in_a_child_window");  // that window's own control
 
     save_check_boxes(&window, file_);
     EXPECT_EQ(read_bytes(file_), QByteArray("[\xD1\xA1\xD4\xF1\xBF\xF2]\r\n"
