@@ -7,6 +7,7 @@
 #include "app/catalog/catalog.h"
 #include "app/catalog/grade_dispatch.h"
 #include "app/catalog_list_view.h"
+#include "app/form_controls.h"
 #include "core/app_context.h"
 #include "generators/generator_registry.h"
 
@@ -18,6 +19,8 @@ void add_catalog_pages(QTabWidget* tabs, AppContext& context, const GeneratorReg
     for (const CatalogStage& stage : catalog_stages()) {
         auto* page = new QWidget(tabs);
         auto* list = new CatalogListView(stage, colours, page);
+        // The list's place is given from the tab control's corner, above the tab strip.
+        list->move(list->pos() - tab_page_origin(tabs));
         tabs->addTab(page, QString::fromUtf8(stage.tab_title.data(),
                                              static_cast<qsizetype>(stage.tab_title.size())));
         if (!stage.dispatches)

@@ -12,6 +12,7 @@
 #include "app/catalog/catalog.h"
 #include "app/catalog_list_view.h"
 #include "app/catalog_pages.h"
+#include "app/form_controls.h"
 #include "app/row_colour_delegate.h"
 #include "core/app_context.h"
 #include "generators/generator_registry.h"
@@ -157,6 +158,27 @@ TEST_F(CatalogPagesTest, RowsAreFortyPixelsAndThreeLineDrawingsFit) {
     EXPECT_GE(fitted.pixelSize(), 10) << "still readable";
     EXPECT_EQ(RowColourDelegate::font_for_lines(list("六年级")->font(), 1, 40),
               list("六年级")->font());
+}
+
+// In the main window's tab control the place counts from the control's corner, so the
+// list sits below the tab strip and ends inside its page.
+TEST(CatalogPagesPlace, ListsSitAtTheirPlaceInTheTabControlAndFitTheirPage) {
+    AppContext context;
+    GeneratorRegistry registry;
+    FormTabWidget tabs;
+    tabs.resize(880, 704);
+    tabs.addTab(new QWidget(&tabs), QStringLiteral("四则运算"));
+    add_catalog_pages(&tabs, context, registry);
+    tabs.setCurrentIndex(2);
+    tabs.show();
+    QApplication::processEvents();
+    ASSERT_GT(tabs.page_origin().y(), 0);
+    auto* view = tabs.findChild<CatalogListView*>(QStringLiteral("超级列表框_一年级"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->mapTo(&tabs, QPoint(0, 0)), QPoint(8, 32));
+    EXPECT_EQ(view->size(), QSize(864, 664));
+    EXPECT_TRUE(view->parentWidget()->rect().contains(view->geometry()))
+        << "page " << view->parentWidget()->width() << "x" << view->parentWidget()->height();
 }
 
 // What the list actually paints: a spot in the remark column past the end of its text.
