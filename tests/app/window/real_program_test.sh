@@ -6,7 +6,7 @@ set -u
 
 if [ "${1:-}" = "--on-display" ]; then
     program=$2
-    "$program" >/dev/null 2>&1 &
+    env -u QT_QPA_PLATFORM "$program" >/dev/null 2>&1 &
     pid=$!
     window=""
     for _ in $(seq 1 150); do
