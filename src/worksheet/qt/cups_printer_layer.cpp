@@ -18,14 +18,32 @@ int give_up_on_timeout(http_t*, void*) {
     return 0;
 }
 
+// A server that accepts the connection but never answers would cost libcups a second of
+// its own waiting plus the timeout on every request, several times per destination
+// lookup: one cheap OPTIONS round trip, bounded by the timeout, tells whether it answers.
+bool server_answers(http_t* http) {
+    httpClearFields(http);  // also sets the Host field cupsd insists on
+    if (httpOptions(http, "*") != 0)
+        return false;
+    http_status_t status;
+    do {
+        status = httpUpdate(http);
+    } while (status == HTTP_STATUS_CONTINUE);
+    httpFlush(http);
+    return status == HTTP_STATUS_OK;
+}
+
 Connection connect_to_server(int timeout_ms) {
     const char* server = cupsServer();
     if (server == nullptr || server[0] == '\0')
         return nullptr;
     Connection http(httpConnect2(server, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(),
                                  /*blocking=*/1, timeout_ms, nullptr));
-    if (http)
-        httpSetTimeout(http.get(), timeout_ms / 1000.0, give_up_on_timeout, nullptr);
+    if (!http)
+        return nullptr;
+    httpSetTimeout(http.get(), timeout_ms / 1000.0, give_up_on_timeout, nullptr);
+    if (!server_answers(http.get()))
+        return nullptr;
     return http;
 }
 

@@ -16,7 +16,7 @@ namespace qinghe {
 class CupsPrinterLayer : public PrinterLayer {
   public:
     // `timeout_ms` bounds the connect and every read or write of one request.
-    explicit CupsPrinterLayer(int timeout_ms = 3000);
+    explicit CupsPrinterLayer(int timeout_ms = 2000);
 
     std::vector<std::string> printer_names() override;
     std::string default_printer() override;

@@ -28,6 +28,7 @@ namespace {
 constexpr int kScaleSteps = 20;
 constexpr double kPaperPixelsPerInch = 96.0;
 constexpr double kPointsPerPaperPixel = 72.0 / 96.0;
+constexpr double kMillimetresPerInch = 25.4;
 
 QPageLayout page_layout_of(const SheetControl& sheet) {
     const PaperSize paper = sheet.paper_size();
@@ -60,9 +61,12 @@ void set_paper_of(SheetControl& sheet, const QPrinterInfo& info) {
     QPageSize size = info.isNull() ? QPageSize() : info.defaultPageSize();
     if (!size.isValid())
         size = QPageSize(QPageSize::A4);
-    const QSizeF inches = size.size(QPageSize::Inch);
-    sheet.set_paper_size({static_cast<int>(std::lround(inches.width() * kPaperPixelsPerInch)),
-                          static_cast<int>(std::lround(inches.height() * kPaperPixelsPerInch))});
+    // Millimetres are exact for the ISO sizes (inches come rounded to 0.01).
+    const QSizeF millimetres = size.size(QPageSize::Millimeter);
+    sheet.set_paper_size({static_cast<int>(std::lround(millimetres.width() / kMillimetresPerInch *
+                                                       kPaperPixelsPerInch)),
+                          static_cast<int>(std::lround(millimetres.height() / kMillimetresPerInch *
+                                                       kPaperPixelsPerInch))});
 }
 
 }  // namespace
