@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTextEdit>
 #include <QWidget>
+#include <exception>
 #include <filesystem>
 #include <string>
 
@@ -160,32 +161,41 @@ void restore_selector(QComboBox* box, const SelectorValue& selector) {
 using ValueOf = std::string (*)(QWidget*);
 using Restore = void (*)(QWidget*, std::string_view);
 
+// Failures are not reported, as on the platform; an exception from the file layer (no
+// GBK converter, no memory) must not escape into the event loop either.
 int save_controls(const QList<QWidget*>& controls, std::string_view section, QString& file,
                   const QString& excluded, ValueOf value_of) {
     const std::filesystem::path path = settings_path(file);
     const QStringList skipped = excluded.split(u'|');
-    ProfileFile profile = ProfileFile::load(path);
-    bool changed = false;
-    for (QWidget* control : controls) {
-        if (!excluded.isEmpty() && skipped.contains(control->objectName()))
-            continue;
-        changed |= profile.set_value(section, utf8(control->objectName()), value_of(control));
+    try {
+        ProfileFile profile = ProfileFile::load(path);
+        bool changed = false;
+        for (QWidget* control : controls) {
+            if (!excluded.isEmpty() && skipped.contains(control->objectName()))
+                continue;
+            changed |= profile.set_value(section, utf8(control->objectName()), value_of(control));
+        }
+        if (changed)
+            profile.save(path);
+    } catch (const std::exception&) {
     }
-    if (changed)
-        profile.save(path);
     return static_cast<int>(controls.size());
 }
 
 int load_controls(const QList<QWidget*>& controls, std::string_view section, QString& file,
                   Restore restore) {
-    const ProfileFile profile = ProfileFile::load(settings_path(file));
-    for (QWidget* control : controls) {
-        const std::optional<std::string> value =
-            profile.value(section, utf8(control->objectName()));
-        if (!value || value->empty())
-            continue;
-        const QSignalBlocker quiet(control);  // no handler of the window may run
-        restore(control, *value);
+    const std::filesystem::path path = settings_path(file);
+    try {
+        const ProfileFile profile = ProfileFile::load(path);
+        for (QWidget* control : controls) {
+            const std::optional<std::string> value =
+                profile.value(section, utf8(control->objectName()));
+            if (!value || value->empty())
+                continue;
+            const QSignalBlocker quiet(control);  // no handler of the window may run
+            restore(control, *value);
+        }
+    } catch (const std::exception&) {
     }
     return static_cast<int>(controls.size());
 }
