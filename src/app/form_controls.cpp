@@ -50,7 +50,7 @@ QWidget* make_hyperlink(QWidget* parent, const QString& caption, const QString& 
     return link;
 }
 
-QWidget* make_control(const ControlSpec& row, QWidget* parent) {
+QWidget* make_control(const ControlRow& row, QWidget* parent) {
     const QString text = text_of(row.text);
     switch (row.kind) {
         case ControlKind::kGroupBox:
@@ -89,9 +89,9 @@ QWidget* make_control(const ControlSpec& row, QWidget* parent) {
 
 }  // namespace
 
-void build_controls(QWidget* page, std::span<const ControlSpec> rows, QPoint origin) {
+void build_controls(QWidget* page, std::span<const ControlRow> rows, QPoint origin) {
     QHash<QString, QWidget*> containers;
-    for (const ControlSpec& row : rows) {
+    for (const ControlRow& row : rows) {
         QWidget* parent = row.container.empty() ? page : containers.value(text_of(row.container));
         if (!parent)
             parent = page;  // a misspelt container must not lose the control

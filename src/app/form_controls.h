@@ -28,7 +28,7 @@ enum class ControlKind {
     kPicture,    // text: unused; the picture is set by the page
 };
 
-struct ControlSpec {
+struct ControlRow {
     ControlKind kind;
     std::string_view name;
     std::string_view container;  // empty: the page itself
@@ -40,7 +40,7 @@ struct ControlSpec {
 // Creates the rows on `page`. Places are given as on the platform's tab pages, whose
 // origin is the tab control's corner above the tab strip; `origin` is where the page sits
 // inside the tab control and is taken off every place of a row on the page itself.
-void build_controls(QWidget* page, std::span<const ControlSpec> rows, QPoint origin = {});
+void build_controls(QWidget* page, std::span<const ControlRow> rows, QPoint origin = {});
 
 // A tab control that can tell where its pages sit before it is first shown (Qt lays out a
 // hidden tab control only when it appears).

@@ -13,7 +13,7 @@ using K = ControlKind;
 
 // Page 1: the labels' runs of spaces leave room for the boxes placed over them, so each
 // group reads as one sentence in a font with half-width spaces.
-constexpr ControlSpec kDrillPage[] = {
+constexpr ControlRow kDrillPage[] = {
     {K::kGroupBox, "分组框1", "", "难度设置", {8, 32, 864, 56}},
     {K::kLineEdit, "编辑框_n元运算", "分组框1", "4", {16, 24, 32, 20}},
     {K::kLabel, "标签1", "分组框1", "元运算", {72, 24, 40, 24}},
@@ -55,12 +55,12 @@ constexpr ControlSpec kDrillPage[] = {
     {K::kButton, kDrillButtonName, "", "出题", {8, 488, 80, 32}},
 };
 
-constexpr ControlSpec kQuestionBankPage[] = {
+constexpr ControlRow kQuestionBankPage[] = {
     {K::kListView, "超级列表框1", "", "序号:50|年级:50|题型:150", {8, 32, 864, 664}},
 };
 
 // "按钮1" has no handler: custom templates are not generated yet.
-constexpr ControlSpec kCustomTemplatePage[] = {
+constexpr ControlRow kCustomTemplatePage[] = {
     {K::kGroupBox, "分组框6", "", "自定义题型", {8, 32, 864, 176}},
     {K::kTextEdit,
      "编辑框_自定义题型",
@@ -71,7 +71,7 @@ constexpr ControlSpec kCustomTemplatePage[] = {
     {K::kListView, "超级列表框2", "", "序号:50|数字1:50|数字2:50|数字3:50", {8, 256, 848, 152}},
 };
 
-constexpr ControlSpec kAboutPage[] = {
+constexpr ControlRow kAboutPage[] = {
     {K::kLabel,
      "标签4",
      "",
