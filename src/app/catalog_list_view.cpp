@@ -10,12 +10,12 @@
 namespace qinghe {
 namespace {
 
-struct ColumnSpec {
+struct ListColumn {
     const char* title;
     int width;
 };
 
-constexpr std::array<ColumnSpec, 6> kColumns{
+constexpr std::array<ListColumn, 6> kColumns{
     {{"序号", 50}, {"学期", 50}, {"类型", 80}, {"题型", 250}, {"举个栗子", 210}, {"备注", 205}}};
 
 constexpr QRect kListGeometry{8, 32, 864, 664};
@@ -39,7 +39,7 @@ CatalogListView::CatalogListView(const CatalogStage& stage, std::shared_ptr<RowC
     setFont(list_font);
 
     QStringList titles;
-    for (const ColumnSpec& column : kColumns)
+    for (const ListColumn& column : kColumns)
         titles << QString::fromUtf8(column.title);
     setHeaderLabels(titles);
     header()->setStretchLastSection(false);
