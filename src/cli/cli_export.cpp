@@ -1,0 +1,159 @@
+#include "cli/cli_export.h"
+
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QString>
+#include <cstdio>
+#include <memory>
+
+#include "worksheet/format_now.h"
+#include "worksheet/qt/print_commands.h"
+#include "worksheet/qt/sheet_painter.h"
+#include "worksheet/sheet_control.h"
+
+namespace qinghe::cli {
+
+namespace {
+
+// The size of the print window's sheet frame "外形框1".
+constexpr int kFrameWidth = 880;
+constexpr int kFrameHeight = 512;
+constexpr int kSingleLineBorder = 5;
+
+struct ExportFlag {
+    const char* name;
+    std::string ExportRequest::*path;
+};
+constexpr ExportFlag kExportFlags[] = {
+    {"--xls", &ExportRequest::xls_path},
+    {"--pdf", &ExportRequest::pdf_path},
+};
+
+// Fonts and the default printer's paper need a GUI application; without a display the
+// offscreen platform serves.
+class GuiSession {
+  public:
+    GuiSession() {
+        if (QGuiApplication::instance() == nullptr)
+            app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    }
+
+  private:
+    int argc_ = 3;
+    char program_[11] = "qinghe-cli";
+    char platform_flag_[10] = "-platform";
+    char platform_[10] = "offscreen";
+    char* argv_[4] = {program_, platform_flag_, platform_, nullptr};
+    std::unique_ptr<QGuiApplication> app_;
+};
+
+QString path_of(const std::string& path) {
+    return QString::fromLocal8Bit(path.c_str());
+}
+
+int refuse(const std::string& command, const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", command.c_str(), message.c_str());
+    return 2;
+}
+
+// The preview's steps with the window's defaults: landscape, margins 50, centred across,
+// best-fit scale.
+void set_print_defaults(SheetControl& sheet, const SheetOptions& options) {
+    apply_orientation_step(sheet, options);
+    apply_margins_step(sheet, options);
+    sheet.set_print_option(1, 0);
+    find_best_print_scale(sheet);
+}
+
+std::optional<std::string> write_pdf(const SheetControl& sheet, const std::string& path) {
+    QSaveFile file(path_of(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString().toStdString();
+    {
+        QPdfWriter writer(&file);
+        writer.setCreator(QStringLiteral("青禾算盘"));
+        writer.setTitle(QString::fromStdString(sheet.cell_text(1, 1, 0)));
+        if (!paint_sheet_pages(sheet, writer)) {
+            file.cancelWriting();
+            return std::string("the pages could not be painted");
+        }
+    }
+    if (!file.commit())
+        return file.errorString().toStdString();
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> take_export_options(std::vector<std::string>& args,
+                                               ExportRequest& request) {
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const ExportFlag* flag = nullptr;
+        std::string value;
+        bool has_value = false;
+        for (const ExportFlag& candidate : kExportFlags) {
+            const std::string name = candidate.name;
+            if (arg == name) {
+                flag = &candidate;
+                if (i + 1 < args.size()) {
+                    value = args[++i];
+                    has_value = true;
+                }
+            } else if (arg.starts_with(name + "=")) {
+                flag = &candidate;
+                value = arg.substr(name.size() + 1);
+                has_value = true;
+            }
+        }
+        if (flag == nullptr) {
+            rest.push_back(arg);
+            continue;
+        }
+        if (!has_value || value.empty())
+            return std::string(flag->name) + " needs a file name";
+        if (!(request.*flag->path).empty())
+            return std::string(flag->name) + " is given twice";
+        request.*flag->path = value;
+    }
+    if (!request.xls_path.empty() && request.xls_path == request.pdf_path) {
+        return std::string("--xls and --pdf name the same file");
+    }
+    args = std::move(rest);
+    return std::nullopt;
+}
+
+int export_worksheet(const WorksheetList& list, const WorksheetState& state, LayoutKind kind,
+                     const ExportRequest& request, const std::string& command) {
+    if (!request.wanted())
+        return 0;
+    const GuiSession gui;
+    SheetControl sheet(std::make_shared<QtTextMeasurer>());
+    sheet.create_in_frame(0, 0, kFrameWidth, kFrameHeight, kSingleLineBorder);
+    sheet.set_column_count(kSheetColumns, 0);
+    sheet.set_row_count(kSheetRows, 0);
+    const SheetOptions options;  // the window's form defaults
+    const int per_column =
+        kind == LayoutKind::grade ? kGradeQuestionsPerColumn : state.questions_per_column;
+    LayoutLists lists;
+    lay_out_worksheet(sheet, list, per_column, kind, options, lists);
+    write_heading(sheet, heading_text(state.question_count,
+                                      format_now("yyyy/M/d dddd", " hh:mm:ss", system_clock(),
+                                                 user_weekday_names())));
+    set_print_defaults(sheet, options);
+
+    int status = 0;
+    if (!request.xls_path.empty() && !export_sheet_xls(sheet, path_of(request.xls_path))) {
+        status = refuse(command, "cannot write the workbook " + request.xls_path);
+    }
+    if (!request.pdf_path.empty()) {
+        if (const auto error = write_pdf(sheet, request.pdf_path)) {
+            status = refuse(command, "cannot write the PDF " + request.pdf_path + ": " + *error);
+        }
+    }
+    return status;
+}
+
+}  // namespace qinghe::cli

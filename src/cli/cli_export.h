@@ -1,0 +1,40 @@
+#pragma once
+// --xls FILE and --pdf FILE of `qinghe-cli drill` and `qinghe-cli generate`: the batch laid
+// out as the print window lays it out (its option defaults, the heading, landscape and the
+// best-fit scale of its first preview), written as the .xls export and as a PDF painted by
+// the preview's own page painter.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/question_model.h"
+#include "worksheet/worksheet_layout.h"
+
+namespace qinghe::cli {
+
+// For the commands' --help.
+inline constexpr const char* kExportUsage =
+    "  --xls FILE        also write the worksheet as an Excel 97-2003 workbook (.xls)\n"
+    "  --pdf FILE        also write the printed pages of the worksheet as a PDF\n";
+
+struct ExportRequest {
+    std::string xls_path;
+    std::string pdf_path;
+
+    bool wanted() const { return !xls_path.empty() || !pdf_path.empty(); }
+};
+
+// Takes "--xls FILE", "--xls=FILE", "--pdf FILE" and "--pdf=FILE" out of `args`, leaving
+// the command's own options; an error text for a missing or empty value, a repeated
+// option or one file named for both.
+std::optional<std::string> take_export_options(std::vector<std::string>& args,
+                                               ExportRequest& request);
+
+// Lays out `list` (the four-operations layout with `state.questions_per_column`, or the
+// grade layout with 25 per column) and writes every requested file. Returns 0 when all
+// were written, else 2 after a message on stderr that begins with `command`.
+int export_worksheet(const WorksheetList& list, const WorksheetState& state, LayoutKind kind,
+                     const ExportRequest& request, const std::string& command);
+
+}  // namespace qinghe::cli
