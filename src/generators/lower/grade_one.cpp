@@ -23,7 +23,7 @@ QuestionText fill_in_sum(V v) {
     const std::string sum = to_text(v[1] + v[2]);
     if (v[0] == 1)
         return {to_text(v[1]) + "+(   )=" + sum, to_text(v[2])};
-    return {"(   )+" + to_text(v[2]) + "=" + sum, to_text(v[1])};
+    return {concat({"(   )+", to_text(v[2]), "=", sum}), to_text(v[1])};
 }
 
 // x, y ← [low, high] shown as x+y= or x-y=.

@@ -23,7 +23,8 @@ constexpr std::string_view kProductPlusMinus =
     "\\d)";
 constexpr std::string_view kFourForms = "#*#+##、#*#-##、#*#+#、#*#-#";
 
-// Digits of sums and differences: t1, u1, t2, u2, t3, u3.
+// Digits of sums and differences: t1, u1, t2, u2, t3, u3. Tests read the digits before V,
+// which costs an evaluation.
 int t1(A x) {
     return x.digit(0);
 }
@@ -66,7 +67,7 @@ struct GradeTwoFirstType {
     TemplateType type;
 };
 
-const GradeTwoFirstType kTypes[] = {
+constexpr GradeTwoFirstType kTypes[] = {
     {"二年级_上册_口算练习_两位数加两位数_不进位__1",
      {"##+##", 0, kSum, 1, [](A x) { return t1(x) + t2(x) <= 9 && u1(x) + u2(x) <= 9; }}},
     {"二年级_上册_口算练习_两位数加两位数_进位__2",
@@ -77,9 +78,9 @@ const GradeTwoFirstType kTypes[] = {
      {"##-##", 0, kDifference, 1, [](A x) { return t1(x) > t2(x) && u1(x) < u2(x); }}},
     {"二年级_上册_口算练习_连加_5", {"##+##+##", 0}},
     {"二年级_上册_口算练习_连减_6",
-     {"##-##-##", 0, kTwoDifferences, 1, [](A x) { return x.value() >= 0 && t1(x) > t2(x); }}},
+     {"##-##-##", 0, kTwoDifferences, 1, [](A x) { return t1(x) > t2(x) && x.value() >= 0; }}},
     {"二年级_上册_口算练习_加减混合_7",
-     {"##+##-##", 0, kSumThenDifference, 1, [](A x) { return x.value() >= 0 && t2(x) > t3(x); }}},
+     {"##+##-##", 0, kSumThenDifference, 1, [](A x) { return t2(x) > t3(x) && x.value() >= 0; }}},
     {"二年级_上册_口算练习_100以内的加法和减法_二__8",
      {"##+##、##-##", 0, kSumOrDifference, 2, [](A x) { return x.form() == 1 || x.value() >= 0; }}},
     {"二年级_上册_口算练习_5的乘法口诀_9", {"#*#", 0, kProduct, 1, table_of<5>}},

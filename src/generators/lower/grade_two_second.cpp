@@ -35,7 +35,7 @@ int bracket_value(V v) {
     return std::abs(v[0] - v[1]);
 }
 std::string bracket_text(V v) {
-    return "(" + to_text(std::max(v[0], v[1])) + "-" + to_text(std::min(v[0], v[1])) + ")";
+    return concat({"(", to_text(std::max(v[0], v[1])), "-", to_text(std::min(v[0], v[1])), ")"});
 }
 QuestionText bracket_times_c(V v) {
     return {bracket_text(v) + "×" + to_text(v[2]) + "=", to_text(bracket_value(v) * v[2])};
@@ -47,7 +47,7 @@ QuestionText c_times_bracket(V v) {
 QuestionText bracket_over_g(V v) {
     const int g = bracket_value(v);
     const int m = g * v[2] + v[3];
-    return {"(" + to_text(m) + "-" + to_text(v[3]) + ")÷" + to_text(g) + "=", to_text(v[2])};
+    return {concat({"(", to_text(m), "-", to_text(v[3]), ")÷", to_text(g), "="}), to_text(v[2])};
 }
 
 // Serial 63: n ÷ d with the quotient and the remainder to fill in.

@@ -120,6 +120,13 @@ FormType single_form(Form form) {
     return type;
 }
 
+std::string concat(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (std::string_view part : parts)
+        text += part;
+    return text;
+}
+
 int equation_value(const std::vector<Term>& terms, const std::vector<Sign>& signs,
                    const Values& values) {
     // A running sum of products: × and ÷ extend the current product, + and - close it.

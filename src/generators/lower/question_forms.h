@@ -16,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,6 +97,9 @@ int equation_value(const std::vector<Term>& terms, const std::vector<Sign>& sign
 // "a+b-c=" with the signs "+", "-", "×", "÷".
 std::string equation_text(const std::vector<Term>& terms, const std::vector<Sign>& signs,
                           const Values& values);
+
+// The parts joined, for question texts built by hand.
+std::string concat(std::initializer_list<std::string_view> parts);
 
 // Terms used across the tables.
 template <int I>
