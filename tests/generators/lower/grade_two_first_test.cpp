@@ -169,5 +169,41 @@ TEST(FillTemplate, RunsBecomeNumbersOfTheirLengthAndSingleMarksDigits) {
     }
 }
 
+// Longer runs are filled first, each length from the left, single marks last: replaying
+// the same seed through random_between in that order rebuilds the filled text.
+TEST(FillTemplate, DrawsLongestRunsFirstThenSingleMarks) {
+    struct Draw {
+        int low;
+        int high;
+    };
+    struct Case {
+        std::string template_text;
+        int lowest;
+        std::vector<Draw> order;
+        std::vector<int> placement;        // which draw fills each piece, left to right
+        std::vector<std::string> between;  // the literal texts around the pieces
+    };
+    const Case cases[] = {
+        {"##+###", 0, {{100, 999}, {10, 99}}, {1, 0}, {"", "+", ""}},
+        {"#*#+##", 1, {{10, 99}, {1, 9}, {1, 9}}, {1, 2, 0}, {"", "*", "+", ""}},
+        {"#######", 0, {{100000, 999999}, {0, 9}}, {0, 1}, {"", "", ""}},
+        {"##、#-####", 0, {{1000, 9999}, {10, 99}, {0, 9}}, {1, 2, 0}, {"", "、", "-", ""}},
+    };
+    for (const Case& c : cases) {
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            seed_random(seed);
+            std::vector<int> draws;
+            for (const Draw& d : c.order)
+                draws.push_back(random_between(d.low, d.high));
+            std::string expected = c.between[0];
+            for (std::size_t i = 0; i < c.placement.size(); ++i) {
+                expected += std::to_string(draws[c.placement[i]]) + c.between[i + 1];
+            }
+            seed_random(seed);
+            EXPECT_EQ(lower::fill_template(c.template_text, c.lowest), expected) << c.template_text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qinghe::testing
