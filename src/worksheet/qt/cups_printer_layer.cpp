@@ -74,7 +74,7 @@ class Destinations {
 std::string display_name(const cups_dest_t& dest) {
     std::string name = dest.name;
     if (dest.instance != nullptr)
-        name += "/" + std::string(dest.instance);
+        name.append("/").append(dest.instance);
     return name;
 }
 
