@@ -10,10 +10,9 @@ namespace qinghe {
 
 namespace {
 
-// A spreadsheet column shows its width in characters of the default font's "0" (7 pixels
-// at 96 dpi) plus 5 pixels of cell padding.
+// Column widths count the default font's "0", 7 pixels at 96 dpi, cell padding included:
+// the spreadsheet's default 64-pixel column is 2340/256 characters.
 constexpr double kDigitPixels = 7.0;
-constexpr double kColumnPaddingPixels = 5.0;
 constexpr int kTwipsPerPixel = 15;  // 20 twips a point, 0.75 point a pixel
 constexpr double kPixelsPerInch = 96.0;
 constexpr double kSmallestScale = 0.1 - 1e-9;
@@ -101,7 +100,7 @@ XlsPageSetup page_setup_of(const SheetControl& sheet) {
 }  // namespace
 
 int xls_column_width_of_pixels(int pixels) {
-    const double characters = std::max(0.0, pixels - kColumnPaddingPixels) / kDigitPixels;
+    const double characters = std::max(0, pixels) / kDigitPixels;
     return static_cast<int>(std::lround(std::min(characters, 255.0) * 256.0));
 }
 

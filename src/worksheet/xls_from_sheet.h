@@ -14,7 +14,7 @@ namespace qinghe {
 class SheetControl;
 
 // Sizes of the sheet's 96-dpi pixels in the file's units.
-int xls_column_width_of_pixels(int pixels);  // 1/256 of a "0", after the cell padding
+int xls_column_width_of_pixels(int pixels);  // 1/256 of a "0", padding included
 int xls_row_height_of_pixels(int pixels);    // twips
 
 XlsSheet xls_sheet_of(const SheetControl& sheet);

@@ -139,6 +139,14 @@ TEST_F(SheetExportTest, BoldCentredAndMultiLineCellsKeepTheirFormat) {
     EXPECT_FALSE(question.wrapped);
 }
 
+TEST(SheetExport, PixelSizesBecomeTheFileUnits) {
+    // A spreadsheet's default column: 64 pixels, stored as 2340/256 characters.
+    EXPECT_NEAR(xls_column_width_of_pixels(64), 2340, 1);
+    EXPECT_EQ(xls_column_width_of_pixels(0), 0);
+    EXPECT_EQ(xls_column_width_of_pixels(-3), 0);
+    EXPECT_EQ(xls_row_height_of_pixels(40), 600);  // 30 points
+}
+
 TEST(SheetExport, UncreatedSheetIsRefusedWithAReason) {
     SheetControl sheet;
     std::string error;
