@@ -1,7 +1,7 @@
 #include "generators/lower/fill_template.h"
 
+#include <algorithm>
 #include <array>
-#include <vector>
 
 #include "core/number_text.h"
 #include "core/random_source.h"
@@ -27,56 +27,62 @@ constexpr std::array<RunRange, kLongestRun + 1> kRunRanges = {{
     {100000, 999999},
 }};
 
-// A stretch of marks that one draw fills.
-struct Piece {
-    std::size_t at;
-    int length;
-    int value = 0;
-};
-
-// Cuts every run of marks the way filling longest runs first cuts it: a run of six or more
-// gives six-mark pieces from the left, and what is left over is one shorter piece.
-std::vector<Piece> pieces_of(std::string_view text) {
-    std::vector<Piece> pieces;
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] != '#') {
-            ++i;
-            continue;
-        }
-        std::size_t end = text.find_first_not_of('#', i);
-        if (end == std::string_view::npos)
-            end = text.size();
-        for (; end - i >= kLongestRun; i += kLongestRun)
-            pieces.push_back({i, kLongestRun});
-        if (end > i)
-            pieces.push_back({i, static_cast<int>(end - i)});
-        i = end;
-    }
-    return pieces;
-}
+// At most this many pieces are filled without a heap buffer for the draws.
+constexpr std::size_t kInlinePieces = 16;
 
 }  // namespace
 
-std::string fill_template(std::string_view template_text, int lowest_digit) {
-    std::vector<Piece> pieces = pieces_of(template_text);
+// Cuts every run of marks the way filling longest runs first cuts it: a run of six or more
+// gives six-mark pieces from the left, and what is left over is one shorter piece.
+PreparedTemplate::PreparedTemplate(std::string_view template_text) : text_(template_text) {
+    for (std::size_t i = 0; i < text_.size();) {
+        if (text_[i] != '#') {
+            ++i;
+            continue;
+        }
+        std::size_t end = text_.find_first_not_of('#', i);
+        if (end == std::string::npos)
+            end = text_.size();
+        for (; end - i >= kLongestRun; i += kLongestRun)
+            pieces_.push_back({i, kLongestRun});
+        if (end > i)
+            pieces_.push_back({i, static_cast<int>(end - i)});
+        i = end;
+    }
+    for (const Piece& piece : pieces_)
+        longest_ = std::max(longest_, piece.length);
+}
+
+std::string PreparedTemplate::fill(int lowest_digit) const {
+    std::array<int, kInlinePieces> inline_values{};
+    std::vector<int> heap_values;
+    int* values = inline_values.data();
+    if (pieces_.size() > kInlinePieces) {
+        heap_values.resize(pieces_.size());
+        values = heap_values.data();
+    }
     // Draws in the order of filling: the longest pieces first, each length from the left.
-    for (int length = kLongestRun; length >= 1; --length) {
+    for (int length = longest_; length >= 1; --length) {
         const int low = length == 1 ? lowest_digit : kRunRanges[length].low;
-        for (Piece& piece : pieces) {
-            if (piece.length == length)
-                piece.value = random_between(low, kRunRanges[length].high);
+        for (std::size_t p = 0; p < pieces_.size(); ++p) {
+            if (pieces_[p].length == length)
+                values[p] = random_between(low, kRunRanges[length].high);
         }
     }
     std::string text;
-    text.reserve(template_text.size() + 8);
+    text.reserve(text_.size() + pieces_.size() * 4);
     std::size_t copied = 0;
-    for (const Piece& piece : pieces) {
-        text.append(template_text.substr(copied, piece.at - copied));
-        text += to_text(piece.value);
-        copied = piece.at + static_cast<std::size_t>(piece.length);
+    for (std::size_t p = 0; p < pieces_.size(); ++p) {
+        text.append(text_, copied, pieces_[p].at - copied);
+        text += to_text(values[p]);
+        copied = pieces_[p].at + static_cast<std::size_t>(pieces_[p].length);
     }
-    text.append(template_text.substr(copied));
+    text.append(text_, copied);
     return text;
+}
+
+std::string fill_template(std::string_view template_text, int lowest_digit) {
+    return PreparedTemplate(template_text).fill(lowest_digit);
 }
 
 }  // namespace qinghe::lower

@@ -16,9 +16,10 @@ namespace qinghe::lower {
 namespace {
 
 // One attempt of the selection phase: the kept expression, or nothing.
-std::optional<std::string> select_once(const TemplateType& type, PatternMatcher& matcher,
+std::optional<std::string> select_once(const TemplateType& type, const PreparedTemplate& filling,
+                                       PatternMatcher& matcher,
                                        const ExpressionEvaluator& evaluator) {
-    std::string expression = fill_template(type.template_text, type.lowest_digit);
+    std::string expression = filling.fill(type.lowest_digit);
     if (type.pattern.empty())
         return expression;
     matcher.execute(type.pattern, expression);
@@ -42,12 +43,12 @@ std::optional<std::string> select_once(const TemplateType& type, PatternMatcher&
     return expression;
 }
 
-void select_expressions(const TemplateType& type, const ExpressionEvaluator& evaluator,
-                        QuestionTexts& question_texts) {
+void select_expressions(const TemplateType& type, const PreparedTemplate& filling,
+                        const ExpressionEvaluator& evaluator, QuestionTexts& question_texts) {
     PatternMatcher matcher;
     for (int accepted = 0; accepted < kBatchSize; ++accepted) {
         question_texts.push_back(
-            *draw_until([&] { return select_once(type, matcher, evaluator); },
+            *draw_until([&] { return select_once(type, filling, matcher, evaluator); },
                         [](const std::optional<std::string>& kept) { return kept.has_value(); }));
     }
 }
@@ -71,8 +72,9 @@ int TemplateAttempt::value() const {
 }
 
 Generator template_generator(TemplateType type) {
-    return [type](AppContext& context, QuestionTexts& question_texts) {
-        select_expressions(type, context.evaluator, question_texts);
+    return [type, filling = PreparedTemplate(type.template_text)](AppContext& context,
+                                                                  QuestionTexts& question_texts) {
+        select_expressions(type, filling, context.evaluator, question_texts);
         context.state.question_count = static_cast<int>(question_texts.size());
         if (context.state.question_count == 0)
             return;
