@@ -23,6 +23,13 @@ void put_short_unicode(ByteBuffer& payload, const std::u16string& text) {
     payload.utf16(text);
 }
 
+// The many records that carry one 16-bit value.
+void write_u16_record(BiffStream& stream, std::uint16_t id, std::uint16_t value) {
+    ByteBuffer p;
+    p.u16(value);
+    stream.record(id, p);
+}
+
 std::uint16_t twips_of_points(float points) {
     return static_cast<std::uint16_t>(std::lround(std::clamp(points, 1.0f, 409.0f) * 20.0f));
 }
@@ -46,11 +53,29 @@ void write_eof(BiffStream& stream) {
     stream.record(0x000A, ByteBuffer());
 }
 
+// INTERFACEHDR (0x00E1): start of the user-interface records, their code page.
+void write_interface_header(BiffStream& stream) {
+    write_u16_record(stream, 0x00E1, 1200);
+}
+
+// MMS (0x00C1): no menu or toolbar additions.
+void write_mms(BiffStream& stream) {
+    write_u16_record(stream, 0x00C1, 0);
+}
+
+// INTERFACEEND (0x00E2): end of the user-interface records.
+void write_interface_end(BiffStream& stream) {
+    stream.record(0x00E2, ByteBuffer());
+}
+
 // CODEPAGE (0x0042): strings are UTF-16.
 void write_codepage(BiffStream& stream) {
-    ByteBuffer p;
-    p.u16(1200);
-    stream.record(0x0042, p);
+    write_u16_record(stream, 0x0042, 1200);
+}
+
+// DSF (0x0161): no second, newer copy of the workbook in the file.
+void write_dsf(BiffStream& stream) {
+    write_u16_record(stream, 0x0161, 0);
 }
 
 // WINDOW1 (0x003D): the workbook window, pinned to one size.
@@ -68,18 +93,34 @@ void write_window1(BiffStream& stream) {
     stream.record(0x003D, p);
 }
 
+// BACKUP (0x0040): no backup copy on saving.
+void write_backup(BiffStream& stream) {
+    write_u16_record(stream, 0x0040, 0);
+}
+
+// HIDEOBJ (0x008D): drawing objects shown.
+void write_hide_objects(BiffStream& stream) {
+    write_u16_record(stream, 0x008D, 0);
+}
+
 // DATEMODE (0x0022): dates count from 1900.
 void write_date_mode(BiffStream& stream) {
-    ByteBuffer p;
-    p.u16(0);
-    stream.record(0x0022, p);
+    write_u16_record(stream, 0x0022, 0);
 }
 
 // PRECISION (0x000E): calculate with full precision.
 void write_precision(BiffStream& stream) {
-    ByteBuffer p;
-    p.u16(1);
-    stream.record(0x000E, p);
+    write_u16_record(stream, 0x000E, 1);
+}
+
+// REFRESHALL (0x01B7): no external data to refresh on opening.
+void write_refresh_all(BiffStream& stream) {
+    write_u16_record(stream, 0x01B7, 0);
+}
+
+// BOOKBOOL (0x00DA): workbook options at their defaults.
+void write_book_bool(BiffStream& stream) {
+    write_u16_record(stream, 0x00DA, 0);
 }
 
 // FONT (0x0031): one entry of the font table.
@@ -140,6 +181,14 @@ std::size_t write_boundsheet(BiffStream& stream, const std::u16string& name) {
     p.u8(0);   // worksheet
     put_short_unicode(p, name);
     return stream.record(0x0085, p) + 4;
+}
+
+// COUNTRY (0x008C): China, for the interface and for the system settings.
+void write_country(BiffStream& stream) {
+    ByteBuffer p;
+    p.u16(86);
+    p.u16(86);
+    stream.record(0x008C, p);
 }
 
 // SST (0x00FC) with CONTINUE (0x003C): the shared strings. A string's length and flags
@@ -222,11 +271,58 @@ void patch_index(BiffStream& stream, std::size_t payload_at, std::uint32_t first
     }
 }
 
+// CALCMODE (0x000D): automatic calculation.
+void write_calc_mode(BiffStream& stream) {
+    write_u16_record(stream, 0x000D, 1);
+}
+
+// CALCCOUNT (0x000C): the iteration limit.
+void write_calc_count(BiffStream& stream) {
+    write_u16_record(stream, 0x000C, 100);
+}
+
+// REFMODE (0x000F): A1 references.
+void write_calc_ref_mode(BiffStream& stream) {
+    write_u16_record(stream, 0x000F, 1);
+}
+
+// ITERATION (0x0011): no iterative calculation.
+void write_calc_iteration(BiffStream& stream) {
+    write_u16_record(stream, 0x0011, 0);
+}
+
+// DELTA (0x0010): the iteration's largest change.
+void write_calc_delta(BiffStream& stream) {
+    ByteBuffer p;
+    p.f64(0.001);
+    stream.record(0x0010, p);
+}
+
+// SAVERECALC (0x005F): recalculate before saving.
+void write_save_recalc(BiffStream& stream) {
+    write_u16_record(stream, 0x005F, 1);
+}
+
+// PRINTHEADERS (0x002A): row and column headings are not printed.
+void write_print_headers(BiffStream& stream) {
+    write_u16_record(stream, 0x002A, 0);
+}
+
 // PRINTGRIDLINES (0x002B): whether the screen grid is printed.
 void write_print_gridlines(BiffStream& stream, bool print) {
+    write_u16_record(stream, 0x002B, print ? 1 : 0);
+}
+
+// GRIDSET (0x0082): the grid-printing choice was made by the user.
+void write_gridset(BiffStream& stream) {
+    write_u16_record(stream, 0x0082, 1);
+}
+
+// GUTS (0x0080): no outline gutters.
+void write_guts(BiffStream& stream) {
     ByteBuffer p;
-    p.u16(print ? 1 : 0);
-    stream.record(0x002B, p);
+    p.zeros(8);
+    stream.record(0x0080, p);
 }
 
 // DEFAULTROWHEIGHT (0x0225): the height of rows without a ROW record.

@@ -43,15 +43,24 @@ enum class MarginSide : std::uint16_t {
 // Workbook globals.
 void write_bof(BiffStream& stream, BofKind kind);
 void write_eof(BiffStream& stream);
+void write_interface_header(BiffStream& stream);
+void write_mms(BiffStream& stream);
+void write_interface_end(BiffStream& stream);
 void write_codepage(BiffStream& stream);
+void write_dsf(BiffStream& stream);
 void write_window1(BiffStream& stream);
+void write_backup(BiffStream& stream);
+void write_hide_objects(BiffStream& stream);
 void write_date_mode(BiffStream& stream);
 void write_precision(BiffStream& stream);
+void write_refresh_all(BiffStream& stream);
+void write_book_bool(BiffStream& stream);
 void write_font(BiffStream& stream, const XlsFont& font);
 void write_xf(BiffStream& stream, const XfEntry& xf);
 void write_style(BiffStream& stream);
 // Returns the position of the sheet-offset field, patched once the sheet's BOF is placed.
 std::size_t write_boundsheet(BiffStream& stream, const std::u16string& name);
+void write_country(BiffStream& stream);
 std::vector<SstBucket> write_sst(BiffStream& stream, const std::vector<std::u16string>& strings,
                                  std::uint32_t total_references, std::uint16_t bucket_size);
 void write_extsst(BiffStream& stream, const std::vector<SstBucket>& buckets,
@@ -63,7 +72,16 @@ std::size_t write_index(BiffStream& stream, std::size_t block_count);
 void patch_index(BiffStream& stream, std::size_t payload_at, std::uint32_t first_row,
                  std::uint32_t last_row_plus_one, std::size_t defcolwidth_at,
                  const std::vector<std::size_t>& dbcell_positions);
+void write_calc_mode(BiffStream& stream);
+void write_calc_count(BiffStream& stream);
+void write_calc_ref_mode(BiffStream& stream);
+void write_calc_iteration(BiffStream& stream);
+void write_calc_delta(BiffStream& stream);
+void write_save_recalc(BiffStream& stream);
+void write_print_headers(BiffStream& stream);
 void write_print_gridlines(BiffStream& stream, bool print);
+void write_gridset(BiffStream& stream);
+void write_guts(BiffStream& stream);
 void write_default_row_height(BiffStream& stream, int height_twips);
 void write_wsbool(BiffStream& stream, bool fit_to_page);
 void write_hcenter(BiffStream& stream, bool centre);

@@ -107,10 +107,18 @@ void write_globals(BiffStream& stream, const std::vector<XlsFont>& fonts,
                    const std::vector<std::uint16_t>& format_fonts, const std::u16string& name,
                    const StringTable& strings, std::size_t* sheet_offset_field) {
     write_bof(stream, BofKind::workbook_globals);
+    write_interface_header(stream);
+    write_mms(stream);
+    write_interface_end(stream);
     write_codepage(stream);
+    write_dsf(stream);
     write_window1(stream);
+    write_backup(stream);
+    write_hide_objects(stream);
     write_date_mode(stream);
     write_precision(stream);
+    write_refresh_all(stream);
+    write_book_bool(stream);
     const XlsFont default_font;
     for (int i = 0; i < 4; ++i)
         write_font(stream, default_font);
@@ -126,6 +134,7 @@ void write_globals(BiffStream& stream, const std::vector<XlsFont>& fonts,
     }
     write_style(stream);
     *sheet_offset_field = write_boundsheet(stream, name);
+    write_country(stream);
     const std::uint16_t bucket_size = static_cast<std::uint16_t>(
         std::max<std::size_t>(8, (strings.strings().size() + 127) / 128));
     const std::vector<SstBucket> buckets =
@@ -134,9 +143,19 @@ void write_globals(BiffStream& stream, const std::vector<XlsFont>& fonts,
     write_eof(stream);
 }
 
-void write_page_setup(BiffStream& stream, const XlsSheet& sheet) {
+// The sheet's calculation and print settings, then its page setup.
+void write_sheet_settings(BiffStream& stream, const XlsSheet& sheet) {
     const XlsPageSetup& page = sheet.page;
+    write_calc_mode(stream);
+    write_calc_count(stream);
+    write_calc_ref_mode(stream);
+    write_calc_iteration(stream);
+    write_calc_delta(stream);
+    write_save_recalc(stream);
+    write_print_headers(stream);
     write_print_gridlines(stream, false);
+    write_gridset(stream);
+    write_guts(stream);
     write_default_row_height(stream, sheet.default_row_height);
     write_wsbool(stream, page.fit_to_one_page);
     write_hcenter(stream, page.centre_horizontally);
@@ -251,7 +270,7 @@ std::vector<std::uint8_t> write_xls_workbook(const XlsSheet& sheet, std::string*
         }
     }
     const std::size_t index_at = write_index(stream, block_numbers.size());
-    write_page_setup(stream, sheet);
+    write_sheet_settings(stream, sheet);
     const std::size_t defcolwidth_at = write_defcolwidth(stream, kDefaultColumnCharacters);
     write_columns(stream, sheet.columns);
 
