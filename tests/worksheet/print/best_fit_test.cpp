@@ -1,6 +1,5 @@
 // The best-fit scale search: the scales it tries, where it stops, and that the preview
 // paints exactly the pages the search counted.
-#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,20 +8,14 @@
 #include <QTimer>
 
 #include "worksheet/export/sample_worksheet.h"
-#include "worksheet/export/tool_runner.h"
+#include "worksheet/print/no_print_server.h"
 #include "worksheet/qt/print_commands.h"
 #include "worksheet/qt/sheet_painter.h"
 
 namespace qinghe {
 namespace {
 
-// No print server: the paper is A4, as it is wherever the printer's default is unknown.
-class NoPrintServer : public ::testing::Test {
-  protected:
-    void SetUp() override { cupsSetServer((dir_.path() / "no-cupsd.sock").c_str()); }
-    void TearDown() override { cupsSetServer(nullptr); }
-    testing::TempDir dir_;
-};
+using testing::NoPrintServer;
 
 // Two cells side by side whose total width is `factor` times the printable width.
 void make_wide_sheet(SheetControl& sheet, double factor) {

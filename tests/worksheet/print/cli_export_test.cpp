@@ -9,6 +9,7 @@
 #include "worksheet/export/sample_worksheet.h"
 #include "worksheet/export/tool_runner.h"
 #include "worksheet/export/xls_reader.h"
+#include "worksheet/print/no_print_server.h"
 
 namespace qinghe::cli {
 namespace {
@@ -47,6 +48,9 @@ TEST(ExportOptions, AreTakenOutOrRefusedWithAReason) {
     }
 }
 
+// Without a print server the paper is A4 on every machine.
+class ExportWorksheet : public testing::NoPrintServer {};
+
 WorksheetState grade_state() {
     WorksheetState state;
     state.question_count = 100;
@@ -54,7 +58,7 @@ WorksheetState grade_state() {
     return state;
 }
 
-TEST(ExportWorksheet, WritesTheWorkbookAndOneLandscapePageAtTheBestFit) {
+TEST_F(ExportWorksheet, WritesTheWorkbookAndOneLandscapePageAtTheBestFit) {
     testing::TempDir dir;
     ExportRequest request{dir.file("sheet.xls"), dir.file("sheet.pdf")};
     ASSERT_EQ(export_worksheet(testing::sample_questions(100), grade_state(), LayoutKind::grade,
@@ -80,7 +84,7 @@ TEST(ExportWorksheet, WritesTheWorkbookAndOneLandscapePageAtTheBestFit) {
     EXPECT_NE(text.output.find(testing::sample_answer(77)), std::string::npos);
 }
 
-TEST(ExportWorksheet, FourOperationsLayoutUsesTheColumnCount) {
+TEST_F(ExportWorksheet, FourOperationsLayoutUsesTheColumnCount) {
     testing::TempDir dir;
     WorksheetState state;
     state.question_count = 23;
@@ -99,7 +103,7 @@ TEST(ExportWorksheet, FourOperationsLayoutUsesTheColumnCount) {
     EXPECT_EQ(dump.cells.at({0, 0}).text.rfind("题目数：23 姓名：", 0), 0u);
 }
 
-TEST(ExportWorksheet, AFileThatCannotBeWrittenGivesStatusTwoAndNoFile) {
+TEST_F(ExportWorksheet, AFileThatCannotBeWrittenGivesStatusTwoAndNoFile) {
     testing::TempDir dir;
     ExportRequest request{dir.file("sheet.xls"), dir.file("no/such/folder/sheet.pdf")};
     EXPECT_EQ(export_worksheet(testing::sample_questions(5), grade_state(), LayoutKind::grade,
