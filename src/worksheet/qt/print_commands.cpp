@@ -89,12 +89,7 @@ double find_best_print_scale(SheetControl& sheet) {
 void use_default_printer_paper(SheetControl& sheet) {
     if (qGuiApp == nullptr)
         return;
-    QPageSize size = default_printer_info().defaultPageSize();
-    if (!size.isValid())
-        size = QPageSize(QPageSize::A4);
-    const QSizeF inches = size.size(QPageSize::Inch);
-    sheet.set_paper_size({static_cast<int>(std::lround(inches.width() * kPaperPixelsPerInch)),
-                          static_cast<int>(std::lround(inches.height() * kPaperPixelsPerInch))});
+    set_paper_of(sheet, default_printer_info());
 }
 
 bool paint_sheet_pages(const SheetControl& sheet, QPagedPaintDevice& device) {

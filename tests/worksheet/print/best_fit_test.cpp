@@ -19,6 +19,7 @@ using testing::NoPrintServer;
 
 // Two cells side by side whose total width is `factor` times the printable width.
 void make_wide_sheet(SheetControl& sheet, double factor) {
+    sheet.set_paper_size({1, 1});
     sheet.create_in_frame(0, 0, 880, 512, 5);
     sheet.set_column_count(2, 0);
     sheet.set_row_count(2, 0);
@@ -26,6 +27,7 @@ void make_wide_sheet(SheetControl& sheet, double factor) {
     sheet.set_cell_text(2, 1, 0, "2");
     sheet.set_print_orientation(1);
     use_default_printer_paper(sheet);
+    ASSERT_EQ(sheet.paper_size().height, 1123);  // A4 without a printer
     const PrintMargins& m = sheet.print_margins();
     const double room = sheet.oriented_paper().width - m.left - m.right;
     const int half = static_cast<int>(room * factor / 2);
