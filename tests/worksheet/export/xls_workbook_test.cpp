@@ -8,6 +8,7 @@
 
 #include "worksheet/export/xls_reader.h"
 #include "worksheet/xls_byte_buffer.h"
+#include "worksheet/xls_compound_document.h"
 
 namespace qinghe {
 namespace {
@@ -73,6 +74,24 @@ TEST(XlsContainer, GlobalsThenOneSheetEachFromBofToEof) {
     EXPECT_EQ(substreams, (std::vector<std::uint16_t>{0x0005, 0x0010}));
     EXPECT_EQ(records.front().id, 0x0809);
     EXPECT_EQ(records.back().id, 0x000A);
+}
+
+TEST(XlsContainer, LargeStreamsSpanManyFatSectorsUpToTheHeadersLimit) {
+    // 6 MB needs about 96 FAT sectors, all listed in the header.
+    std::vector<std::uint8_t> stream(6'000'000);
+    for (std::size_t i = 0; i < stream.size(); ++i)
+        stream[i] = static_cast<std::uint8_t>(i * 7);
+    std::string error;
+    const auto file = wrap_in_compound_document(stream, &error);
+    ASSERT_FALSE(file.empty()) << error;
+    EXPECT_GT(testing::le32(file, 0x2C), 90u);
+    const auto read_back = workbook_stream(file);
+    ASSERT_TRUE(read_back.has_value());
+    EXPECT_TRUE(*read_back == stream);
+
+    // Past 109 FAT sectors the header's table is full: refused, not written wrong.
+    EXPECT_TRUE(wrap_in_compound_document(std::vector<std::uint8_t>(7'200'000), &error).empty());
+    EXPECT_NE(error.find("too large"), std::string::npos);
 }
 
 struct PageCase {
