@@ -191,6 +191,27 @@ TEST(XlsLimits, CellsBeyondTheFormatAreRefusedWithAReason) {
     EXPECT_FALSE(error.empty());
 }
 
+std::u16string sheet_name_in_file(const std::string& name) {
+    XlsSheet sheet = two_cell_sheet();
+    sheet.name = name;
+    const auto records = records_of(sheet);
+    const BiffRecord* boundsheet = find_record(records, 0x0085);
+    if (boundsheet == nullptr)
+        return u"(none)";
+    std::u16string text;
+    for (std::size_t i = 0; i < boundsheet->payload[6]; ++i) {
+        text.push_back(static_cast<char16_t>(le16(boundsheet->payload, 8 + 2 * i)));
+    }
+    return text;
+}
+
+TEST(XlsSheetName, KeepsTheWorksheetNameWithinWhatSpreadsheetsAccept) {
+    EXPECT_EQ(sheet_name_in_file("2019125_1439"), u"2019125_1439");
+    EXPECT_EQ(sheet_name_in_file("一年级/上册:[练习]?*"), u"一年级_上册__练习___");
+    EXPECT_EQ(sheet_name_in_file(std::string(40, 'a')), std::u16string(31, u'a'));
+    EXPECT_EQ(sheet_name_in_file(""), u"Sheet1");
+}
+
 TEST(XlsText, Utf8BecomesUtf16WithReplacementForMalformedBytes) {
     const struct {
         const char* utf8;
