@@ -30,14 +30,31 @@ constexpr ExportFlag kExportFlags[] = {
     {"--pdf", &ExportRequest::pdf_path},
 };
 
+// Qt's notes about the environment (no runtime folder, font fallbacks) are not the
+// command's business; its own errors say what went wrong.
+void keep_only_critical(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
 // Fonts and the default printer's paper need a GUI application; without a display the
 // offscreen platform serves.
 class GuiSession {
   public:
     GuiSession() {
-        if (QGuiApplication::instance() == nullptr)
-            app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+        if (QGuiApplication::instance() != nullptr)
+            return;
+        previous_handler_ = qInstallMessageHandler(keep_only_critical);
+        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
     }
+    ~GuiSession() {
+        if (app_ == nullptr)
+            return;
+        app_.reset();
+        qInstallMessageHandler(previous_handler_);
+    }
+    GuiSession(const GuiSession&) = delete;
+    GuiSession& operator=(const GuiSession&) = delete;
 
   private:
     int argc_ = 3;
@@ -45,6 +62,7 @@ class GuiSession {
     char platform_flag_[10] = "-platform";
     char platform_[10] = "offscreen";
     char* argv_[4] = {program_, platform_flag_, platform_, nullptr};
+    QtMessageHandler previous_handler_ = nullptr;
     std::unique_ptr<QGuiApplication> app_;
 };
 
@@ -145,8 +163,11 @@ int export_worksheet(const WorksheetList& list, const WorksheetState& state, Lay
     set_print_defaults(sheet, options);
 
     int status = 0;
-    if (!request.xls_path.empty() && !export_sheet_xls(sheet, path_of(request.xls_path))) {
-        status = refuse(command, "cannot write the workbook " + request.xls_path);
+    if (!request.xls_path.empty()) {
+        const std::string error = write_sheet_xls(sheet, path_of(request.xls_path));
+        if (!error.empty())
+            status =
+                refuse(command, "cannot write the workbook " + request.xls_path + ": " + error);
     }
     if (!request.pdf_path.empty()) {
         if (const auto error = write_pdf(sheet, request.pdf_path)) {

@@ -13,11 +13,6 @@
 
 namespace qinghe::cli {
 
-// For the commands' --help.
-inline constexpr const char* kExportUsage =
-    "  --xls FILE        also write the worksheet as an Excel 97-2003 workbook (.xls)\n"
-    "  --pdf FILE        also write the printed pages of the worksheet as a PDF\n";
-
 struct ExportRequest {
     std::string xls_path;
     std::string pdf_path;

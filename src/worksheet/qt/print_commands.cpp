@@ -154,24 +154,29 @@ bool print_sheet_directly(SheetControl& sheet) {
     return true;
 }
 
-bool export_sheet_xls(const SheetControl& sheet, const QString& path) {
+std::string write_sheet_xls(const SheetControl& sheet, const QString& path) {
     std::string error;
     const std::vector<std::uint8_t> bytes = xls_file_of(sheet, &error);
-    if (bytes.empty()) {
-        std::fprintf(stderr, "qinghe: cannot export the worksheet: %s\n", error.c_str());
-        return false;
-    }
+    if (bytes.empty())
+        return error.empty() ? std::string("the workbook could not be built") : error;
     // Written aside and renamed at the end: a failure never leaves half a workbook.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
         !file.commit()) {
-        std::fprintf(stderr, "qinghe: cannot write %s: %s\n", path.toLocal8Bit().constData(),
-                     file.errorString().toLocal8Bit().constData());
-        return false;
+        return file.errorString().toStdString();
     }
-    return true;
+    return {};
+}
+
+bool export_sheet_xls(const SheetControl& sheet, const QString& path) {
+    const std::string error = write_sheet_xls(sheet, path);
+    if (!error.empty()) {
+        std::fprintf(stderr, "qinghe: cannot export the worksheet to %s: %s\n",
+                     path.toLocal8Bit().constData(), error.c_str());
+    }
+    return error.empty();
 }
 
 void open_with_default_application(const QString& path) {

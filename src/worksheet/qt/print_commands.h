@@ -6,6 +6,7 @@
 // search counts its pages, the preview, the printout and the command-line PDF paint them.
 
 #include <QString>
+#include <string>
 
 class QPagedPaintDevice;
 class QWidget;
@@ -24,8 +25,12 @@ void open_print_preview(SheetControl& sheet, QWidget* parent);
 // Prints on the default printer without a dialog, with the sheet's copies and name.
 bool print_sheet_directly(SheetControl& sheet);
 
-// Writes an Excel 97-2003 workbook; true when the whole file was written.
+// Writes an Excel 97-2003 workbook; true when the whole file was written (the reason for a
+// failure goes to stderr).
 bool export_sheet_xls(const SheetControl& sheet, const QString& path);
+
+// The same, handing back why it failed; empty when the whole file was written.
+std::string write_sheet_xls(const SheetControl& sheet, const QString& path);
 
 // Opens a file with the desktop's default application for it.
 void open_with_default_application(const QString& path);

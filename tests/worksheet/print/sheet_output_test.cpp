@@ -85,6 +85,7 @@ TEST(SheetXlsCommand, WritesTheWorkbookAndRefusesWhatItCannotWrite) {
 
     const QString nowhere = QString::fromStdString(dir.file("missing/folder/sheet.xls"));
     EXPECT_FALSE(export_sheet_xls(sample.sheet, nowhere));
+    EXPECT_NE(write_sheet_xls(sample.sheet, nowhere).find("No such file"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(nowhere.toStdString()));
 
     SheetControl never_created;
