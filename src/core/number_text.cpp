@@ -93,6 +93,24 @@ std::string scientific(double value, int significant) {
     return std::string(buffer, result.ptr);
 }
 
+// Digits 7 onwards read 5000… or 4999…: too close to a tie to trust rounded digits.
+bool near_sixth_digit_tie(const std::string& digits) {
+    if (digits.size() <= 6 || (digits[6] != '5' && digits[6] != '4'))
+        return false;
+    const char rest = digits[6] == '5' ? '0' : '9';
+    for (std::size_t i = 7; i < digits.size(); ++i)
+        if (digits[i] != rest)
+            return false;
+    return true;
+}
+
+bool is_ascii(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
 bool is_space(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
@@ -121,9 +139,12 @@ std::string to_text(float value) {
         return non_finite_text(value);
     if (value == 0)
         return "0";
-    // The exact decimal expansion of a float fits in 120 digits; rounding its sixth digit
-    // half up (not to even) keeps ties such as 1234565 going up.
-    DecimalDigits d = split_scientific(scientific(static_cast<double>(value), 120));
+    // Rounding the sixth digit half up (not to even) keeps ties such as 1234565 going up.
+    // Seventeen digits settle it unless they sit on a tie or just below one; then the exact
+    // expansion, which fits in 120 digits, decides.
+    DecimalDigits d = split_scientific(scientific(static_cast<double>(value), 17));
+    if (near_sixth_digit_tie(d.digits))
+        d = split_scientific(scientific(static_cast<double>(value), 120));
     const bool round_up = d.digits.size() > 6 && d.digits[6] >= '5';
     d.digits.resize(6);
     if (round_up) {
@@ -165,7 +186,11 @@ std::string fold_full_width(std::string_view text) {
 }
 
 std::int32_t to_int(std::string_view text) {
-    const std::string folded = fold_full_width(text);
+    // Generators read thousands of plain digit texts; only other texts need folding.
+    std::string folded_storage;
+    if (!is_ascii(text))
+        folded_storage = fold_full_width(text);
+    const std::string_view folded = folded_storage.empty() ? text : folded_storage;
     std::size_t i = 0;
     while (i < folded.size() && is_space(folded[i]))
         ++i;
@@ -196,7 +221,10 @@ std::int32_t to_int(double value) {
 }
 
 float to_single(std::string_view text) {
-    const std::string folded = fold_full_width(text);
+    std::string folded_storage;
+    if (!is_ascii(text))
+        folded_storage = fold_full_width(text);
+    const std::string_view folded = folded_storage.empty() ? text : folded_storage;
     const char* const end = folded.data() + folded.size();
     const char* p = folded.data();
     while (p < end && is_space(*p))

@@ -586,6 +586,98 @@ class Emitter {
 
 }  // namespace
 
+namespace {
+
+// Walks the program from its first instruction through every branch and collects the
+// bytes the first consumed character can start with. Gives up (any byte) on an empty match,
+// a negated class or "any character".
+void compute_first_bytes(PatternProgram& program) {
+    std::bitset<256> bytes;
+    std::vector<int> pending{0};
+    std::vector<bool> seen(program.code.size(), false);
+    auto add_code_point = [&](char32_t code) {
+        if (code < 0x80) {
+            bytes.set(static_cast<unsigned char>(code));
+            if (program.ignore_case && code >= 'a' && code <= 'z')
+                bytes.set(code - 32);
+            if (program.ignore_case && code >= 'A' && code <= 'Z')
+                bytes.set(code + 32);
+        } else {
+            for (int lead = 0xC0; lead < 0x100; ++lead)
+                bytes.set(static_cast<std::size_t>(lead));
+        }
+    };
+    while (!pending.empty()) {
+        const int pc = pending.back();
+        pending.pop_back();
+        if (pc < 0 || pc >= static_cast<int>(program.code.size()) ||
+            seen[static_cast<std::size_t>(pc)])
+            continue;
+        seen[static_cast<std::size_t>(pc)] = true;
+        const Instruction& in = program.code[static_cast<std::size_t>(pc)];
+        switch (in.op) {
+            case Op::Literal: {
+                const auto lead = static_cast<unsigned char>(in.bytes[0]);
+                if (lead < 0x80)
+                    add_code_point(lead);
+                else
+                    bytes.set(lead);
+                break;
+            }
+            case Op::Class: {
+                const CharClass& cls = program.classes[static_cast<std::size_t>(in.x)];
+                if (cls.negated)
+                    return;
+                for (const auto& [first, last] : cls.ranges) {
+                    for (char32_t code = first; code <= last && code < 0x80; ++code)
+                        add_code_point(code);
+                    if (last >= 0x80)
+                        add_code_point(0x80);
+                }
+                break;
+            }
+            case Op::Any:
+            case Op::Match:
+                return;
+            case Op::Split:
+                pending.push_back(in.x);
+                pending.push_back(in.y);
+                break;
+            case Op::Jump:
+                pending.push_back(in.x);
+                break;
+            case Op::Save:
+            case Op::ClearSaves:
+            case Op::Assert:
+            case Op::LoopMark:
+            case Op::LoopCheck:
+                pending.push_back(pc + 1);
+                break;
+        }
+    }
+    program.first_bytes = bytes;
+    program.any_first = false;
+}
+
+void compute_ascii_members(PatternProgram& program) {
+    for (CharClass& cls : program.classes) {
+        for (char32_t code = 0; code < 0x80; ++code) {
+            bool member = cls.contains(code);
+            if (!member && program.ignore_case) {
+                char32_t swapped = code;
+                if (code >= 'a' && code <= 'z')
+                    swapped = code - 32;
+                if (code >= 'A' && code <= 'Z')
+                    swapped = code + 32;
+                member = swapped != code && cls.contains(swapped);
+            }
+            cls.ascii_members.set(code, member);
+        }
+    }
+}
+
+}  // namespace
+
 CompileStatus compile_pattern(std::string_view pattern, bool ignore_case, bool multi_line,
                               PatternProgram& program) {
     program = PatternProgram{};
@@ -601,6 +693,8 @@ CompileStatus compile_pattern(std::string_view pattern, bool ignore_case, bool m
         emitter.emit(root);
         emitter.add(Op::Save, 1);
         emitter.add(Op::Match);
+        compute_first_bytes(program);
+        compute_ascii_members(program);
     } catch (const SyntaxError&) {
         program = PatternProgram{};
         return CompileStatus::SyntaxError;

@@ -109,6 +109,11 @@ struct PatternMatcher::State {
             std::size_t at = start;
             bool found = false;
             for (; at <= subject.size(); at = next_character(subject, at)) {
+                if (at < subject.size() &&
+                    !program.may_start_with(static_cast<unsigned char>(subject[at])))
+                    continue;
+                if (at == subject.size() && !program.any_first)
+                    break;
                 if (program.match_at(subject, static_cast<int>(at), slots, stack)) {
                     found = true;
                     break;

@@ -13,7 +13,7 @@
 namespace qinghe {
 
 class PatternMatcher {
-public:
+  public:
     PatternMatcher();
     ~PatternMatcher();
     PatternMatcher(PatternMatcher&&) noexcept;
@@ -33,7 +33,7 @@ public:
     // The last subject with every match of the last pattern replaced.
     std::string replace(std::string_view replacement) const;
 
-private:
+  private:
     struct State;
     std::unique_ptr<State> state_;
 };

@@ -7,6 +7,7 @@
 // pattern matches "×" in a subject. Back-references and look-arounds are not compiled
 // here: they report Unsupported and PatternMatcher hands those patterns to std::regex.
 
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -42,6 +43,9 @@ struct Instruction {
 struct CharClass {
     std::vector<std::pair<char32_t, char32_t>> ranges;  // inclusive, sorted, disjoint
     bool negated = false;
+    // Membership of the ASCII characters, case folding included, filled once the program
+    // is compiled: the digit classes the generators use are tested without a range walk.
+    std::bitset<128> ascii_members;
     bool contains(char32_t code) const;
 };
 
@@ -58,6 +62,12 @@ struct PatternProgram {
     int slot_count = 0;   // 2 per group (the whole match included) plus loop marks
     bool ignore_case = false;
     bool multi_line = false;
+    // Bytes a match can begin with; a search skips every other start position. Unset
+    // (any_first) when the pattern can match empty or begin with an open class.
+    std::bitset<256> first_bytes;
+    bool any_first = true;
+
+    bool may_start_with(unsigned char byte) const { return any_first || first_bytes.test(byte); }
 
     // Runs the program with the match starting at `start`; on success slots[2g], slots[2g+1]
     // hold the byte range of group g (-1 when it did not take part).

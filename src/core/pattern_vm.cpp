@@ -98,6 +98,13 @@ bool PatternProgram::match_at(std::string_view subject, int start, std::vector<i
                     ok = false;
                     break;
                 }
+                if (in.op == Op::Class && static_cast<unsigned char>(subject[sp]) < 0x80) {
+                    const auto byte = static_cast<unsigned char>(subject[sp]);
+                    ok = classes[static_cast<std::size_t>(in.x)].ascii_members.test(byte);
+                    if (ok)
+                        ++sp, ++pc;
+                    break;
+                }
                 char32_t cp = 0;
                 const int length =
                     static_cast<int>(utf8::decode(subject, static_cast<std::size_t>(sp), cp));

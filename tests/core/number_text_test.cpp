@@ -54,8 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DoubleCase{999999, "999999"}, DoubleCase{9999995, "1e+007"},
                       // an exact tie on the sixth digit goes up, not to even
                       DoubleCase{1234565, "1.23457e+006"}, DoubleCase{1000000, "1e+006"},
-                      DoubleCase{3.14159265, "3.14159"}, DoubleCase{0.0001, "0.0001"},
-                      DoubleCase{0.00005, "5e-005"}, DoubleCase{-1.5, "-1.5"}, DoubleCase{0, "0"}));
+                      // the float just below that tie stays down
+                      DoubleCase{1234564.875, "1.23456e+006"}, DoubleCase{3.14159265, "3.14159"},
+                      DoubleCase{0.0001, "0.0001"}, DoubleCase{0.00005, "5e-005"},
+                      DoubleCase{-1.5, "-1.5"}, DoubleCase{0, "0"}));
 
 TEST(FoldFullWidth, FoldsOnlyTheListedCharacters) {
     EXPECT_EQ(fold_full_width("１２＋３＝？"), "12+3=?");
