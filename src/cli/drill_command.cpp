@@ -2,7 +2,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +9,8 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "cli/json_text.h"
+#include "cli/option_table.h"
+#include "cli/question_output.h"
 #include "core/four_ops_drill.h"
 #include "core/question_model.h"
 #include "core/random_source.h"
@@ -41,23 +41,11 @@ constexpr const char* kDrillUsage =
     "Options take their value as the next argument or after \"=\" (--count=50).\n"
     "Exit status: 0 success, 2 a bad option or settings that cannot give a worksheet.\n";
 
-enum class OutputFormat { Json, Text };
-
 struct DrillRequest {
     DrillSettings settings;
     std::optional<std::uint64_t> seed;
     OutputFormat format = OutputFormat::Json;
     bool help = false;
-};
-
-// Each handler reads the option's value (empty for a flag) and returns an error or nothing.
-using OptionHandler =
-    std::function<std::optional<std::string>(DrillRequest&, const std::string& value)>;
-
-struct OptionSpec {
-    std::string_view name;
-    bool takes_value;
-    OptionHandler handle;
 };
 
 std::optional<std::string> read_int(const std::string& name, const std::string& value,
@@ -73,15 +61,15 @@ std::optional<std::string> read_int(const std::string& name, const std::string& 
     return std::nullopt;
 }
 
-OptionSpec int_option(std::string_view name, std::int32_t DrillSettings::*field) {
+OptionSpec<DrillRequest> int_option(std::string_view name, std::int32_t DrillSettings::*field) {
     return {name, true, [name, field](DrillRequest& r, const std::string& value) {
                 return read_int(std::string(name), value, r.settings.*field);
             }};
 }
 
 // The one table of drill options; a new option is one more row.
-const std::vector<OptionSpec>& drill_options() {
-    static const std::vector<OptionSpec> options = {
+const std::vector<OptionSpec<DrillRequest>>& drill_options() {
+    static const std::vector<OptionSpec<DrillRequest>> options = {
         int_option("--numbers", &DrillSettings::numbers),
         {"--ops", true,
          [](DrillRequest& r, const std::string& value) -> std::optional<std::string> {
@@ -99,26 +87,9 @@ const std::vector<OptionSpec>& drill_options() {
              return std::nullopt;
          }},
         {"--seed", true,
-         [](DrillRequest& r, const std::string& value) -> std::optional<std::string> {
-             std::uint64_t seed = 0;
-             const auto result = std::from_chars(value.data(), value.data() + value.size(), seed);
-             if (value.empty() || result.ec != std::errc{} ||
-                 result.ptr != value.data() + value.size())
-                 return "--seed needs an unsigned whole number, got '" + value + "'";
-             r.seed = seed;
-             return std::nullopt;
-         }},
+         [](DrillRequest& r, const std::string& value) { return read_seed(value, r.seed); }},
         {"--format", true,
-         [](DrillRequest& r, const std::string& value) -> std::optional<std::string> {
-             if (value == "json") {
-                 r.format = OutputFormat::Json;
-             } else if (value == "text") {
-                 r.format = OutputFormat::Text;
-             } else {
-                 return "--format must be json or text, got '" + value + "'";
-             }
-             return std::nullopt;
-         }},
+         [](DrillRequest& r, const std::string& value) { return read_format(value, r.format); }},
         {"--help", false,
          [](DrillRequest& r, const std::string&) -> std::optional<std::string> {
              r.help = true;
@@ -128,77 +99,20 @@ const std::vector<OptionSpec>& drill_options() {
     return options;
 }
 
-const OptionSpec* find_option(std::string_view name) {
-    if (name == "-h")
-        name = "--help";
-    for (const OptionSpec& spec : drill_options())
-        if (spec.name == name)
-            return &spec;
-    return nullptr;
-}
-
-std::optional<std::string> parse_drill_args(const std::vector<std::string>& args,
-                                            DrillRequest& request) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const auto equals = arg.find('=');
-        const bool inline_value = arg.starts_with("--") && equals != std::string::npos;
-        const std::string name = inline_value ? arg.substr(0, equals) : arg;
-        const OptionSpec* spec = find_option(name);
-        if (spec == nullptr)
-            return "unknown option '" + arg + "' (see qinghe-cli drill --help)";
-        std::string value;
-        if (spec->takes_value) {
-            if (inline_value) {
-                value = arg.substr(equals + 1);
-            } else if (i + 1 < args.size()) {
-                value = args[++i];
-            } else {
-                return name + " needs a value";
-            }
-        } else if (inline_value) {
-            return name + " takes no value";
-        }
-        if (auto error = spec->handle(request, value))
-            return error;
-    }
-    return std::nullopt;
-}
-
 void print_json(const WorksheetList& list, const WorksheetState& state) {
-    std::string out = "{\"question_count\": " + std::to_string(state.question_count) +
-                      ", \"questions_per_column\": " + std::to_string(state.questions_per_column) +
-                      ", \"questions\": [";
-    for (int i = 1; i <= list.size(); ++i) {
-        const QuestionRecord& r = list.at(i);
-        out += i == 1 ? "\n  " : ",\n  ";
-        out += "{\"expression\": " + json_quoted(r.expression) +
-               ", \"question\": " + json_quoted(r.question) +
-               ", \"answer\": " + json_quoted(r.answer) +
-               ", \"solved_line\": " + json_quoted(r.solved_line) + "}";
-    }
-    out += list.size() > 0 ? "\n]}\n" : "]}\n";
+    const std::string out =
+        "{\"question_count\": " + std::to_string(state.question_count) +
+        ", \"questions_per_column\": " + std::to_string(state.questions_per_column) + ", " +
+        json_questions_member(list.records()) + "}\n";
     std::fputs(out.c_str(), stdout);
-}
-
-void print_text(const WorksheetList& list) {
-    std::string out;
-    for (const QuestionRecord& r : list.records())
-        out += r.question + "\t" + r.answer + "\n";
-    std::fputs(out.c_str(), stdout);
-}
-
-int refuse(const std::string& message) {
-    std::fprintf(stderr, "qinghe-cli drill: %s\n", message.c_str());
-    return 2;
 }
 
 }  // namespace
 
 int run_drill_command(const std::vector<std::string>& args) {
     DrillRequest request;
-    if (auto error = parse_drill_args(args, request))
-        return refuse(*error);
+    if (auto error = parse_options(args, drill_options(), "drill", request))
+        return refuse("drill", *error);
     if (request.help) {
         std::fputs(kDrillUsage, stdout);
         return 0;
@@ -210,11 +124,11 @@ int run_drill_command(const std::vector<std::string>& args) {
     WorksheetState state;
     const DrillOutcome outcome = run_four_ops_drill(request.settings, list, state);
     if (!outcome.ok)
-        return refuse(outcome.message);
+        return refuse("drill", outcome.message);
     if (request.format == OutputFormat::Json)
         print_json(list, state);
     else
-        print_text(list);
+        std::fputs(text_lines(list.records()).c_str(), stdout);
     return 0;
 }
 

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +13,8 @@
 #include "app/catalog/grade_dispatch.h"
 #include "cli/commands.h"
 #include "cli/json_text.h"
+#include "cli/option_table.h"
+#include "cli/question_output.h"
 #include "core/app_context.h"
 #include "core/random_source.h"
 #include "generators/generator_registry.h"
@@ -44,8 +45,6 @@ constexpr const char* kGenerateUsage =
     "Options take their value as the next argument or after \"=\" (--seed=7).\n"
     "Exit status: 0 success, 2 a bad argument or a row without a generator.\n";
 
-enum class OutputFormat { Json, Text };
-
 struct GenerateRequest {
     std::vector<std::string> positionals;  // KEY, or GRADE and SERIAL
     std::optional<std::uint64_t> seed;
@@ -53,41 +52,13 @@ struct GenerateRequest {
     bool help = false;
 };
 
-// Each handler reads the option's value (empty for a flag) and returns an error or nothing.
-using OptionHandler =
-    std::function<std::optional<std::string>(GenerateRequest&, const std::string& value)>;
-
-struct OptionSpec {
-    std::string_view name;
-    bool takes_value;
-    OptionHandler handle;
-};
-
 // The one table of generate options; a new option is one more row.
-const std::vector<OptionSpec>& generate_options() {
-    static const std::vector<OptionSpec> options = {
+const std::vector<OptionSpec<GenerateRequest>>& generate_options() {
+    static const std::vector<OptionSpec<GenerateRequest>> options = {
         {"--seed", true,
-         [](GenerateRequest& r, const std::string& value) -> std::optional<std::string> {
-             std::uint64_t seed = 0;
-             const auto result = std::from_chars(value.data(), value.data() + value.size(), seed);
-             if (value.empty() || result.ec != std::errc{} ||
-                 result.ptr != value.data() + value.size()) {
-                 return "--seed needs an unsigned whole number, got '" + value + "'";
-             }
-             r.seed = seed;
-             return std::nullopt;
-         }},
+         [](GenerateRequest& r, const std::string& value) { return read_seed(value, r.seed); }},
         {"--format", true,
-         [](GenerateRequest& r, const std::string& value) -> std::optional<std::string> {
-             if (value == "json") {
-                 r.format = OutputFormat::Json;
-             } else if (value == "text") {
-                 r.format = OutputFormat::Text;
-             } else {
-                 return "--format must be json or text, got '" + value + "'";
-             }
-             return std::nullopt;
-         }},
+         [](GenerateRequest& r, const std::string& value) { return read_format(value, r.format); }},
         {"--help", false,
          [](GenerateRequest& r, const std::string&) -> std::optional<std::string> {
              r.help = true;
@@ -97,45 +68,11 @@ const std::vector<OptionSpec>& generate_options() {
     return options;
 }
 
-const OptionSpec* find_option(std::string_view name) {
-    if (name == "-h")
-        name = "--help";
-    for (const OptionSpec& spec : generate_options()) {
-        if (spec.name == name)
-            return &spec;
-    }
-    return nullptr;
-}
-
 std::optional<std::string> parse_generate_args(const std::vector<std::string>& args,
                                                GenerateRequest& request) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (!arg.starts_with("-")) {
-            request.positionals.push_back(arg);
-            continue;
-        }
-        const auto equals = arg.find('=');
-        const bool inline_value = arg.starts_with("--") && equals != std::string::npos;
-        const std::string name = inline_value ? arg.substr(0, equals) : arg;
-        const OptionSpec* spec = find_option(name);
-        if (spec == nullptr)
-            return "unknown option '" + arg + "' (see qinghe-cli generate --help)";
-        std::string value;
-        if (spec->takes_value) {
-            if (inline_value) {
-                value = arg.substr(equals + 1);
-            } else if (i + 1 < args.size()) {
-                value = args[++i];
-            } else {
-                return name + " needs a value";
-            }
-        } else if (inline_value) {
-            return name + " takes no value";
-        }
-        if (auto error = spec->handle(request, value))
-            return error;
-    }
+    if (auto error =
+            parse_options(args, generate_options(), "generate", request, &request.positionals))
+        return error;
     if (!request.help && (request.positionals.empty() || request.positionals.size() > 2)) {
         return "give a KEY, or a GRADE and a SERIAL (see qinghe-cli generate --help)";
     }
@@ -196,49 +133,10 @@ std::optional<std::string> choose_by_key(const std::string& key, ChosenRow& chos
     return "no catalog row has the key '" + key + "' (qinghe-cli list shows the keys)";
 }
 
-std::string with_escaped_line_ends(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "\r\n") == 0) {
-            out += "\\n";
-            ++i;
-        } else if (text[i] == '\n' || text[i] == '\r') {
-            out += "\\n";
-        } else {
-            out.push_back(text[i]);
-        }
-    }
-    return out;
-}
-
 std::string json_output(const std::string& key, const AppContext& context) {
-    std::string out = "{\"key\": " + json_quoted(key) +
-                      ", \"question_count\": " + std::to_string(context.state.question_count) +
-                      ", \"questions\": [";
-    const auto& records = context.worksheet.records();
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const QuestionRecord& r = records[i];
-        out += i == 0 ? "\n  " : ",\n  ";
-        out += "{\"expression\": " + json_quoted(r.expression) +
-               ", \"question\": " + json_quoted(r.question) +
-               ", \"answer\": " + json_quoted(r.answer) +
-               ", \"solved_line\": " + json_quoted(r.solved_line) + "}";
-    }
-    out += records.empty() ? "]}\n" : "\n]}\n";
-    return out;
-}
-
-std::string text_output(const AppContext& context) {
-    std::string out;
-    for (const QuestionRecord& r : context.worksheet.records()) {
-        out += with_escaped_line_ends(r.question) + "\t" + with_escaped_line_ends(r.answer) + "\n";
-    }
-    return out;
-}
-
-int refuse(const std::string& message) {
-    std::fprintf(stderr, "qinghe-cli generate: %s\n", message.c_str());
-    return 2;
+    return "{\"key\": " + json_quoted(key) +
+           ", \"question_count\": " + std::to_string(context.state.question_count) + ", " +
+           json_questions_member(context.worksheet.records()) + "}\n";
 }
 
 }  // namespace
@@ -246,7 +144,7 @@ int refuse(const std::string& message) {
 int run_generate_command(const std::vector<std::string>& args) {
     GenerateRequest request;
     if (auto error = parse_generate_args(args, request))
-        return refuse(*error);
+        return refuse("generate", *error);
     if (request.help) {
         std::fputs(kGenerateUsage, stdout);
         return 0;
@@ -255,7 +153,7 @@ int run_generate_command(const std::vector<std::string>& args) {
     const auto& p = request.positionals;
     if (auto error =
             p.size() == 1 ? choose_by_key(p[0], chosen) : choose_by_serial(p[0], p[1], chosen)) {
-        return refuse(*error);
+        return refuse("generate", *error);
     }
     if (request.seed)
         seed_random(*request.seed);
@@ -267,17 +165,17 @@ int run_generate_command(const std::vector<std::string>& args) {
     context.set_print_window_opener([&](AppContext& ready) {
         opened = true;
         output = request.format == OutputFormat::Json ? json_output(chosen.key, ready)
-                                                      : text_output(ready);
+                                                      : text_lines(ready.worksheet.records());
     });
     const GeneratorRegistry registry = make_generator_registry();
     const GradeDispatchTable table(chosen.stage->tab_title, registry);
     const std::string row_name = std::string(chosen.stage->tab_title) + " row " +
                                  chosen.selection.serial + " (" + chosen.selection.name + ")";
     if (!table.dispatch(context, chosen.stage->tab_title, chosen.selection)) {
-        return refuse(row_name + " has no generator");
+        return refuse("generate", row_name + " has no generator");
     }
     if (!opened)
-        return refuse(row_name + " made no questions");
+        return refuse("generate", row_name + " made no questions");
     std::fputs(output.c_str(), stdout);
     return 0;
 }

@@ -29,9 +29,12 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    if (command == "drill") return qinghe::cli::run_drill_command(args);
-    if (command == "list") return qinghe::cli::run_list_command(args);
-    if (command == "generate") return qinghe::cli::run_generate_command(args);
+    if (command == "drill")
+        return qinghe::cli::run_drill_command(args);
+    if (command == "list")
+        return qinghe::cli::run_list_command(args);
+    if (command == "generate")
+        return qinghe::cli::run_generate_command(args);
     std::fprintf(stderr, "qinghe-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
     return 2;
 }

@@ -1,0 +1,73 @@
+#pragma once
+// The option tables of the qinghe-cli commands: each command lists its options as rows
+// (name, whether a value follows, a handler) and parse_options reads the arguments.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qinghe::cli {
+
+// A handler reads the option's value (empty for a flag) and returns an error or nothing.
+template <class Request>
+struct OptionSpec {
+    std::string_view name;
+    bool takes_value;
+    std::function<std::optional<std::string>(Request&, const std::string& value)> handle;
+};
+
+// Reads "--name value", "--name=value" and flags; "-h" stands for "--help". Arguments not
+// starting with "-" go to `positionals` when it is given, else they are unknown options.
+template <class Request>
+std::optional<std::string> parse_options(const std::vector<std::string>& args,
+                                         const std::vector<OptionSpec<Request>>& options,
+                                         std::string_view command, Request& request,
+                                         std::vector<std::string>* positionals = nullptr) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (positionals != nullptr && !arg.starts_with("-")) {
+            positionals->push_back(arg);
+            continue;
+        }
+        const auto equals = arg.find('=');
+        const bool inline_value = arg.starts_with("--") && equals != std::string::npos;
+        std::string name = inline_value ? arg.substr(0, equals) : arg;
+        if (name == "-h")
+            name = "--help";
+        const OptionSpec<Request>* spec = nullptr;
+        for (const auto& candidate : options) {
+            if (candidate.name == name)
+                spec = &candidate;
+        }
+        if (spec == nullptr) {
+            return "unknown option '" + arg + "' (see qinghe-cli " + std::string(command) +
+                   " --help)";
+        }
+        std::string value;
+        if (spec->takes_value) {
+            if (inline_value) {
+                value = arg.substr(equals + 1);
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                return name + " needs a value";
+            }
+        } else if (inline_value) {
+            return name + " takes no value";
+        }
+        if (auto error = spec->handle(request, value))
+            return error;
+    }
+    return std::nullopt;
+}
+
+enum class OutputFormat { Json, Text };
+
+// The values shared by several commands; each returns an error text or nothing.
+std::optional<std::string> read_seed(const std::string& value, std::optional<std::uint64_t>& seed);
+std::optional<std::string> read_format(const std::string& value, OutputFormat& format);
+
+}  // namespace qinghe::cli
