@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "cli/cli_export.h"
 #include "cli/commands.h"
 #include "cli/option_table.h"
 #include "cli/question_output.h"
@@ -36,6 +37,9 @@ constexpr const char* kDrillUsage =
     "  --format json     one JSON object: question_count, questions_per_column and\n"
     "                    questions [{expression, question, answer, solved_line}] (default)\n"
     "  --format text     one line per question: question, a tab, answer\n"
+    "  --xls FILE        also write the worksheet, laid out as the print window lays it out,\n"
+    "                    as an Excel 97-2003 workbook\n"
+    "  --pdf FILE        also write it as a PDF, painted as the print preview paints it\n"
     "  -h, --help        this text\n"
     "\n"
     "Options take their value as the next argument or after \"=\" (--count=50).\n"
@@ -111,7 +115,11 @@ void print_json(const WorksheetList& list, const WorksheetState& state) {
 
 int run_drill_command(const std::vector<std::string>& args) {
     DrillRequest request;
-    if (auto error = parse_options(args, drill_options(), "drill", request))
+    std::vector<std::string> rest = args;
+    ExportRequest export_request;
+    if (auto error = take_export_options(rest, export_request))
+        return refuse("drill", *error);
+    if (auto error = parse_options(rest, drill_options(), "drill", request))
         return refuse("drill", *error);
     if (request.help) {
         std::fputs(kDrillUsage, stdout);
@@ -125,6 +133,10 @@ int run_drill_command(const std::vector<std::string>& args) {
     const DrillOutcome outcome = run_four_ops_drill(request.settings, list, state);
     if (!outcome.ok)
         return refuse("drill", outcome.message);
+    // The files first: a batch is printed only when everything asked for was written.
+    if (export_worksheet(list, state, LayoutKind::four_ops, export_request, "qinghe-cli drill") !=
+        0)
+        return 2;
     if (request.format == OutputFormat::Json)
         print_json(list, state);
     else

@@ -11,6 +11,7 @@
 
 #include "app/catalog/catalog.h"
 #include "app/catalog/grade_dispatch.h"
+#include "cli/cli_export.h"
 #include "cli/commands.h"
 #include "cli/json_text.h"
 #include "cli/option_table.h"
@@ -40,6 +41,9 @@ constexpr const char* kGenerateUsage =
     "                    [{expression, question, answer, solved_line}] (default)\n"
     "  --format text     one line per question: question, a tab, answer (a line break\n"
     "                    inside a text is written as \\n)\n"
+    "  --xls FILE        also write the worksheet, laid out as the print window lays it out,\n"
+    "                    as an Excel 97-2003 workbook\n"
+    "  --pdf FILE        also write it as a PDF, painted as the print preview paints it\n"
     "  -h, --help        this text\n"
     "\n"
     "Options take their value as the next argument or after \"=\" (--seed=7).\n"
@@ -143,7 +147,11 @@ std::string json_output(const std::string& key, const AppContext& context) {
 
 int run_generate_command(const std::vector<std::string>& args) {
     GenerateRequest request;
-    if (auto error = parse_generate_args(args, request))
+    std::vector<std::string> rest = args;
+    ExportRequest export_request;
+    if (auto error = take_export_options(rest, export_request))
+        return refuse("generate", *error);
+    if (auto error = parse_generate_args(rest, request))
         return refuse("generate", *error);
     if (request.help) {
         std::fputs(kGenerateUsage, stdout);
@@ -176,6 +184,10 @@ int run_generate_command(const std::vector<std::string>& args) {
     }
     if (!opened)
         return refuse("generate", row_name + " made no questions");
+    // The files first: a batch is printed only when everything asked for was written.
+    if (export_worksheet(context.worksheet, context.state, LayoutKind::grade, export_request,
+                         "qinghe-cli generate") != 0)
+        return 2;
     std::fputs(output.c_str(), stdout);
     return 0;
 }
