@@ -37,17 +37,17 @@ std::optional<std::string> parse_options(const std::vector<std::string>& args,
         std::string name = inline_value ? arg.substr(0, equals) : arg;
         if (name == "-h")
             name = "--help";
-        const OptionSpec<Request>* spec = nullptr;
+        const OptionSpec<Request>* option = nullptr;
         for (const auto& candidate : options) {
             if (candidate.name == name)
-                spec = &candidate;
+                option = &candidate;
         }
-        if (spec == nullptr) {
+        if (option == nullptr) {
             return "unknown option '" + arg + "' (see qinghe-cli " + std::string(command) +
                    " --help)";
         }
         std::string value;
-        if (spec->takes_value) {
+        if (option->takes_value) {
             if (inline_value) {
                 value = arg.substr(equals + 1);
             } else if (i + 1 < args.size()) {
@@ -58,7 +58,7 @@ std::optional<std::string> parse_options(const std::vector<std::string>& args,
         } else if (inline_value) {
             return name + " takes no value";
         }
-        if (auto error = spec->handle(request, value))
+        if (auto error = option->handle(request, value))
             return error;
     }
     return std::nullopt;
