@@ -12,22 +12,9 @@
 namespace qinghe {
 namespace {
 
+using testing::lines_of;
+using testing::occurrences;
 using testing::run_cli;
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-int occurrences(const std::string& text, const std::string& piece) {
-    int count = 0;
-    for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
-        ++count;
-    return count;
-}
 
 TEST(DrillCommand, DefaultsGiveOneJsonObjectOfAHundredQuestions) {
     const auto run = run_cli({"drill", "--seed", "1"});

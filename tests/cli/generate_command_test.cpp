@@ -9,22 +9,9 @@
 
 namespace {
 
+using qinghe::testing::lines_of;
+using qinghe::testing::occurrences;
 using qinghe::testing::run_cli;
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-int occurrences(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
 
 // The keys of every row with a generator, from the list command's last column.
 std::vector<std::string> available_keys() {

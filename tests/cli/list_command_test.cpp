@@ -53,8 +53,9 @@ TEST(ListCommand, TsvListsEveryRowInCatalogOrderWithEightColumns) {
     EXPECT_EQ(rows.back()[1], "66");
     // 五年级 does not dispatch: no keys.
     for (const auto& row : rows) {
-        if (row[0] == "五年级" || row[0] == "学龄前")
+        if (row[0] == "五年级" || row[0] == "学龄前") {
             EXPECT_EQ(row[7], "") << row[1];
+        }
     }
 }
 
