@@ -101,7 +101,8 @@ TEST(GenerateCommand, RefusalsExitTwoWithAMessageAndNoOutput) {
         {{"generate", "一年级", "1", "--seed", "-1"}, "--seed needs an unsigned whole number"},
         {{"generate", "一年级", "1", "--seed"}, "--seed needs a value"},
         {{"generate", "一年级", "1", "--format", "xml"}, "--format must be json or text"},
-        {{"generate", "一年级", "1", "--pdf"}, "unknown option '--pdf'"},
+        {{"generate", "一年级", "1", "--png"}, "unknown option '--png'"},
+        {{"generate", "一年级", "1", "--pdf"}, "--pdf needs a file name"},
         {{"generate", "一年级", "1", "--help=yes"}, "--help takes no value"},
     };
     for (const Case& c : cases) {
