@@ -501,7 +501,27 @@ PaperSize SheetControl::oriented_paper() const {
 }
 
 double SheetControl::effective_print_scale() const {
-    return std::max(scale_, 0.1);
+    if (scale_ > 0)
+        return std::max(scale_, 0.1);
+    const CellRange area = used_area();
+    if (area.empty())
+        return 1.0;
+    double width = 0;
+    double height = 0;
+    for (int column = area.first_column; column <= area.last_column; ++column)
+        if (!column_hidden_[column - 1])
+            width += column_widths_[column - 1];
+    for (int row = area.first_row; row <= area.last_row; ++row)
+        if (!row_hidden_[row - 1])
+            height += row_heights_[row - 1];
+    if (width <= 0 || height <= 0)
+        return 1.0;
+    const PaperSize paper = oriented_paper();
+    const double room_x = std::max(1, paper.width - margins_.left - margins_.right);
+    const double room_y = std::max(1, paper.height - margins_.top - margins_.bottom);
+    // A hair below the exact ratio, so rounding cannot push the last column onto a page
+    // of its own.
+    return std::min(room_x / width, room_y / height) * (1 - 1e-9);
 }
 
 CellRange SheetControl::used_area() const {

@@ -196,8 +196,9 @@ class SheetControl {
     PaperSize paper_size() const { return paper_; }
     // The paper as it lies for the current orientation.
     PaperSize oriented_paper() const;
-    // The scale pages are drawn at: print_scale, with anything below 0.1 (the best-fit
-    // search may end at 0.0) printed at 0.1.
+    // The scale pages are drawn at: print_scale, at least 0.1; a scale of 0 or below (where
+    // the best-fit search ends when no listed scale fits) is the one that fits the visible
+    // used area on one page.
     double effective_print_scale() const;
 
     // The bounding box of the cells holding text and of the merged ranges; empty when none.

@@ -87,9 +87,27 @@ TEST(Pagination, CentringAcrossAndTheSmallestScale) {
     SheetPage page = sheet.print_pages(0).front();
     EXPECT_DOUBLE_EQ(page.origin_x, 50 + (694 - 200) / 2.0);
     EXPECT_DOUBLE_EQ(page.origin_y, 50);
-    // The best-fit search may end at 0.0: pages are then cut and drawn at 0.1.
-    sheet.set_print_scale(0.0);
+    // Small scales are drawn at 0.1 at least.
+    sheet.set_print_scale(0.05);
     EXPECT_DOUBLE_EQ(sheet.print_pages(0).front().scale, 0.1);
+}
+
+TEST(Pagination, ScaleZeroFitsTheUsedAreaOnOnePage) {
+    // Far too wide and too tall for one A4 page at any listed scale.
+    SheetControl sheet = filled_sheet(4, 4);
+    for (int column = 1; column <= 4; ++column)
+        sheet.set_column_width(1, 3000, column, 0);
+    sheet.set_row_height(1, 5000, 2, 0);
+    sheet.set_print_scale(0.1);
+    ASSERT_GT(sheet.print_page_count(0), 1);
+
+    sheet.set_print_scale(0.0);
+    const std::vector<SheetPage> pages = sheet.print_pages(0);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages.front().columns.size(), 4u);
+    EXPECT_EQ(pages.front().rows.size(), 4u);
+    EXPECT_GT(pages.front().scale, 0.0);
+    EXPECT_LT(pages.front().scale, 0.1);
 }
 
 TEST(Pagination, OversizedCellsAndMarginsStillMakeProgress) {

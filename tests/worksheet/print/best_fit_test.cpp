@@ -67,7 +67,8 @@ TEST_P(BestFitTest, StopsAtTheFirstScaleThatGivesOnePage) {
             EXPECT_GT(sheet.print_page_count(0), 1) << "a larger scale already fitted";
         }
     } else {
-        EXPECT_GT(sheet.print_page_count(0), 1);
+        // No listed scale fits: 0.0 fits the used area on the one page.
+        EXPECT_EQ(sheet.print_page_count(0), 1);
     }
 }
 
