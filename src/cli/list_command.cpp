@@ -7,6 +7,7 @@
 #include "app/catalog/catalog.h"
 #include "cli/commands.h"
 #include "cli/json_text.h"
+#include "cli/question_output.h"
 
 namespace qinghe::cli {
 namespace {
@@ -34,19 +35,6 @@ struct ListOptions {
 int usage_error(const std::string& message) {
     std::fprintf(stderr, "qinghe-cli list: %s\n\n%s", message.c_str(), kListUsage);
     return 2;
-}
-
-std::string with_escaped_line_ends(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "\r\n") == 0) {
-            out += "\\n";
-            ++i;
-        } else {
-            out.push_back(text[i]);
-        }
-    }
-    return out;
 }
 
 struct ListedRow {

@@ -10,8 +10,6 @@
 
 namespace qinghe::cli {
 
-namespace {
-
 std::string with_escaped_line_ends(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -26,8 +24,6 @@ std::string with_escaped_line_ends(std::string_view text) {
     }
     return out;
 }
-
-}  // namespace
 
 std::string json_questions_member(const std::vector<QuestionRecord>& records) {
     std::string out = "\"questions\": [";
