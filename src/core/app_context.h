@@ -23,7 +23,7 @@ struct ScratchRecords {
 };
 
 class AppContext {
-public:
+  public:
     using PrintWindowOpener = std::function<void(AppContext&)>;
 
     WorksheetList worksheet;
@@ -34,10 +34,11 @@ public:
     void set_print_window_opener(PrintWindowOpener opener) { opener_ = std::move(opener); }
     // Runs the installed opener (modal in the app); without one it does nothing.
     void open_print_window() {
-        if (opener_) opener_(*this);
+        if (opener_)
+            opener_(*this);
     }
 
-private:
+  private:
     PrintWindowOpener opener_;
 };
 

@@ -14,7 +14,7 @@
 namespace qinghe {
 
 class ExpressionEvaluator {
-public:
+  public:
     std::string eval(std::string_view expression) const;
 };
 

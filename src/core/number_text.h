@@ -29,11 +29,23 @@ float to_single(std::string_view text);
 
 // Real comparisons with the 1e-7 tolerance on a - b.
 inline constexpr double kRealTolerance = 1e-7;
-inline bool real_eq(double a, double b) { return a - b <= kRealTolerance && b - a <= kRealTolerance; }
-inline bool real_ne(double a, double b) { return !real_eq(a, b); }
-inline bool real_gt(double a, double b) { return a - b > kRealTolerance; }
-inline bool real_ge(double a, double b) { return a - b >= -kRealTolerance; }
-inline bool real_lt(double a, double b) { return a - b < -kRealTolerance; }
-inline bool real_le(double a, double b) { return a - b <= kRealTolerance; }
+inline bool real_eq(double a, double b) {
+    return a - b <= kRealTolerance && b - a <= kRealTolerance;
+}
+inline bool real_ne(double a, double b) {
+    return !real_eq(a, b);
+}
+inline bool real_gt(double a, double b) {
+    return a - b > kRealTolerance;
+}
+inline bool real_ge(double a, double b) {
+    return a - b >= -kRealTolerance;
+}
+inline bool real_lt(double a, double b) {
+    return a - b < -kRealTolerance;
+}
+inline bool real_le(double a, double b) {
+    return a - b <= kRealTolerance;
+}
 
 }  // namespace qinghe

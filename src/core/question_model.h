@@ -29,7 +29,7 @@ struct QuestionRecord {
 
 // The one ordered list of the last generation's questions.
 class WorksheetList {
-public:
+  public:
     void clear() { records_.clear(); }
     void append(const QuestionRecord& record) { records_.push_back(record); }
     int size() const { return static_cast<int>(records_.size()); }
@@ -38,7 +38,7 @@ public:
     const QuestionRecord& at(int position) const { return records_.at(position - 1); }
     const std::vector<QuestionRecord>& records() const { return records_; }
 
-private:
+  private:
     std::vector<QuestionRecord> records_;
 };
 

@@ -6,7 +6,8 @@ namespace qinghe {
 
 void GeneratorRegistry::add(std::string key, Generator generator) {
     auto [it, inserted] = generators_.emplace(std::move(key), std::move(generator));
-    if (!inserted) throw std::logic_error("generator key registered twice: " + it->first);
+    if (!inserted)
+        throw std::logic_error("generator key registered twice: " + it->first);
 }
 
 const Generator* GeneratorRegistry::find(std::string_view key) const {
@@ -17,7 +18,8 @@ const Generator* GeneratorRegistry::find(std::string_view key) const {
 std::vector<std::string> GeneratorRegistry::keys() const {
     std::vector<std::string> result;
     result.reserve(generators_.size());
-    for (const auto& entry : generators_) result.push_back(entry.first);
+    for (const auto& entry : generators_)
+        result.push_back(entry.first);
     return result;
 }
 

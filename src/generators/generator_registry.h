@@ -19,14 +19,14 @@ using QuestionTexts = std::vector<std::string>;
 using Generator = std::function<void(AppContext&, QuestionTexts&)>;
 
 class GeneratorRegistry {
-public:
+  public:
     // A key registered twice is a programming error and throws std::logic_error.
     void add(std::string key, Generator generator);
     const Generator* find(std::string_view key) const;
     std::vector<std::string> keys() const;
     int size() const { return static_cast<int>(generators_.size()); }
 
-private:
+  private:
     std::map<std::string, Generator, std::less<>> generators_;
 };
 

@@ -7,14 +7,16 @@ void emit_question(AppContext& context, QuestionRecord& scratch, QuestionTexts& 
     scratch.answer = answer;
     scratch.question = question;
     context.worksheet.append(scratch);
-    if (append_text) question_texts.push_back(question);
+    if (append_text)
+        question_texts.push_back(question);
 }
 
 void finish_worksheet(AppContext& context, const QuestionTexts& question_texts,
                       bool count_worksheet) {
     context.state.question_count =
         count_worksheet ? context.worksheet.size() : static_cast<int>(question_texts.size());
-    if (context.state.question_count == 0) return;
+    if (context.state.question_count == 0)
+        return;
     context.state.grade_pending = true;
     context.open_print_window();
 }

@@ -9,7 +9,7 @@
 namespace qinghe {
 
 class PrinterLayer {
-public:
+  public:
     virtual ~PrinterLayer() = default;
     // Every installed printer, local and network, in the order the system lists them.
     virtual std::vector<std::string> printer_names() = 0;
