@@ -8,5 +8,6 @@ if(XVFB_RUN)
         COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x800x24"
             $<TARGET_FILE:grade_six_sheet_shot> ${CMAKE_BINARY_DIR}/grade_six_sheet.png)
     set_tests_properties(generators_upper_grade_six_sheet PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+        ENVIRONMENT "QT_QPA_PLATFORM=xcb"
+        RESOURCE_LOCK virtual_display)
 endif()

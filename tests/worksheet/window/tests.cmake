@@ -5,5 +5,6 @@ if(XVFB_RUN)
         COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x800x24"
             $<TARGET_FILE:${target}> --gtest_filter=PrintWindowScreenshot.*)
     set_tests_properties(worksheet_window_real_display PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=xcb;QINGHE_SCREENSHOT=${CMAKE_BINARY_DIR}/print_window.png")
+        ENVIRONMENT "QT_QPA_PLATFORM=xcb;QINGHE_SCREENSHOT=${CMAKE_BINARY_DIR}/print_window.png"
+        RESOURCE_LOCK virtual_display)
 endif()
