@@ -264,7 +264,7 @@ void PrintSettingsWindow::connect_handlers() {
 }
 
 void PrintSettingsWindow::fill_printers() {
-    printer_box_->clear();
+    // The installed printers are added to whatever the settings file restored.
     for (const std::string& name : services_.printers->printer_names())
         printer_box_->addItem(from_utf8(name));
     const QString chosen = from_utf8(services_.printers->default_printer());

@@ -218,6 +218,21 @@ TEST_F(PrintWindowTest, ClosingEmptiesTheListAndSavesAllButThePrinter) {
     EXPECT_EQ(window->sheet().print_margins().top, 30);
 }
 
+TEST_F(PrintWindowTest, PrintersAreAddedToARestoredPrinterEntry) {
+    // Never written by the window itself, but a key written by hand is still restored.
+    ProfileFile hand;
+    hand.set_value("组合框", "组合框_打印机", "HandPrinter<|>0<||>0<|>HandPrinter");
+    ASSERT_TRUE(hand.save(QFile::encodeName(settings_file()).toStdString()));
+
+    pend_four_ops(5, 10);
+    auto window = open({"PDF", "Office"}, "Office");
+    auto* printers = child<SelectorBox>(window.get(), "组合框_打印机");
+    ASSERT_EQ(printers->count(), 3);
+    EXPECT_EQ(printers->itemText(0), QStringLiteral("HandPrinter"));
+    EXPECT_EQ(printers->itemText(1), QStringLiteral("PDF"));
+    EXPECT_EQ(printers->currentText(), QStringLiteral("Office"));
+}
+
 TEST_F(PrintWindowTest, PreviewSettingsFollowTheControlsAndTheTallRowsFlag) {
     pend_four_ops(23, 10);
     context.state.tall_rows_pending = true;
