@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "lower_batch_support.h"
@@ -260,6 +261,41 @@ TEST(GradeOneCoverage, EveryAllowedQuestionTurnsUp) {
         for (const QuestionRecord& record : run_batches(c.key, 30))
             questions.insert(record.question);
         EXPECT_EQ(questions.size(), c.distinct) << c.key;
+    }
+}
+
+// Discard drops the form with the attempt, so forms whose test fails more often come out
+// less often; redraw keeps the form, so every form keeps its share. Shares over 100
+// batches, with what the other rule would give noted beside each.
+TEST(GradeOneFormShares, DiscardAndRedrawKeepTheirOwnWeights) {
+    // The operator signs of a question, in order ("12+3-4=" gives "+-").
+    auto signs_of = [](const std::string& question) {
+        std::string signs;
+        for (const char c : question.substr(1))
+            if (c == '+' || c == '-')
+                signs.push_back(c);
+        return signs;
+    };
+    struct Case {
+        std::string key;
+        std::vector<std::pair<std::string, double>> shares;
+    };
+    const Case cases[] = {
+        // Discard: 321 and 366 of the 810 draws pass forms 1 and 2 (redraw would give 0.5).
+        {"一年级_上册_口算练习_加减混合_10", {{"+-", 321.0 / 687}, {"-+", 366.0 / 687}}},
+        // Redraw: a quarter each (discard would give 0.15, 0.36, 0.13, 0.36).
+        {"一年级_上册_口算练习_11_20的简单加减混合_13",
+         {{"++", 0.25}, {"+-", 0.25}, {"--", 0.25}, {"-+", 0.25}}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<QuestionRecord> records = run_batches(c.key, 100);
+        std::map<std::string, int> seen;
+        for (const QuestionRecord& record : records)
+            ++seen[signs_of(record.question)];
+        for (const auto& [signs, share] : c.shares) {
+            const double measured = static_cast<double>(seen[signs]) / records.size();
+            EXPECT_NEAR(measured, share, 0.015) << c.key << " form " << signs;
+        }
     }
 }
 
