@@ -7,7 +7,7 @@
 #include "app/catalog/catalog.h"
 #include "app/catalog/grade_dispatch.h"
 #include "app/catalog_list_view.h"
-#include "app/form_controls.h"
+#include "settings/qt/form_controls.h"
 #include "core/app_context.h"
 #include "generators/generator_registry.h"
 

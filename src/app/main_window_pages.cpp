@@ -4,7 +4,7 @@
 #include <QPixmap>
 
 #include "app/about_picture.h"
-#include "app/form_controls.h"
+#include "settings/qt/form_controls.h"
 
 namespace qinghe {
 namespace {

@@ -4,8 +4,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -14,12 +12,12 @@
 #include <QResizeEvent>
 #include <algorithm>
 #include <cstdint>
-#include <initializer_list>
 #include <iostream>
 
 #include "core/app_context.h"
 #include "core/number_text.h"
 #include "settings/qt/control_store.h"
+#include "settings/qt/form_controls.h"
 #include "settings/qt/selector_box.h"
 #include "worksheet/qt/print_commands.h"
 #include "worksheet/qt/sheet_view.h"
@@ -45,77 +43,74 @@ std::int32_t text_to_int(const QString& text) {
     return to_int(text.toStdString());
 }
 
-QStringList numbers(std::initializer_list<int> values) {
-    QStringList entries;
-    for (int value : values)
-        entries << QString::number(value);
-    return entries;
-}
+using K = ControlKind;
 
-QStringList scale_entries() {
-    QStringList entries;
-    for (int percent = 20; percent <= 190; percent += 10)
-        entries << QString::number(percent);
-    return entries;
-}
+// The window's form. Selector entries are read with to_int, so they stay plain numbers.
+constexpr ControlRow kPrintWindowForm[] = {
+    {K::kGroupBox, "其他设置", "", "其他设置", {8, 8, 352, 128}},
+    {K::kCheckBox, "选择框_题目字体加粗", "其他设置", "题目字体加粗", {160, 24, 96, 24}},
+    {K::kLabel, "", "其他设置", "设置字号", {8, 24, 60, 20}},
+    {K::kSelector,
+     "组合框_自定义字号",
+     "其他设置",
+     "10|12|14|16|18|20|22|24",
+     {72, 24, 72, 20},
+     "10"},
+    {K::kLabel, "", "其他设置", "设置行高", {8, 56, 60, 20}},
+    {K::kSelector,
+     "组合框_设置行高",
+     "其他设置",
+     "10|15|20|25|30|35|40|50|60|70|80|90|100",
+     {72, 56, 72, 20},
+     "20"},
+    {K::kLabel, "", "其他设置", "设置缩放", {8, 88, 60, 20}},
+    {K::kSelector,
+     "组合框_设置缩放",
+     "其他设置",
+     "20|30|40|50|60|70|80|90|100|110|120|130|140|150|160|170|180|190",
+     {72, 88, 72, 20},
+     "100"},
+    {K::kCheckBox,
+     "选择框_寻找最佳打印缩放比例",
+     "其他设置",
+     "寻找最佳打印缩放比例",
+     {160, 88, 152, 24},
+     "真"},
 
-QGroupBox* add_group(QWidget* window, const QString& caption, QRect place) {
-    auto* group = new QGroupBox(caption, window);
-    group->setObjectName(caption);
-    group->setGeometry(place);
-    return group;
-}
+    {K::kGroupBox, "页边距设置", "", "页边距设置", {360, 8, 152, 128}},
+    {K::kLineEdit, "编辑框_页边距上", "页边距设置", "50", {48, 32, 24, 20}},
+    {K::kLineEdit, "编辑框_页边距下", "页边距设置", "50", {48, 80, 24, 20}},
+    {K::kLineEdit, "编辑框_页边距左", "页边距设置", "50", {24, 56, 24, 20}},
+    {K::kLineEdit, "编辑框_页边距右", "页边距设置", "50", {72, 56, 24, 20}},
+    {K::kLabel, "", "页边距设置", "↑", {76, 32, 16, 20}},
+    {K::kLabel, "", "页边距设置", "↓", {76, 80, 16, 20}},
+    {K::kLabel, "", "页边距设置", "←", {8, 56, 16, 20}},
+    {K::kLabel, "", "页边距设置", "→", {100, 56, 16, 20}},
 
-QCheckBox* add_check_box(QWidget* group, const QString& name, QRect place, const QString& caption,
-                         bool checked) {
-    auto* box = new QCheckBox(caption, group);
-    box->setObjectName(name);
-    box->setGeometry(place);
-    box->setChecked(checked);
-    return box;
-}
+    {K::kGroupBox, "打印机设置", "", "打印机设置", {512, 8, 224, 128}},
+    {K::kSelector, "组合框_打印机", "打印机设置", "", {16, 24, 200, 20}},
+    {K::kButton, "按钮_默认打印机设置", "打印机设置", "设置默认打印机", {16, 48, 200, 32}},
 
-QLabel* add_label(QWidget* group, const QString& caption, QRect place) {
-    auto* label = new QLabel(caption, group);
-    label->setGeometry(place);
-    return label;
-}
+    {K::kGroupBox, "导出", "", "导出", {736, 8, 152, 128}},
+    {K::kButton, "按钮_导出execl", "导出", "导出为EXECL文件", {8, 16, 136, 32}},
 
-SelectorBox* add_selector(QWidget* group, const QString& name, QRect place, const QString& label,
-                          const QStringList& entries, const QString& chosen) {
-    if (!label.isEmpty())
-        add_label(group, label, QRect(8, place.y(), 60, place.height()));
-    auto* box = new SelectorBox(group);
-    box->setObjectName(name);
-    box->setGeometry(place);
-    box->addItems(entries);
-    box->setCurrentIndex(box->findText(chosen));
-    return box;
-}
+    {K::kGroupBox, "表格行列设置", "", "表格行列设置", {8, 136, 384, 56}},
+    {K::kCheckBox, "选择框_隐藏表格线", "表格行列设置", "隐藏表格线", {16, 24, 80, 24}},
+    {K::kCheckBox, "选择框_隐藏序号", "表格行列设置", "隐藏序号", {104, 24, 72, 24}},
+    {K::kCheckBox, "选择框_隐藏答案", "表格行列设置", "隐藏答案", {176, 24, 72, 24}},
+    {K::kCheckBox, "选择框_左对齐", "表格行列设置", "左对齐", {248, 24, 72, 24}},
+    {K::kCheckBox, "选择框_居中对齐", "表格行列设置", "居中对齐", {304, 24, 72, 24}},
 
-QLineEdit* add_edit_box(QWidget* group, const QString& name, QRect place, const QString& text) {
-    auto* edit = new QLineEdit(text, group);
-    edit->setObjectName(name);
-    edit->setGeometry(place);
-    return edit;
-}
+    {K::kGroupBox, "打印方向", "", "打印方向", {392, 136, 152, 56}},
+    {K::kRadioButton, "单选框_纵向", "打印方向", "纵向", {16, 24, 48, 24}},
+    {K::kRadioButton, "单选框_横向", "打印方向", "横向", {64, 24, 48, 24}, "真"},
 
-QPushButton* add_button(QWidget* group, const QString& name, QRect place, const QString& caption) {
-    auto* button = new QPushButton(caption, group);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QRadioButton* add_radio(QWidget* group, const QString& name, QRect place, const QString& caption,
-                        bool selected) {
-    auto* button = new QRadioButton(caption, group);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setChecked(selected);
-    return button;
-}
+    {K::kGroupBox, "操作", "", "操作", {544, 136, 344, 56}},
+    {K::kButton, "按钮_打印预览", "操作", "打印预览", {8, 16, 80, 32}},
+    {K::kButton, "按钮_打印", "操作", "直接打印", {96, 16, 80, 32}},
+    {K::kLabel, "", "操作", "打印数量：", {192, 24, 56, 20}},
+    {K::kLineEdit, "编辑框_打印数量", "操作", "1", {248, 24, 32, 20}},
+};
 
 WeekdayNames locale_weekday_names() {
     const QLocale locale;
@@ -166,77 +161,37 @@ PrintSettingsWindow::~PrintSettingsWindow() {
 }
 
 void PrintSettingsWindow::build_controls() {
-    QGroupBox* other = add_group(this, QStringLiteral("其他设置"), QRect(8, 8, 352, 128));
-    bold_box_ = add_check_box(other, QStringLiteral("选择框_题目字体加粗"), QRect(160, 24, 96, 24),
-                              QStringLiteral("题目字体加粗"), false);
-    font_size_box_ = add_selector(other, QStringLiteral("组合框_自定义字号"), QRect(72, 24, 72, 20),
-                                  QStringLiteral("设置字号"),
-                                  numbers({10, 12, 14, 16, 18, 20, 22, 24}), QStringLiteral("10"));
-    row_height_box_ = add_selector(
-        other, QStringLiteral("组合框_设置行高"), QRect(72, 56, 72, 20), QStringLiteral("设置行高"),
-        numbers({10, 15, 20, 25, 30, 35, 40, 50, 60, 70, 80, 90, 100}), QStringLiteral("20"));
-    scale_box_ = add_selector(other, QStringLiteral("组合框_设置缩放"), QRect(72, 88, 72, 20),
-                              QStringLiteral("设置缩放"), scale_entries(), QStringLiteral("100"));
-    best_scale_box_ =
-        add_check_box(other, QStringLiteral("选择框_寻找最佳打印缩放比例"), QRect(160, 88, 152, 24),
-                      QStringLiteral("寻找最佳打印缩放比例"), true);
+    qinghe::build_controls(this, kPrintWindowForm);
+    auto control = [this]<class Control>(Control*& member, const char* name) {
+        member = findChild<Control*>(QString::fromUtf8(name));
+    };
+    control(bold_box_, "选择框_题目字体加粗");
+    control(font_size_box_, "组合框_自定义字号");
+    control(row_height_box_, "组合框_设置行高");
+    control(scale_box_, "组合框_设置缩放");
+    control(best_scale_box_, "选择框_寻找最佳打印缩放比例");
+    control(margin_top_, "编辑框_页边距上");
+    control(margin_bottom_, "编辑框_页边距下");
+    control(margin_left_, "编辑框_页边距左");
+    control(margin_right_, "编辑框_页边距右");
+    control(printer_box_, "组合框_打印机");
+    control(hide_grid_box_, "选择框_隐藏表格线");
+    control(hide_serial_box_, "选择框_隐藏序号");
+    control(hide_answer_box_, "选择框_隐藏答案");
+    control(left_box_, "选择框_左对齐");
+    control(centre_box_, "选择框_居中对齐");
+    control(portrait_button_, "单选框_纵向");
+    control(landscape_button_, "单选框_横向");
+    control(copies_edit_, "编辑框_打印数量");
 
-    QGroupBox* margins = add_group(this, QStringLiteral("页边距设置"), QRect(360, 8, 152, 128));
-    margin_top_ = add_edit_box(margins, QStringLiteral("编辑框_页边距上"), QRect(48, 32, 24, 20),
-                               QStringLiteral("50"));
-    margin_bottom_ = add_edit_box(margins, QStringLiteral("编辑框_页边距下"), QRect(48, 80, 24, 20),
-                                  QStringLiteral("50"));
-    margin_left_ = add_edit_box(margins, QStringLiteral("编辑框_页边距左"), QRect(24, 56, 24, 20),
-                                QStringLiteral("50"));
-    margin_right_ = add_edit_box(margins, QStringLiteral("编辑框_页边距右"), QRect(72, 56, 24, 20),
-                                 QStringLiteral("50"));
-    add_label(margins, QStringLiteral("↑"), QRect(76, 32, 16, 20));
-    add_label(margins, QStringLiteral("↓"), QRect(76, 80, 16, 20));
-    add_label(margins, QStringLiteral("←"), QRect(8, 56, 16, 20));
-    add_label(margins, QStringLiteral("→"), QRect(100, 56, 16, 20));
-
-    QGroupBox* printers = add_group(this, QStringLiteral("打印机设置"), QRect(512, 8, 224, 128));
-    printer_box_ = add_selector(printers, kPrinterBoxName, QRect(16, 24, 200, 20), {}, {}, {});
-    QPushButton* default_printer =
-        add_button(printers, QStringLiteral("按钮_默认打印机设置"), QRect(16, 48, 200, 32),
-                   QStringLiteral("设置默认打印机"));
-    connect(default_printer, &QPushButton::clicked, this,
-            &PrintSettingsWindow::set_default_printer);
-
-    QGroupBox* export_group = add_group(this, QStringLiteral("导出"), QRect(736, 8, 152, 128));
-    QPushButton* export_button =
-        add_button(export_group, QStringLiteral("按钮_导出execl"), QRect(8, 16, 136, 32),
-                   QStringLiteral("导出为EXECL文件"));
-    connect(export_button, &QPushButton::clicked, this, &PrintSettingsWindow::export_workbook);
-
-    QGroupBox* table = add_group(this, QStringLiteral("表格行列设置"), QRect(8, 136, 384, 56));
-    hide_grid_box_ = add_check_box(table, QStringLiteral("选择框_隐藏表格线"),
-                                   QRect(16, 24, 80, 24), QStringLiteral("隐藏表格线"), false);
-    hide_serial_box_ = add_check_box(table, QStringLiteral("选择框_隐藏序号"),
-                                     QRect(104, 24, 72, 24), QStringLiteral("隐藏序号"), false);
-    hide_answer_box_ = add_check_box(table, QStringLiteral("选择框_隐藏答案"),
-                                     QRect(176, 24, 72, 24), QStringLiteral("隐藏答案"), false);
-    left_box_ = add_check_box(table, QStringLiteral("选择框_左对齐"), QRect(248, 24, 72, 24),
-                              QStringLiteral("左对齐"), false);
-    centre_box_ = add_check_box(table, QStringLiteral("选择框_居中对齐"), QRect(304, 24, 72, 24),
-                                QStringLiteral("居中对齐"), false);
-
-    QGroupBox* direction = add_group(this, QStringLiteral("打印方向"), QRect(392, 136, 152, 56));
-    portrait_button_ = add_radio(direction, QStringLiteral("单选框_纵向"), QRect(16, 24, 48, 24),
-                                 QStringLiteral("纵向"), false);
-    landscape_button_ = add_radio(direction, QStringLiteral("单选框_横向"), QRect(64, 24, 48, 24),
-                                  QStringLiteral("横向"), true);
-
-    QGroupBox* commands = add_group(this, QStringLiteral("操作"), QRect(544, 136, 344, 56));
-    QPushButton* preview_button = add_button(commands, QStringLiteral("按钮_打印预览"),
-                                             QRect(8, 16, 80, 32), QStringLiteral("打印预览"));
-    QPushButton* print_button = add_button(commands, QStringLiteral("按钮_打印"),
-                                           QRect(96, 16, 80, 32), QStringLiteral("直接打印"));
-    add_label(commands, QStringLiteral("打印数量："), QRect(192, 24, 56, 20));
-    copies_edit_ = add_edit_box(commands, QStringLiteral("编辑框_打印数量"), QRect(248, 24, 32, 20),
-                                QStringLiteral("1"));
-    connect(preview_button, &QPushButton::clicked, this, &PrintSettingsWindow::preview);
-    connect(print_button, &QPushButton::clicked, this, &PrintSettingsWindow::print_directly);
+    auto on_click = [this](const char* name, void (PrintSettingsWindow::*command)()) {
+        connect(findChild<QPushButton*>(QString::fromUtf8(name)), &QPushButton::clicked, this,
+                command);
+    };
+    on_click("按钮_默认打印机设置", &PrintSettingsWindow::set_default_printer);
+    on_click("按钮_导出execl", &PrintSettingsWindow::export_workbook);
+    on_click("按钮_打印预览", &PrintSettingsWindow::preview);
+    on_click("按钮_打印", &PrintSettingsWindow::print_directly);
 
     frame_ = new QFrame(this);
     frame_->setObjectName(QStringLiteral("外形框1"));

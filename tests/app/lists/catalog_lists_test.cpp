@@ -12,7 +12,7 @@
 #include "app/catalog/catalog.h"
 #include "app/catalog_list_view.h"
 #include "app/catalog_pages.h"
-#include "app/form_controls.h"
+#include "settings/qt/form_controls.h"
 #include "app/row_colour_delegate.h"
 #include "core/app_context.h"
 #include "generators/generator_registry.h"

@@ -1,5 +1,6 @@
 #pragma once
-// Building a window's fixed-position controls from a table, as the platform's forms do.
+// Building a window's fixed-position controls from a table, as the platform's forms do;
+// both the main window and the print-settings window are built this way.
 //
 // Each row names a control, its kind, its container (a group box of the same table, or the
 // page), its caption or default text and its place. Rows are created in table order, each
@@ -16,16 +17,17 @@ class QWidget;
 namespace qinghe {
 
 enum class ControlKind {
-    kGroupBox,   // text: caption
-    kLabel,      // text: caption, lines separated by "\n"
-    kLineEdit,   // text: default text
-    kTextEdit,   // text: default lines separated by "\n"
-    kCheckBox,   // text: caption; initial: "真" for checked
-    kSelector,   // text: entries "a|b|c"; initial: the chosen entry
-    kButton,     // text: caption
-    kListView,   // text: columns "title:width|title:width"
-    kHyperlink,  // text: caption; initial: the address it opens
-    kPicture,    // text: unused; the picture is set by the page
+    kGroupBox,     // text: caption
+    kLabel,        // text: caption, lines separated by "\n"
+    kLineEdit,     // text: default text
+    kTextEdit,     // text: default lines separated by "\n"
+    kCheckBox,     // text: caption; initial: "真" for checked
+    kSelector,     // text: entries "a|b|c" (none when empty); initial: the chosen entry
+    kButton,       // text: caption
+    kRadioButton,  // text: caption; initial: "真" for selected
+    kListView,     // text: columns "title:width|title:width"
+    kHyperlink,    // text: caption; initial: the address it opens
+    kPicture,      // text: unused; the picture is set by the page
 };
 
 struct ControlRow {

@@ -1,4 +1,4 @@
-#include "app/form_controls.h"
+#include "settings/qt/form_controls.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTreeWidget>
@@ -71,12 +72,22 @@ QWidget* make_control(const ControlRow& row, QWidget* parent) {
         }
         case ControlKind::kSelector: {
             auto* selector = new SelectorBox(parent);
-            selector->addItems(text.split(u'|'));
+            if (!text.isEmpty())
+                selector->addItems(text.split(u'|'));
             selector->setCurrentIndex(selector->findText(text_of(row.initial)));
             return selector;
         }
-        case ControlKind::kButton:
-            return new QPushButton(text, parent);
+        case ControlKind::kButton: {
+            auto* button = new QPushButton(text, parent);
+            // In a dialog Enter would otherwise press the first button, not the focused one.
+            button->setAutoDefault(false);
+            return button;
+        }
+        case ControlKind::kRadioButton: {
+            auto* button = new QRadioButton(text, parent);
+            button->setChecked(row.initial == "真");
+            return button;
+        }
         case ControlKind::kListView:
             return make_list_view(parent, text);
         case ControlKind::kHyperlink:
