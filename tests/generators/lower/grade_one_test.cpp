@@ -208,7 +208,7 @@ TEST(GradeOneNumberOrder, FallingSequencesThatNeverRepeatTheStartValue) {
         const CapturedBatch batch = run_generator("一年级_下册_口算练习_100以内数的顺序_65", seed);
         ASSERT_EQ(batch.records.size(), 100u);
         EXPECT_TRUE(batch.question_texts.empty()) << "number order keeps question_texts empty";
-        EXPECT_EQ(batch.question_count, 100);
+        EXPECT_EQ(batch.state.question_count, 100);
         int previous_start = 0;
         for (const QuestionRecord& record : batch.records) {
             ASSERT_TRUE(std::regex_match(record.question,

@@ -9,30 +9,6 @@
 
 namespace qinghe::testing {
 
-const GeneratorRegistry& lower_registry() {
-    static const GeneratorRegistry registry = make_generator_registry();
-    return registry;
-}
-
-CapturedBatch run_generator(const std::string& key, std::uint64_t seed) {
-    CapturedBatch batch;
-    const Generator* generator = lower_registry().find(key);
-    if (generator == nullptr) {
-        ADD_FAILURE() << "no generator for " << key;
-        return batch;
-    }
-    AppContext context;
-    context.set_print_window_opener([&batch](AppContext& opened) {
-        ++batch.windows_opened;
-        batch.records = opened.worksheet.records();
-        batch.question_count = opened.state.question_count;
-        batch.grade_pending = opened.state.grade_pending;
-    });
-    seed_random(seed);
-    (*generator)(context, batch.question_texts);
-    return batch;
-}
-
 std::vector<QuestionRecord> run_batches(const std::string& key, int batches) {
     std::vector<QuestionRecord> records;
     for (int seed = 1; seed <= batches; ++seed) {

@@ -1,6 +1,6 @@
 #pragma once
-// Runs one grade generator the way the dispatch does, with a print window that only
-// captures the worksheet it is handed.
+// Lower-grade test helpers over the shared batch capture: many seeded batches at once, and
+// the numbers read back out of question texts.
 
 #include <cstdint>
 #include <string>
@@ -8,21 +8,9 @@
 
 #include "core/question_model.h"
 #include "generators/generator_registry.h"
+#include "support/batch_capture.h"
 
 namespace qinghe::testing {
-
-struct CapturedBatch {
-    std::vector<QuestionRecord> records;  // as the print window saw them
-    QuestionTexts question_texts;
-    int question_count = 0;
-    bool grade_pending = false;
-    int windows_opened = 0;
-};
-
-// The registry of every generator, built once for the test run.
-const GeneratorRegistry& lower_registry();
-
-CapturedBatch run_generator(const std::string& key, std::uint64_t seed);
 
 // Every record of `batches` runs of the generator, seeds 1 … batches.
 std::vector<QuestionRecord> run_batches(const std::string& key, int batches);

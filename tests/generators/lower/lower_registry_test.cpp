@@ -13,7 +13,7 @@ namespace {
 
 std::vector<std::string> registered_keys_of(const std::string& tab_title) {
     std::vector<std::string> keys;
-    for (const std::string& key : lower_registry().keys()) {
+    for (const std::string& key : all_generators().keys()) {
         if (key.rfind(tab_title + "_", 0) == 0)
             keys.push_back(key);
     }
@@ -53,8 +53,8 @@ TEST_P(LowerBatch, HandsOneHundredQuestionsToOneWindow) {
     const std::string& key = GetParam();
     const CapturedBatch batch = run_generator(key, 7);
     EXPECT_EQ(batch.windows_opened, 1);
-    EXPECT_TRUE(batch.grade_pending);
-    EXPECT_EQ(batch.question_count, 100);
+    EXPECT_TRUE(batch.state.grade_pending);
+    EXPECT_EQ(batch.state.question_count, 100);
     ASSERT_EQ(batch.records.size(), 100u);
     if (keeps_texts_unlisted(key)) {
         EXPECT_TRUE(batch.question_texts.empty());

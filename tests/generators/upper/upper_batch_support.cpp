@@ -8,34 +8,6 @@
 
 namespace qinghe::testing {
 
-namespace {
-
-const GeneratorRegistry& registry() {
-    static const GeneratorRegistry all = make_generator_registry();
-    return all;
-}
-
-}  // namespace
-
-CapturedBatch run_generator(const std::string& key, std::uint64_t seed) {
-    CapturedBatch batch;
-    const Generator* generator = registry().find(key);
-    if (generator == nullptr) {
-        ADD_FAILURE() << "no generator under " << key;
-        return batch;
-    }
-    AppContext context;
-    context.state.tall_rows_pending = false;
-    context.set_print_window_opener([&batch](AppContext& opened) {
-        batch.records = opened.worksheet.records();
-        batch.state = opened.state;
-        ++batch.windows_opened;
-    });
-    seed_random(seed);
-    (*generator)(context, batch.question_texts);
-    return batch;
-}
-
 std::int64_t Captures::operator[](int group) const {
     return std::stoll(text(group));
 }

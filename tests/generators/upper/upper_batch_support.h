@@ -1,6 +1,6 @@
 #pragma once
-// Runs an upper-grade generator in a test context whose print-window opener captures the
-// worksheet, and checks batches against tables of question shapes.
+// Upper-grade test helpers over the shared batch capture: question shapes checked against
+// tables of patterns and their invariants.
 
 #include <cstdint>
 #include <functional>
@@ -9,19 +9,9 @@
 
 #include "core/app_context.h"
 #include "generators/generator_registry.h"
+#include "support/batch_capture.h"
 
 namespace qinghe::testing {
-
-struct CapturedBatch {
-    std::vector<QuestionRecord> records;  // the worksheet as the print window saw it
-    WorksheetState state;                 // the state as the print window saw it
-    int windows_opened = 0;
-    QuestionTexts question_texts;
-};
-
-// Seeds the random source with `seed`, clears tall_rows_pending, and runs the generator
-// registered under `key` (an unknown key fails the calling test and returns nothing).
-CapturedBatch run_generator(const std::string& key, std::uint64_t seed);
 
 // The numbers and texts a shape's pattern captured from "question ⇒ answer".
 class Captures {
