@@ -73,33 +73,29 @@ OptionSpec<DrillRequest> int_option(std::string_view name, std::int32_t DrillSet
 
 // The one table of drill options; a new option is one more row.
 const std::vector<OptionSpec<DrillRequest>>& drill_options() {
-    static const std::vector<OptionSpec<DrillRequest>> options = {
-        int_option("--numbers", &DrillSettings::numbers),
-        {"--ops", true,
-         [](DrillRequest& r, const std::string& value) -> std::optional<std::string> {
-             r.settings.operators = value;
-             return std::nullopt;
-         }},
-        int_option("--min", &DrillSettings::minimum),
-        int_option("--max", &DrillSettings::maximum),
-        int_option("--bound", &DrillSettings::answer_bound),
-        int_option("--count", &DrillSettings::question_count),
-        int_option("--per-column", &DrillSettings::questions_per_column),
-        {"--reorder", false,
-         [](DrillRequest& r, const std::string&) -> std::optional<std::string> {
-             r.settings.reorder_subtractions = true;
-             return std::nullopt;
-         }},
-        {"--seed", true,
-         [](DrillRequest& r, const std::string& value) { return read_seed(value, r.seed); }},
-        {"--format", true,
-         [](DrillRequest& r, const std::string& value) { return read_format(value, r.format); }},
-        {"--help", false,
-         [](DrillRequest& r, const std::string&) -> std::optional<std::string> {
-             r.help = true;
-             return std::nullopt;
-         }},
-    };
+    static const auto options = [] {
+        std::vector<OptionSpec<DrillRequest>> rows = {
+            int_option("--numbers", &DrillSettings::numbers),
+            {"--ops", true,
+             [](DrillRequest& r, const std::string& value) -> std::optional<std::string> {
+                 r.settings.operators = value;
+                 return std::nullopt;
+             }},
+            int_option("--min", &DrillSettings::minimum),
+            int_option("--max", &DrillSettings::maximum),
+            int_option("--bound", &DrillSettings::answer_bound),
+            int_option("--count", &DrillSettings::question_count),
+            int_option("--per-column", &DrillSettings::questions_per_column),
+            {"--reorder", false,
+             [](DrillRequest& r, const std::string&) -> std::optional<std::string> {
+                 r.settings.reorder_subtractions = true;
+                 return std::nullopt;
+             }},
+        };
+        for (auto& option : shared_batch_options<DrillRequest>())
+            rows.push_back(std::move(option));
+        return rows;
+    }();
     return options;
 }
 

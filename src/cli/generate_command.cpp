@@ -58,17 +58,7 @@ struct GenerateRequest {
 
 // The one table of generate options; a new option is one more row.
 const std::vector<OptionSpec<GenerateRequest>>& generate_options() {
-    static const std::vector<OptionSpec<GenerateRequest>> options = {
-        {"--seed", true,
-         [](GenerateRequest& r, const std::string& value) { return read_seed(value, r.seed); }},
-        {"--format", true,
-         [](GenerateRequest& r, const std::string& value) { return read_format(value, r.format); }},
-        {"--help", false,
-         [](GenerateRequest& r, const std::string&) -> std::optional<std::string> {
-             r.help = true;
-             return std::nullopt;
-         }},
-    };
+    static const auto options = shared_batch_options<GenerateRequest>();
     return options;
 }
 

@@ -70,4 +70,20 @@ enum class OutputFormat { Json, Text };
 std::optional<std::string> read_seed(const std::string& value, std::optional<std::uint64_t>& seed);
 std::optional<std::string> read_format(const std::string& value, OutputFormat& format);
 
+// The rows every batch command shares, for a request with `seed`, `format` and `help`.
+template <class Request>
+std::vector<OptionSpec<Request>> shared_batch_options() {
+    return {
+        {"--seed", true,
+         [](Request& r, const std::string& value) { return read_seed(value, r.seed); }},
+        {"--format", true,
+         [](Request& r, const std::string& value) { return read_format(value, r.format); }},
+        {"--help", false,
+         [](Request& r, const std::string&) -> std::optional<std::string> {
+             r.help = true;
+             return std::nullopt;
+         }},
+    };
+}
+
 }  // namespace qinghe::cli
