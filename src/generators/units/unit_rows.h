@@ -1,0 +1,21 @@
+#pragma once
+// The catalog's 单位换算 rows: each names its stage, semester, serial and what it asks.
+
+#include <string_view>
+#include <vector>
+
+#include "generators/units/unit_questions.h"
+
+namespace qinghe {
+
+struct UnitCatalogRow {
+    std::string_view tab_title;  // "学龄前", "一年级", …
+    std::string_view semester;
+    std::string_view name;  // as the catalog writes it, e.g. "元、角、分(比大小)"
+    int serial;
+    UnitRow row;
+};
+
+const std::vector<UnitCatalogRow>& unit_catalog_rows();
+
+}  // namespace qinghe
