@@ -10,6 +10,8 @@ packages=(
     fonts-noto-cjk xvfb xauth xdotool x11-utils python3
     cups printer-driver-cups-pdf poppler-utils python3-xlrd libreoffice-calc-nogui
     xdg-utils
+    qt6-translations-l10n libqt6svg6
+    lintian appstream desktop-file-utils help2man
 )
 
 missing=()

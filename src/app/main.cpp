@@ -1,8 +1,15 @@
-// Start-up: the shared state, the main window, the event loop.
+// Start-up: the command line, the application's identity, the shared state, the main window,
+// the event loop.
 #include <QApplication>
 #include <QFont>
+#include <cstdio>
+#include <string>
+#include <vector>
 
+#include "app/application_setup.h"
+#include "app/data_folders.h"
 #include "app/main_window.h"
+#include "app/startup_options.h"
 #include "core/app_context.h"
 #include "generators/generator_registry.h"
 #include "worksheet/qt/print_settings_window.h"
@@ -22,14 +29,39 @@ QFont form_font() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    // --help and --version answer without a display.
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "-h" || argument == "--help" || argument == "-v" ||
+            argument == "--version") {
+            const qinghe::StartupAnswer answer = qinghe::answer_startup_options({argument});
+            std::fputs(answer.text.c_str(), stdout);
+            return answer.exit_code;
+        }
+    }
+    QApplication application(argc, argv);  // takes Qt's own options out of argv
+    std::vector<std::string> rest;
+    for (const QString& argument : QApplication::arguments().mid(1))
+        rest.push_back(argument.toStdString());
+    const qinghe::StartupAnswer answer = qinghe::answer_startup_options(rest);
+    if (!answer.run_window) {
+        std::fputs(answer.text.c_str(), answer.exit_code == 0 ? stdout : stderr);
+        return answer.exit_code;
+    }
+    qinghe::set_up_application(application);
     QApplication::setFont(form_font());
+
+    const qinghe::DataLocations locations = qinghe::locate_data_folders();
+    const QString records_base = qinghe::to_qt_path(locations.records_base);
 
     qinghe::AppContext context;  // released when main returns, after the window
     const qinghe::GeneratorRegistry registry = qinghe::make_generator_registry();
-    qinghe::MainWindow window(context, registry);
-    context.set_print_window_opener([&window](qinghe::AppContext& shared) {
-        qinghe::show_print_settings_window(shared, &window, window.settings_file());
+    qinghe::MainWindow window(context, registry, qinghe::to_qt_path(locations.settings_file));
+    context.set_print_window_opener([&window, &records_base](qinghe::AppContext& shared) {
+        qinghe::PrintWindowServices services;
+        services.records_base = records_base;
+        qinghe::show_print_settings_window(shared, &window, window.settings_file(),
+                                           std::move(services));
     });
     window.show();
     return application.exec();

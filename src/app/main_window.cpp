@@ -4,8 +4,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,6 +12,7 @@
 #include <QUrl>
 
 #include "app/catalog_pages.h"
+#include "app/data_folders.h"
 #include "app/main_window_pages.h"
 #include "core/app_context.h"
 #include "core/four_ops_drill.h"
@@ -79,9 +78,7 @@ MainWindow::MainWindow(AppContext& context, const GeneratorRegistry& registry,
     connect(named<QLabel>(this, kHyperlinkName), &QLabel::linkActivated, this,
             [](const QString& address) { QDesktopServices::openUrl(QUrl(address)); });
 
-    // A data folder that cannot be made is not reported: the defaults simply stay.
-    if (!settings_file_.isEmpty())
-        QDir().mkdir(QFileInfo(settings_file_).absolutePath());
+    prepare_settings_folder(settings_file_);
     load_check_boxes(this, settings_file_);
     load_edit_boxes(this, settings_file_);
     load_selectors(this, settings_file_);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -33,6 +34,22 @@ void flush_folder(const std::filesystem::path& folder) {
     ::close(descriptor);
 }
 
+// mkstemp fills the six X with letters and digits.
+constexpr std::string_view kTemporarySuffix = "XXXXXX";
+
+std::string temporary_prefix(const std::filesystem::path& target) {
+    return "." + target.filename().string() + ".";
+}
+
+bool is_temporary_of(std::string_view name, std::string_view prefix) {
+    if (name.size() != prefix.size() + kTemporarySuffix.size() || !name.starts_with(prefix))
+        return false;
+    name.remove_prefix(prefix.size());
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+}
+
 }  // namespace
 
 bool replace_by_rename(const std::filesystem::path& temporary,
@@ -59,8 +76,8 @@ bool write_file_replacing(const std::filesystem::path& target_path, std::string_
     std::filesystem::path folder = target.parent_path();
     if (folder.empty())
         folder = ".";
-    std::string temporary_name = target.filename().string();
-    temporary_name.insert(0, 1, '.').append(".XXXXXX");
+    std::string temporary_name = temporary_prefix(target);
+    temporary_name.append(kTemporarySuffix);
     std::string temporary = (folder / temporary_name).string();
     const int descriptor = ::mkstemp(temporary.data());
     if (descriptor < 0)
@@ -80,6 +97,25 @@ bool write_file_replacing(const std::filesystem::path& target_path, std::string_
     }
     flush_folder(folder);
     return true;
+}
+
+int remove_stale_temporaries(const std::filesystem::path& target) {
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty())
+        folder = ".";
+    const std::string prefix = temporary_prefix(target);
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::error_code entry_error;
+        if (!entry.is_regular_file(entry_error) || entry.is_symlink(entry_error))
+            continue;
+        if (is_temporary_of(entry.path().filename().string(), prefix) &&
+            std::filesystem::remove(entry.path(), entry_error)) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 }  // namespace qinghe

@@ -19,4 +19,9 @@ bool replace_by_rename(const std::filesystem::path& temporary, const std::filesy
 bool write_file_replacing(const std::filesystem::path& target, std::string_view bytes,
                           const ReplaceStep& replace = replace_by_rename);
 
+// A process killed in the middle of a replace leaves its temporary file behind. Removes the
+// regular files beside `target` named as write_file_replacing() names them ("." + the
+// target's name + "." + six letters or digits) and returns how many went.
+int remove_stale_temporaries(const std::filesystem::path& target);
+
 }  // namespace qinghe

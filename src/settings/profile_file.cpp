@@ -57,13 +57,13 @@ ProfileFile::Line ProfileFile::parse_line(std::string bytes, const GbkCodec& cod
         return line;
 
     const std::string_view trimmed = trim(*text);
-    if (!trimmed.empty() && trimmed.front() == '[') {
+    const std::size_t equals = trimmed.find('=');
+    if (!trimmed.empty() && trimmed.front() == '[' && equals == std::string_view::npos) {
         const std::size_t close = trimmed.find(']');
         line.kind = LineKind::kSection;
         line.name = trim(trimmed.substr(1, close == std::string_view::npos ? close : close - 1));
         return line;
     }
-    const std::size_t equals = trimmed.find('=');
     if (equals == std::string_view::npos)
         return line;
     line.kind = LineKind::kEntry;
@@ -89,7 +89,19 @@ ProfileFile ProfileFile::from_bytes(std::string_view bytes) {
     return profile;
 }
 
-ProfileFile ProfileFile::load(const std::filesystem::path& path) {
+std::optional<std::string> read_whole_file(const std::filesystem::path& path, std::uintmax_t size) {
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream)
+        return std::nullopt;
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(size));
+    bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    if (stream.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+ProfileFile ProfileFile::load(const std::filesystem::path& path, const ReadStep& read) {
     // A file that is there but cannot be read whole is kept from being saved over, so a
     // passing read error never costs the settings it could not read.
     ProfileFile untouchable;
@@ -104,14 +116,10 @@ ProfileFile ProfileFile::load(const std::filesystem::path& path) {
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error || size > kFileLimit)
         return untouchable;
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream)
+    const std::optional<std::string> bytes = read(path, size);
+    if (!bytes || bytes->size() != size)
         return untouchable;
-    const std::string bytes{std::istreambuf_iterator<char>(stream),
-                            std::istreambuf_iterator<char>()};
-    if (bytes.size() != size)
-        return untouchable;
-    return from_bytes(bytes);
+    return from_bytes(*bytes);
 }
 
 std::optional<std::string> ProfileFile::value(std::string_view section,
@@ -144,20 +152,19 @@ bool ProfileFile::set_value(std::string_view section, std::string_view key,
     if (has_any(section, kLineBreaks) || has_any(key, kLineBreaks) || has_any(value, kLineBreaks)) {
         return false;
     }
-    if (section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos) {
+    if (has_any(section, "]=") || key.find('=') != std::string_view::npos)
         return false;
-    }
     section = trim(section);
     key = trim(key);
 
     const GbkCodec codec;
-    std::string entry_text(key);
-    entry_text.append(1, '=').append(value);
+    std::string value_gbk = codec.from_utf8(value);
+    value_gbk.resize(gbk_prefix_length(value_gbk, kValueLimit));
     Line entry;
-    entry.bytes = codec.from_utf8(entry_text) + "\r";
+    entry.bytes = codec.from_utf8(key).append(1, '=').append(value_gbk).append(1, '\r');
     entry.kind = LineKind::kEntry;
     entry.name = key;
-    entry.value = trim(value);
+    entry.value = trim(codec.to_utf8(value_gbk).value_or(std::string()));
 
     // A key absent from every section of that name goes after the last non-blank line of
     // the first one; blank lines before the next section stay where they are.
@@ -213,7 +220,10 @@ std::string ProfileFile::to_bytes() const {
 bool ProfileFile::save(const std::filesystem::path& path, const ReplaceStep& replace) const {
     if (!savable_)
         return false;
-    return write_file_replacing(path, to_bytes(), replace);
+    const std::string bytes = to_bytes();
+    if (bytes.size() > kFileLimit)
+        return false;
+    return write_file_replacing(path, bytes, replace);
 }
 
 }  // namespace qinghe

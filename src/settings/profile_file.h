@@ -12,11 +12,14 @@
 // Section and key names match without regard to ASCII case. A key written for the first time
 // goes to the end of its section, a new section to the end of the file; later writes replace
 // the line in place. Lines that are not valid GBK, hold NUL bytes or have no "=" are never
-// read, and are written back byte for byte.
+// read, and are written back byte for byte. A line beginning with "[" is a section header
+// unless it holds an "=": section names never do, so a key beginning with "[" reads back as
+// the key it was written as.
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +30,12 @@
 namespace qinghe {
 
 class GbkCodec;
+
+// Reads a whole file of the given size; nothing when it cannot.
+using ReadStep =
+    std::function<std::optional<std::string>(const std::filesystem::path&, std::uintmax_t size)>;
+
+std::optional<std::string> read_whole_file(const std::filesystem::path& path, std::uintmax_t size);
 
 class ProfileFile {
   public:
@@ -43,18 +52,22 @@ class ProfileFile {
     // A missing file gives an empty profile. A file over kFileLimit, one that cannot be read
     // whole, or something else than a file in its place gives an empty profile that refuses
     // to save, so what is there is left as it is.
-    static ProfileFile load(const std::filesystem::path& path);
+    static ProfileFile load(const std::filesystem::path& path,
+                            const ReadStep& read = read_whole_file);
 
     // The value in UTF-8, spaces trimmed, one pair of surrounding double quotes removed, cut
     // to kValueLimit bytes of GBK; nothing when the section or key is absent.
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
 
-    // Refuses (false) empty or line-breaking names, a key with "=", a section with "]",
-    // and values holding CR, LF or NUL, which would break the line structure.
+    // Refuses (false) empty or line-breaking names, a key with "=", a section with "]" or
+    // "=", and values holding CR, LF or NUL, which would break the line structure. A value
+    // is stored up to kValueLimit bytes of GBK, cut between characters, as no more of it
+    // could be read back.
     bool set_value(std::string_view section, std::string_view key, std::string_view value);
 
     std::string to_bytes() const;
-    // False when nothing could be written; the old file then stays whole.
+    // False when nothing could be written; the old file then stays whole. A text over
+    // kFileLimit is not written, as loading would refuse it.
     bool save(const std::filesystem::path& path,
               const ReplaceStep& replace = replace_by_rename) const;
 

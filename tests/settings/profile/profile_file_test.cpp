@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "settings/gbk_text.h"
 
@@ -99,6 +101,7 @@ TEST(ProfileLayout, RefusesTextsThatWouldBreakTheLineStructure) {
              {"s", "k", std::string_view("nul\0byte", 8)},
              {"s", "k=v", "1"},
              {"s]", "k", "1"},
+             {"s=t", "k", "1"},
              {"", "k", "1"},
              {"s", " ", "1"}}) {
         EXPECT_FALSE(profile.set_value(section, key, value)) << key << " / " << value;
@@ -274,15 +277,88 @@ TEST_F(ProfileFolder, SomethingElseInPlaceOfTheFileIsNeitherReadNorReplaced) {
 }
 
 TEST_F(ProfileFolder, FileThatCannotBeReadIsNotSavedOver) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads any file";
-    write_bytes(file(), "[s]\r\nk=kept\r\n");
-    fs::permissions(file(), fs::perms::owner_write);
-    ProfileFile profile = ProfileFile::load(file());
-    profile.set_value("s", "other", "1");
+    const std::string kept = "[s]\r\nk=kept\r\n";
+    write_bytes(file(), kept);
+    const std::initializer_list<std::pair<const char*, ReadStep>> failures{
+        {"read error", [](const fs::path&, std::uintmax_t) { return std::nullopt; }},
+        {"short read",
+         [](const fs::path& path, std::uintmax_t size) {
+             return read_whole_file(path, size).value().substr(0, 4);
+         }},
+    };
+    for (const auto& [what, read] : failures) {
+        ProfileFile profile = ProfileFile::load(file(), read);
+        EXPECT_EQ(profile.value("s", "k"), std::nullopt) << what;
+        profile.set_value("s", "other", "1");
+        EXPECT_FALSE(profile.save(file())) << what;
+        EXPECT_EQ(read_bytes(file()), kept) << what;
+    }
+}
+
+TEST_F(ProfileFolder, KeysBeginningWithABracketReadBackAsKeys) {
+    ProfileFile profile;
+    for (const char* key : {"[open", "[closed]", "[选择框]", "[a]b"})
+        ASSERT_TRUE(profile.set_value("s", key, key));
+    profile.set_value("s", "after", "still found");
+    ASSERT_TRUE(profile.save(file()));
+    const ProfileFile loaded = ProfileFile::load(file());
+    for (const char* key : {"[open", "[closed]", "[选择框]", "[a]b"})
+        EXPECT_EQ(loaded.value("s", key), key);
+    EXPECT_EQ(loaded.value("s", "after"), "still found");
+    EXPECT_EQ(loaded.value("选择框", "after"), std::nullopt);
+}
+
+TEST_F(ProfileFolder, HugeValueIsStoredUpToWhatCanBeReadAndKeepsTheFileReadable) {
+    // Half a mebibyte pasted into one edit box must not lock every other setting out.
+    std::string pasted;
+    while (pasted.size() < (1u << 19))
+        pasted += "aa真";
+    ProfileFile profile;
+    profile.set_value("s", "before", "1");
+    ASSERT_TRUE(profile.set_value("s", "pasted", pasted));
+    profile.set_value("s", "after", "2");
+    EXPECT_LE(profile.to_bytes().size(), 3 * ProfileFile::kValueLimit);
+    ASSERT_TRUE(profile.save(file()));
+
+    const ProfileFile loaded = ProfileFile::load(file());
+    EXPECT_EQ(loaded.value("s", "before"), "1");
+    EXPECT_EQ(loaded.value("s", "after"), "2");
+    const std::string stored = loaded.value("s", "pasted").value_or("");
+    EXPECT_EQ(stored, profile.value("s", "pasted"));
+    // 10 239 GBK bytes end inside a 真 (four bytes a run): the cut falls before it.
+    EXPECT_EQ(GbkCodec().from_utf8(stored).size(), ProfileFile::kValueLimit - 1);
+    EXPECT_TRUE(pasted.starts_with(stored));
+}
+
+TEST_F(ProfileFolder, TextOverTheSizeLimitIsNotWritten) {
+    std::string many_lines = "[s]\r\n";
+    for (int i = 0; many_lines.size() <= ProfileFile::kFileLimit; ++i)
+        many_lines += "key" + std::to_string(i) + "=" + std::string(1000, 'v') + "\r\n";
+    const ProfileFile profile = ProfileFile::from_bytes(many_lines);
     EXPECT_FALSE(profile.save(file()));
-    fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(read_bytes(file()), "[s]\r\nk=kept\r\n");
+    EXPECT_FALSE(fs::exists(file()));
+}
+
+TEST_F(ProfileFolder, StaleTemporaryFilesOfAKilledSaveAreRemoved) {
+    write_bytes(file(), "[s]\r\nk=1\r\n");
+    const std::vector<std::string> stale{".config.abc.Ab12Cd", ".config.abc.zzzzzz"};
+    const std::vector<std::string> others{".config.abc.Ab12C", ".config.abc.Ab12Cde",
+                                          ".config.abc.Ab-2Cd", ".setsoft.ini.Ab12Cd",
+                                          "config.abc.Ab12Cd"};
+    for (const std::string& name : stale)
+        write_bytes(folder_ / name, "partial");
+    for (const std::string& name : others)
+        write_bytes(folder_ / name, "not ours");
+    fs::create_directory(folder_ / ".config.abc.Folder");
+
+    EXPECT_EQ(remove_stale_temporaries(file()), 2);
+    for (const std::string& name : stale)
+        EXPECT_FALSE(fs::exists(folder_ / name)) << name;
+    for (const std::string& name : others)
+        EXPECT_TRUE(fs::exists(folder_ / name)) << name;
+    EXPECT_TRUE(fs::is_directory(folder_ / ".config.abc.Folder"));
+    EXPECT_EQ(read_bytes(file()), "[s]\r\nk=1\r\n");
+    EXPECT_EQ(remove_stale_temporaries(folder_ / "missing" / "config.abc"), 0);
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+#include "app/data_folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "settings/file_replace.h"
+
+namespace qinghe {
+namespace {
+
+constexpr char kConfigFolderName[] = "qinghe-suanpan";
+
+std::filesystem::path native(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+bool is_writable_folder(const QFileInfo& folder) {
+    return folder.isDir() && folder.isWritable();
+}
+
+}  // namespace
+
+QString user_config_folder() {
+    // AppConfigLocation would put the organization's folder in between.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QLatin1Char('/') + QLatin1String(kConfigFolderName);
+}
+
+QString to_qt_path(const std::filesystem::path& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+DataLocations locate_data_folders(const QString& program_folder) {
+    const QString folder =
+        program_folder.isEmpty() ? QCoreApplication::applicationDirPath() : program_folder;
+    const QFileInfo program(folder);
+    const QFileInfo data(QDir(folder).filePath(QLatin1String(kDataFolderName)));
+    DataLocationFacts facts;
+    facts.program_folder = native(folder);
+    facts.program_folder_writable = is_writable_folder(program);
+    facts.data_folder_exists = data.isDir();
+    facts.data_folder_writable = is_writable_folder(data);
+    facts.config_folder = native(user_config_folder());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty())
+        facts.documents_folder = native(documents);
+    return resolve_data_locations(facts);
+}
+
+void prepare_settings_folder(const QString& settings_file) {
+    if (settings_file.isEmpty())
+        return;
+    const QFileInfo file(settings_file);
+    QDir().mkpath(file.absolutePath());
+    remove_stale_temporaries(native(file.absoluteFilePath()));
+}
+
+}  // namespace qinghe

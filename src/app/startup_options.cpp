@@ -1,0 +1,38 @@
+#include "app/startup_options.h"
+
+namespace qinghe {
+namespace {
+
+constexpr char kHelp[] =
+    "Usage: qinghe-suanpan [OPTION]\n"
+    "青禾算盘: arithmetic worksheets for elementary school, with answer keys, to print\n"
+    "or to save as spreadsheets.\n"
+    "\n"
+    "  -h, --help     show this help and exit\n"
+    "  -v, --version  show the version and exit\n"
+    "\n"
+    "Settings are kept in data/config.abc beside the program when that folder can be\n"
+    "written, otherwise in $XDG_CONFIG_HOME/qinghe-suanpan/config.abc; exported sheets go\n"
+    "to 出题记录 beside the program or in the documents folder.\n"
+    "The same generators run without a window in qinghe-cli(1).\n";
+
+constexpr char kVersion[] = "qinghe-suanpan " QINGHE_VERSION "\n";
+
+}  // namespace
+
+StartupAnswer answer_startup_options(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        if (argument == "-h" || argument == "--help")
+            return {false, 0, kHelp};
+        if (argument == "-v" || argument == "--version")
+            return {false, 0, kVersion};
+    }
+    if (!arguments.empty()) {
+        return {false, 2,
+                "qinghe-suanpan: unknown option '" + arguments.front() +
+                    "'\nTry 'qinghe-suanpan --help'.\n"};
+    }
+    return {};
+}
+
+}  // namespace qinghe

@@ -1,0 +1,18 @@
+#include "settings/data_locations.h"
+
+namespace qinghe {
+
+DataLocations resolve_data_locations(const DataLocationFacts& facts) {
+    const bool portable =
+        facts.data_folder_exists ? facts.data_folder_writable : facts.program_folder_writable;
+    // Without a documents folder the records still go somewhere the user can write.
+    const std::filesystem::path& documents =
+        facts.documents_folder.empty() ? facts.config_folder : facts.documents_folder;
+    if (portable || facts.config_folder.empty()) {
+        return {true, facts.program_folder / kDataFolderName / kSettingsFileName,
+                facts.program_folder};
+    }
+    return {false, facts.config_folder / kSettingsFileName, documents};
+}
+
+}  // namespace qinghe

@@ -1,0 +1,92 @@
+// Start-up: the command line, Qt's own texts in Chinese, and the folder of the settings file.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include "app/application_setup.h"
+#include "app/data_folders.h"
+#include "app/startup_options.h"
+
+namespace qinghe {
+namespace {
+
+TEST(StartupOptions, HelpAndVersionAnswerAndAnythingElseIsRefused) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool run_window;
+        int exit_code;
+        const char* text_holds;
+    };
+    for (const Case& c : {
+             Case{{}, true, 0, ""},
+             Case{{"--help"}, false, 0, "Usage: qinghe-suanpan"},
+             Case{{"-h"}, false, 0, "--version"},
+             Case{{"--version"}, false, 0, "qinghe-suanpan " QINGHE_VERSION},
+             Case{{"stray", "--version"}, false, 0, QINGHE_VERSION},
+             Case{{"--frobnicate"}, false, 2, "unknown option '--frobnicate'"},
+         }) {
+        const StartupAnswer answer = answer_startup_options(c.arguments);
+        const std::string shown = c.arguments.empty() ? "(none)" : c.arguments.front();
+        EXPECT_EQ(answer.run_window, c.run_window) << shown;
+        EXPECT_EQ(answer.exit_code, c.exit_code) << shown;
+        EXPECT_NE(answer.text.find(c.text_holds), std::string::npos) << shown << answer.text;
+    }
+}
+
+TEST(QtTranslations, QtsOwnButtonsSpeakChinese) {
+    QTranslator* translator = install_qt_translations(*qApp);
+    if (!translator && !QFile::exists("/usr/share/qt6/translations/qtbase_zh_CN.qm"))
+        GTEST_SKIP() << "Qt's Chinese translations are not installed";
+    ASSERT_NE(translator, nullptr);
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    const QString ok = buttons.button(QDialogButtonBox::Ok)->text();
+    const QString cancel = buttons.button(QDialogButtonBox::Cancel)->text();
+    QApplication::removeTranslator(translator);
+    delete translator;
+    EXPECT_EQ(ok, QString::fromUtf8("确定"));
+    EXPECT_EQ(cancel, QString::fromUtf8("取消"));
+}
+
+TEST(SettingsFolder, MadeWithItsParentsAndClearedOfAKilledSavesTemporaries) {
+    QTemporaryDir home;
+    const QString folder = home.filePath(".config/qinghe-suanpan");
+    const QString file = folder + "/config.abc";
+    prepare_settings_folder(file);
+    ASSERT_TRUE(QDir(folder).exists());
+
+    for (const char* name : {".config.abc.a1B2c3", ".config.abc.Zz9Zz9", "keep.txt"}) {
+        QFile left(folder + "/" + name);
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    }
+    prepare_settings_folder(file);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"keep.txt"});
+}
+
+TEST(SettingsFolder, UserConfigFolderFollowsXdgConfigHome) {
+    QTemporaryDir home;
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    const QString folder = user_config_folder();
+    if (before.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", before);
+    EXPECT_EQ(folder, home.path() + "/qinghe-suanpan");
+}
+
+TEST(SettingsFolder, AWritableProgramFolderRunsPortable) {
+    QTemporaryDir program;
+    const DataLocations where = locate_data_folders(program.path());
+    EXPECT_TRUE(where.portable);
+    EXPECT_EQ(to_qt_path(where.settings_file), program.path() + "/data/config.abc");
+    EXPECT_EQ(to_qt_path(where.records_base), program.path());
+}
+
+}  // namespace
+}  // namespace qinghe
