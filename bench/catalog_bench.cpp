@@ -1,8 +1,8 @@
 // Filling the seven catalogs and dispatching one double click: what start-up and a click cost.
 #include <benchmark/benchmark.h>
 
-#include "app/catalog/catalog.h"
-#include "app/catalog/grade_dispatch.h"
+#include "catalog/catalog.h"
+#include "catalog/grade_dispatch.h"
 
 namespace {
 

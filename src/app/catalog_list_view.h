@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "app/catalog/catalog.h"
-#include "app/catalog/row_colour_table.h"
+#include "catalog/catalog.h"
+#include "catalog/row_colour_table.h"
 #include "core/question_model.h"
 
 namespace qinghe {

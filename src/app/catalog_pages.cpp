@@ -4,12 +4,12 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/catalog/catalog.h"
-#include "app/catalog/grade_dispatch.h"
 #include "app/catalog_list_view.h"
-#include "settings/qt/form_controls.h"
+#include "catalog/catalog.h"
+#include "catalog/grade_dispatch.h"
 #include "core/app_context.h"
 #include "generators/generator_registry.h"
+#include "ui/form_controls.h"
 
 namespace qinghe {
 

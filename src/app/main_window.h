@@ -2,7 +2,7 @@
 // The main window "青禾算盘V1.8": the tab control "高级选择夹" with its eleven pages.
 //
 // Pieces of the window:
-//   settings/qt/form_controls.h  the table-driven fixed-position controls;
+//   ui/form_controls.h  the table-driven fixed-position controls;
 //   main_window_pages.h    pages 1 (四则运算) and 9 to 11;
 //   about_picture.h        the about page's picture, drawn by the program;
 //   drill_page_settings.h  page 1's values as the drill's settings;
@@ -14,8 +14,8 @@
 #include <QWidget>
 
 #include "app/drill_page_settings.h"
-#include "settings/qt/form_controls.h"
 #include "settings/qt/control_store.h"
+#include "ui/form_controls.h"
 
 class QCloseEvent;
 

@@ -4,7 +4,7 @@
 #include <QPixmap>
 
 #include "app/about_picture.h"
-#include "settings/qt/form_controls.h"
+#include "ui/form_controls.h"
 
 namespace qinghe {
 namespace {

@@ -6,7 +6,7 @@
 #include <QStyledItemDelegate>
 #include <memory>
 
-#include "app/catalog/row_colour_table.h"
+#include "catalog/row_colour_table.h"
 
 namespace qinghe {
 

@@ -9,8 +9,8 @@
 #include <system_error>
 #include <vector>
 
-#include "app/catalog/catalog.h"
-#include "app/catalog/grade_dispatch.h"
+#include "catalog/catalog.h"
+#include "catalog/grade_dispatch.h"
 #include "cli/cli_export.h"
 #include "cli/commands.h"
 #include "cli/json_text.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/catalog/catalog.h"
+#include "catalog/catalog.h"
 #include "cli/commands.h"
 #include "cli/json_text.h"
 #include "cli/question_output.h"

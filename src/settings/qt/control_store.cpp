@@ -17,8 +17,8 @@
 #include <string>
 
 #include "settings/profile_file.h"
-#include "settings/qt/selector_box.h"
 #include "settings/stored_values.h"
+#include "ui/selector_box.h"
 
 namespace qinghe {
 namespace {

@@ -17,8 +17,8 @@
 #include "core/app_context.h"
 #include "core/number_text.h"
 #include "settings/qt/control_store.h"
-#include "settings/qt/form_controls.h"
-#include "settings/qt/selector_box.h"
+#include "ui/form_controls.h"
+#include "ui/selector_box.h"
 #include "worksheet/qt/print_commands.h"
 #include "worksheet/qt/sheet_view.h"
 

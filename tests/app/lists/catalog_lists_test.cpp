@@ -9,13 +9,13 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include "app/catalog/catalog.h"
 #include "app/catalog_list_view.h"
 #include "app/catalog_pages.h"
-#include "settings/qt/form_controls.h"
 #include "app/row_colour_delegate.h"
+#include "catalog/catalog.h"
 #include "core/app_context.h"
 #include "generators/generator_registry.h"
+#include "ui/form_controls.h"
 
 namespace qinghe {
 namespace {

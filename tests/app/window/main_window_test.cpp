@@ -24,7 +24,7 @@
 #include "app/main_window_pages.h"
 #include "core/app_context.h"
 #include "generators/generator_registry.h"
-#include "settings/qt/selector_box.h"
+#include "ui/selector_box.h"
 
 namespace qinghe {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/catalog/catalog.h"
+#include "catalog/catalog.h"
 #include "lower_batch_support.h"
 
 namespace qinghe::testing {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/catalog/catalog.h"
+#include "catalog/catalog.h"
 #include "generators/generator_registry.h"
 #include "upper_batch_support.h"
 

@@ -19,7 +19,7 @@
 #include <QTextEdit>
 #include <memory>
 
-#include "settings/qt/selector_box.h"
+#include "ui/selector_box.h"
 
 namespace qinghe {
 namespace {

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 
 #include "settings/profile_file.h"
-#include "settings/qt/selector_box.h"
+#include "ui/selector_box.h"
 #include "window_fixture.h"
 
 namespace qinghe::testing {

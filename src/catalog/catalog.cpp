@@ -1,9 +1,9 @@
-#include "app/catalog/catalog.h"
+#include "catalog/catalog.h"
 
 #include <algorithm>
 #include <array>
 
-#include "app/catalog/catalog_texts.h"
+#include "catalog/catalog_texts.h"
 #include "core/multi_replace.h"
 #include "core/number_text.h"
 

@@ -1,12 +1,12 @@
 // The double click of a grade list, with fake generators in a local registry.
-#include "app/catalog/grade_dispatch.h"
+#include "catalog/grade_dispatch.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
-#include "app/catalog/catalog.h"
+#include "catalog/catalog.h"
 
 namespace qinghe {
 namespace {

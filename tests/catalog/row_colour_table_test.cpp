@@ -1,5 +1,5 @@
 // Row colours of the catalog lists: the odd/even rule, the last triple winning, selection.
-#include "app/catalog/row_colour_table.h"
+#include "catalog/row_colour_table.h"
 
 #include <gtest/gtest.h>
 

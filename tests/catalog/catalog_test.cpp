@@ -1,5 +1,5 @@
 // The built-in catalogs: their texts, the filled rows and the keys derived from them.
-#include "app/catalog/catalog.h"
+#include "catalog/catalog.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,7 @@ TEST(CatalogStages, AvailableSerialsFollowTheTable) {
 TEST(CatalogTexts, EmbeddedTextsAreTheDataFilesInCatalogFormat) {
     for (const CatalogStage& s : catalog_stages()) {
         SCOPED_TRACE(s.tab_title);
-        const std::string path = std::string(QINGHE_SOURCE_DIR) + "/src/app/catalog/data/" +
+        const std::string path = std::string(QINGHE_SOURCE_DIR) + "/src/catalog/data/" +
                                  std::string(s.file_stem) + ".tsv";
         std::ifstream file(path, std::ios::binary);
         ASSERT_TRUE(file) << path;

@@ -1,4 +1,4 @@
-#include "settings/qt/form_controls.h"
+#include "ui/form_controls.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -13,7 +13,7 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTreeWidget>
 
-#include "settings/qt/selector_box.h"
+#include "ui/selector_box.h"
 
 namespace qinghe {
 namespace {

@@ -1,6 +1,6 @@
-#include "app/catalog/grade_dispatch.h"
+#include "catalog/grade_dispatch.h"
 
-#include "app/catalog/catalog.h"
+#include "catalog/catalog.h"
 
 namespace qinghe {
 

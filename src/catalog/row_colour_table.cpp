@@ -1,4 +1,4 @@
-#include "app/catalog/row_colour_table.h"
+#include "catalog/row_colour_table.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "settings/qt/selector_box.h"
+#include "ui/selector_box.h"
 
 namespace qinghe {
 
