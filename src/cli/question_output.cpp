@@ -7,6 +7,7 @@
 
 #include "cli/json_text.h"
 #include "cli/option_table.h"
+#include "core/inline_text.h"
 
 namespace qinghe::cli {
 
@@ -33,7 +34,9 @@ std::string json_questions_member(const std::vector<QuestionRecord>& records) {
         out += "{\"expression\": " + json_quoted(r.expression) +
                ", \"question\": " + json_quoted(r.question) +
                ", \"answer\": " + json_quoted(r.answer) +
-               ", \"solved_line\": " + json_quoted(r.solved_line) + "}";
+               ", \"solved_line\": " + json_quoted(r.solved_line) +
+               ", \"inline\": " + json_quoted(inline_question_of(r)) +
+               ", \"inline_answer\": " + json_quoted(inline_answer_of(r)) + "}";
     }
     out += records.empty() ? "]" : "\n]";
     return out;

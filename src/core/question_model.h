@@ -8,6 +8,7 @@
 // The rest of the core, one header each:
 //   random_source.h        random_between (the only random source), distinct_numbers
 //   number_text.h          to_text / to_int / to_single, full-width folding, 1e-7 comparisons
+//   inline_text.h          the one-line form of a question and its answer
 //   multi_replace.h        ordered replacement of (find, replacement) pairs over UTF-8
 //   expression_evaluator.h arithmetic evaluation with script-style number texts
 //   pattern_matcher.h      ECMAScript matching; pattern_program.h is its compact engine
@@ -25,6 +26,10 @@ struct QuestionRecord {
     std::string question;     // the text printed on the worksheet
     std::string answer;       // the text printed in the answer key
     std::string solved_line;  // question directly followed by answer (drill, grade two upper)
+    // One-line forms for machine-readable output, set only where the printed text cannot be
+    // read back into one line (see inline_text.h); empty means "read it from the text".
+    std::string inline_question{};
+    std::string inline_answer{};
 };
 
 // The one ordered list of the last generation's questions.

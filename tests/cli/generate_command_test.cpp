@@ -1,6 +1,7 @@
 // qinghe-cli generate: row choice by key or by grade and serial, seeds, formats, refusals.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,7 +37,7 @@ TEST(GenerateCommand, KeyAndGradeWithSerialNameTheSameRow) {
               0u)
         << by_key.out.substr(0, 200);
     EXPECT_EQ(occurrences(by_key.out, R"({"expression": "", "question": ")"), 100);
-    EXPECT_EQ(occurrences(by_key.out, R"(, "solved_line": ""})"), 100);
+    EXPECT_EQ(occurrences(by_key.out, R"(, "solved_line": "", "inline": ")"), 100);
     EXPECT_TRUE(by_key.out.ends_with("\n]}\n"));
     EXPECT_TRUE(by_key.err.empty());
 }
@@ -65,7 +66,7 @@ TEST(GenerateCommand, TextIsOneLinePerQuestionWithTheAnswerAfterATab) {
 TEST(GenerateCommand, GradeTwoFirstSemesterKeepsTheSolvedLine) {
     const auto run = run_cli({"generate", "二年级", "1", "--seed", "3"});
     ASSERT_EQ(run.exit_status, 0) << run.err;
-    EXPECT_EQ(occurrences(run.out, R"(, "solved_line": ""})"), 0);
+    EXPECT_EQ(occurrences(run.out, R"(, "solved_line": "", )"), 0);
     EXPECT_EQ(occurrences(run.out, R"("solved_line": ")"), 100);
 }
 
@@ -79,6 +80,73 @@ TEST(GenerateCommand, EveryAvailableRowGivesOneHundredQuestions) {
         EXPECT_EQ(run.exit_status, 0) << key << ": " << run.err;
         EXPECT_EQ(lines_of(run.out).size(), 100u) << key;
         EXPECT_EQ(run.out.find('\r'), std::string::npos) << key;
+    }
+}
+
+// The JSON value of `field` in one question's line, escapes left as they stand.
+std::string json_field(const std::string& line, const std::string& field) {
+    const std::string opening = "\"" + field + "\": \"";
+    const std::size_t start = line.find(opening);
+    if (start == std::string::npos)
+        return "<missing>";
+    const std::size_t from = start + opening.size();
+    return line.substr(from, line.find('"', from) - from);
+}
+
+// Every question of every row has its one-line texts: no stacked lines, no bars, no spaces.
+TEST(GenerateCommand, EveryQuestionHasOneLineTexts) {
+    const std::regex fraction_comparison(R"(\d+/\d+□\d+/\d+)");
+    for (const std::string& key : available_keys()) {
+        const auto run = run_cli({"generate", key, "--seed", "2"});
+        ASSERT_EQ(run.exit_status, 0) << key << ": " << run.err;
+        int questions = 0;
+        for (const std::string& line : lines_of(run.out)) {
+            if (line.find("\"question\": ") == std::string::npos)
+                continue;
+            ++questions;
+            for (const char* field : {"inline", "inline_answer"}) {
+                // The blank "( )" is the one place a space may stand.
+                const std::string value =
+                    std::regex_replace(json_field(line, field), std::regex(R"(\( \))"), "()");
+                EXPECT_FALSE(value.empty()) << key << " " << field << ": " << line;
+                for (const char* unwanted : {"<missing>", "\\r", "\\n", "━", " "})
+                    EXPECT_EQ(value.find(unwanted), std::string::npos)
+                        << key << " " << field << ": " << line;
+            }
+            if (key == "三年级_上册_口算练习_分数比大小_17") {
+                EXPECT_TRUE(std::regex_match(json_field(line, "inline"), fraction_comparison))
+                    << line;
+            }
+        }
+        EXPECT_EQ(questions, 100) << key;
+    }
+}
+
+TEST(GenerateCommand, OneLineTextsOfKnownShapes) {
+    struct Case {
+        const char* grade;
+        const char* serial;
+        std::regex question;
+        std::regex answer;
+    };
+    const Case cases[] = {
+        {"一年级", "1", std::regex(R"([1-5]□[1-5])"), std::regex("[<>=]")},
+        {"一年级", "7", std::regex(R"(\d+[+-]\d+=|\d+\+\( \)=\d+|\( \)\+\d+=\d+)"),
+         std::regex(R"(\d+)")},
+        {"二年级", "63", std::regex(R"(\d+÷\d=\( \)··\( \))"), std::regex(R"(\d+··\d)")},
+        {"三年级", "18", std::regex(R"(\d/\d\+\d/\d=)"), std::regex(R"(\d+/\d)")},
+        {"四年级", "59", std::regex(R"([\d.]+□[\d.]+)"), std::regex("[<>=]")},
+        {"六年级", "3", std::regex(R"(\d/\d+×[\d.]+=|[\d.]+×\d/\d+=)"), std::regex(R"(\d+/\d+)")},
+    };
+    for (const Case& c : cases) {
+        const auto run = run_cli({"generate", c.grade, c.serial, "--seed", "4"});
+        ASSERT_EQ(run.exit_status, 0) << run.err;
+        for (const std::string& line : lines_of(run.out)) {
+            if (line.find("\"question\": ") == std::string::npos)
+                continue;
+            EXPECT_TRUE(std::regex_match(json_field(line, "inline"), c.question)) << line;
+            EXPECT_TRUE(std::regex_match(json_field(line, "inline_answer"), c.answer)) << line;
+        }
     }
 }
 
