@@ -1,0 +1,155 @@
+#include "core/rational.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace qinghe {
+namespace {
+
+std::int64_t power_of_ten(int places) {
+    std::int64_t value = 1;
+    for (int i = 0; i < places; ++i)
+        value *= 10;
+    return value;
+}
+
+// Both values over the larger number of places.
+void align(Decimal& a, Decimal& b) {
+    while (a.places < b.places) {
+        a.units *= 10;
+        ++a.places;
+    }
+    while (b.places < a.places) {
+        b.units *= 10;
+        ++b.places;
+    }
+}
+
+Decimal trimmed(Decimal value) {
+    while (value.places > 0 && value.units % 10 == 0) {
+        value.units /= 10;
+        --value.places;
+    }
+    return value;
+}
+
+}  // namespace
+
+std::int64_t gcd(std::int64_t a, std::int64_t b) {
+    a = std::llabs(a);
+    b = std::llabs(b);
+    while (b != 0) {
+        const std::int64_t r = a % b;
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
+std::int64_t lcm(std::int64_t a, std::int64_t b) {
+    if (a == 0 || b == 0)
+        return 0;
+    return std::llabs(a / gcd(a, b) * b);
+}
+
+Fraction::Fraction(std::int64_t numerator, std::int64_t denominator) {
+    if (denominator == 0)
+        throw std::invalid_argument("fraction with denominator 0");
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    const std::int64_t divisor = numerator == 0 ? denominator : gcd(numerator, denominator);
+    numerator_ = numerator / divisor;
+    denominator_ = denominator / divisor;
+}
+
+Fraction operator+(Fraction a, Fraction b) {
+    const std::int64_t d = lcm(a.denominator_, b.denominator_);
+    return {a.numerator_ * (d / a.denominator_) + b.numerator_ * (d / b.denominator_), d};
+}
+
+Fraction operator-(Fraction a, Fraction b) {
+    return a + Fraction(-b.numerator_, b.denominator_);
+}
+
+Fraction operator*(Fraction a, Fraction b) {
+    // Cross-cancel first so the parts stay small.
+    const std::int64_t g1 = gcd(a.numerator_, b.denominator_);
+    const std::int64_t g2 = gcd(b.numerator_, a.denominator_);
+    const std::int64_t n1 = g1 == 0 ? 0 : a.numerator_ / g1;
+    const std::int64_t d2 = g1 == 0 ? b.denominator_ : b.denominator_ / g1;
+    const std::int64_t n2 = g2 == 0 ? 0 : b.numerator_ / g2;
+    const std::int64_t d1 = g2 == 0 ? a.denominator_ : a.denominator_ / g2;
+    return {n1 * n2, d1 * d2};
+}
+
+Fraction operator/(Fraction a, Fraction b) {
+    return a * Fraction(b.denominator_, b.numerator_);
+}
+
+bool operator<(Fraction a, Fraction b) {
+    return a.numerator_ * b.denominator_ < b.numerator_ * a.denominator_;
+}
+
+std::string fraction_inline_text(Fraction value) {
+    if (value.is_whole())
+        return std::to_string(value.numerator());
+    return std::to_string(value.numerator()) + "/" + std::to_string(value.denominator());
+}
+
+std::string decimal_text(Decimal value) {
+    const Decimal t = trimmed(value);
+    const bool negative = t.units < 0;
+    const std::int64_t magnitude = std::llabs(t.units);
+    const std::int64_t scale = power_of_ten(t.places);
+    std::string text = (negative ? "-" : "") + std::to_string(magnitude / scale);
+    if (t.places > 0) {
+        std::string fraction = std::to_string(magnitude % scale);
+        text +=
+            "." + std::string(static_cast<std::size_t>(t.places) - fraction.size(), '0') + fraction;
+    }
+    return text;
+}
+
+int decimal_places(Decimal value) {
+    return trimmed(value).places;
+}
+
+bool decimal_is_whole(Decimal value) {
+    return decimal_places(value) == 0;
+}
+
+Decimal operator*(Decimal a, Decimal b) {
+    return {a.units * b.units, a.places + b.places};
+}
+
+Decimal operator+(Decimal a, Decimal b) {
+    align(a, b);
+    return {a.units + b.units, a.places};
+}
+
+Decimal operator-(Decimal a, Decimal b) {
+    align(a, b);
+    return {a.units - b.units, a.places};
+}
+
+bool operator==(Decimal a, Decimal b) {
+    align(a, b);
+    return a.units == b.units;
+}
+
+std::optional<Decimal> exact_quotient(Decimal a, Decimal b, int max_places) {
+    align(a, b);
+    if (b.units == 0)
+        return std::nullopt;
+    // a/b = a.units / b.units; with q places the quotient is a.units·10^q / b.units.
+    for (int places = 0; places <= max_places; ++places) {
+        const std::int64_t scaled = a.units * power_of_ten(places);
+        if (scaled % b.units == 0)
+            return Decimal{scaled / b.units, places};
+    }
+    return std::nullopt;
+}
+
+}  // namespace qinghe

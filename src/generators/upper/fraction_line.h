@@ -1,0 +1,46 @@
+#pragma once
+// A question or answer of the fraction rows, built piece by piece: whole numbers, operators
+// and brackets stand on the middle line, each fraction as its numerator over a bar over its
+// denominator, centred in the sheet's monospace face (digits and spaces one column, "━" two).
+//
+//     FractionLine().fraction({3, 4}).text("+").fraction({1, 8}).text("=")
+//
+// prints " 3      1\r\n━━ + ━━ =\r\n 4      8" and reads "3/4+1/8=" on one line. A line
+// without fractions is printed on one line ("2"). Fractions are written as given (the
+// caller draws them in simplest form); a whole-valued Fraction is written as a whole number.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/rational.h"
+
+namespace qinghe {
+
+class FractionLine {
+  public:
+    FractionLine& text(std::string_view piece);
+    // A whole value is written as a whole number, any other as a stacked fraction.
+    FractionLine& number(Fraction value);
+    // Always stacked, the parts as given (not reduced).
+    FractionLine& fraction(std::int64_t numerator, std::int64_t denominator);
+
+    // Three lines joined by CR LF, or the one middle line when no fraction stands in it.
+    std::string stacked() const;
+    // Everything on one line without spaces: fractions as a/b.
+    std::string one_line() const;
+
+  private:
+    struct Piece {
+        std::string middle;  // the text, or empty for a fraction
+        std::string numerator;
+        std::string denominator;
+        bool is_fraction = false;
+    };
+    std::vector<Piece> pieces_;
+};
+
+// The columns a text takes in the sheet's monospace face.
+int display_columns(std::string_view text);
+
+}  // namespace qinghe
