@@ -1,25 +1,20 @@
 #include "cli/cli_export.h"
 
 #include <QGuiApplication>
-#include <QPdfWriter>
-#include <QSaveFile>
 #include <QString>
 #include <cstdio>
 #include <memory>
 
-#include "worksheet/format_now.h"
+#include "worksheet/qt/locale_weekdays.h"
+#include "worksheet/qt/pdf_export.h"
 #include "worksheet/qt/print_commands.h"
 #include "worksheet/qt/sheet_painter.h"
 #include "worksheet/sheet_control.h"
+#include "worksheet/sheet_pipeline.h"
 
 namespace qinghe::cli {
 
 namespace {
-
-// The size of the print window's sheet frame "外形框1".
-constexpr int kFrameWidth = 880;
-constexpr int kFrameHeight = 512;
-constexpr int kSingleLineBorder = 5;
 
 struct ExportFlag {
     const char* name;
@@ -75,33 +70,6 @@ int refuse(const std::string& command, const std::string& message) {
     return 2;
 }
 
-// The preview's steps with the window's defaults: landscape, margins 50, centred across,
-// best-fit scale.
-void set_print_defaults(SheetControl& sheet, const SheetOptions& options) {
-    apply_orientation_step(sheet, options);
-    apply_margins_step(sheet, options);
-    sheet.set_print_option(1, 0);
-    find_best_print_scale(sheet);
-}
-
-std::optional<std::string> write_pdf(const SheetControl& sheet, const std::string& path) {
-    QSaveFile file(path_of(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString().toStdString();
-    {
-        QPdfWriter writer(&file);
-        writer.setCreator(QStringLiteral("青禾算盘"));
-        writer.setTitle(QString::fromStdString(sheet.cell_text(1, 1, 0)));
-        if (!paint_sheet_pages(sheet, writer)) {
-            file.cancelWriting();
-            return std::string("the pages could not be painted");
-        }
-    }
-    if (!file.commit())
-        return file.errorString().toStdString();
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<std::string> take_export_options(std::vector<std::string>& args,
@@ -148,19 +116,16 @@ int export_worksheet(const WorksheetList& list, const WorksheetState& state, Lay
     if (!request.wanted())
         return 0;
     const GuiSession gui;
+    // The window's road with its form defaults, up to its first preview.
     SheetControl sheet(std::make_shared<QtTextMeasurer>());
-    sheet.create_in_frame(0, 0, kFrameWidth, kFrameHeight, kSingleLineBorder);
-    sheet.set_column_count(kSheetColumns, 0);
-    sheet.set_row_count(kSheetRows, 0);
-    const SheetOptions options;  // the window's form defaults
-    const int per_column =
-        kind == LayoutKind::grade ? kGradeQuestionsPerColumn : state.questions_per_column;
+    create_worksheet_sheet(sheet);
+    const SheetOptions options;
     LayoutLists lists;
-    lay_out_worksheet(sheet, list, per_column, kind, options, lists);
-    write_heading(sheet, heading_text(state.question_count,
-                                      format_now("yyyy/M/d dddd", " hh:mm:ss", system_clock(),
-                                                 user_weekday_names())));
-    set_print_defaults(sheet, options);
+    const SheetBatch batch{list, state.question_count, kind, state.questions_per_column};
+    lay_out_batch(sheet, batch, options, heading_time(request.clock, locale_weekday_names()),
+                  lists);
+    use_default_printer_paper(sheet);
+    prepare_for_printing(sheet, lists, options, PrintChoices{});
 
     int status = 0;
     if (!request.xls_path.empty()) {
@@ -170,7 +135,7 @@ int export_worksheet(const WorksheetList& list, const WorksheetState& state, Lay
                 refuse(command, "cannot write the workbook " + request.xls_path + ": " + error);
     }
     if (!request.pdf_path.empty()) {
-        if (const auto error = write_pdf(sheet, request.pdf_path)) {
+        if (const auto error = write_sheet_pdf(sheet, request.pdf_path)) {
             status = refuse(command, "cannot write the PDF " + request.pdf_path + ": " + *error);
         }
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/question_model.h"
+#include "worksheet/format_now.h"
 #include "worksheet/worksheet_layout.h"
 
 namespace qinghe::cli {
@@ -16,6 +17,7 @@ namespace qinghe::cli {
 struct ExportRequest {
     std::string xls_path;
     std::string pdf_path;
+    Clock clock;  // the heading's date and time; empty: the system clock
 
     bool wanted() const { return !xls_path.empty() || !pdf_path.empty(); }
 };
@@ -26,8 +28,10 @@ struct ExportRequest {
 std::optional<std::string> take_export_options(std::vector<std::string>& args,
                                                ExportRequest& request);
 
-// Lays out `list` (the four-operations layout with `state.questions_per_column`, or the
-// grade layout with 25 per column) and writes every requested file. Returns 0 when all
+// Lays out `list` as the print window does on opening (the four-operations layout with
+// `state.questions_per_column`, or the grade layout with 25 per column, the form's option
+// defaults), prepares it as the window's first preview does and writes every requested
+// file. Returns 0 when all
 // were written, else 2 after a message on stderr that begins with `command`.
 int export_worksheet(const WorksheetList& list, const WorksheetState& state, LayoutKind kind,
                      const ExportRequest& request, const std::string& command);

@@ -7,6 +7,7 @@
 //   text_measurer.h    TextMeasurer and the fixed-width measurer used without a display
 //   worksheet_layout.h the question/answer layout, the option steps and the heading
 //   format_now.h       date and time pictures ("yyyy/M/d dddd", " hh:mm:ss") over a clock
+//   sheet_pipeline.h   a batch to a sheet ready to print, as the window and the CLI take it
 // The Qt side (worksheet/qt/) adds the sheet font and its measurer, the painter over this
 // model, the sheet view widget and the print-settings window.
 //

@@ -19,13 +19,13 @@
 #include "worksheet/printer_layer.h"
 #include "worksheet/qt/sheet_painter.h"
 #include "worksheet/sheet_control.h"
+#include "worksheet/sheet_pipeline.h"
 #include "worksheet/xls_from_sheet.h"
 
 namespace qinghe {
 
 namespace {
 
-constexpr int kScaleSteps = 20;
 constexpr double kPaperPixelsPerInch = 96.0;
 constexpr double kPointsPerPaperPixel = 72.0 / 96.0;
 constexpr double kMillimetresPerInch = 25.4;
@@ -71,19 +71,16 @@ void set_paper_of(SheetControl& sheet, const QPrinterInfo& info) {
 
 }  // namespace
 
+void keep_painting() {
+    if (QCoreApplication::instance() != nullptr)
+        QCoreApplication::processEvents();
+}
+
 double find_best_print_scale(SheetControl& sheet) {
     // The pages counted here are the pages the preview then shows: same paper, same
     // pagination.
     use_default_printer_paper(sheet);
-    for (int i = 1; i <= kScaleSteps; ++i) {
-        // Long searches keep the window painting.
-        if (QCoreApplication::instance() != nullptr)
-            QCoreApplication::processEvents();
-        sheet.set_print_scale((kScaleSteps - i) / 10.0);
-        if (sheet.print_page_count(0) == 1)
-            break;
-    }
-    return sheet.print_scale();
+    return search_best_print_scale(sheet, keep_painting);
 }
 
 void use_default_printer_paper(SheetControl& sheet) {

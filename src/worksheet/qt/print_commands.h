@@ -15,8 +15,10 @@ namespace qinghe {
 
 class SheetControl;
 
-// Tries the scales 1.9, 1.8, … 0.0 and keeps the first that prints on one page (0.0 when
-// none does); returns the scale left on the sheet.
+// Lets the window repaint between the steps of a long search.
+void keep_painting();
+
+// The best-fit search on the default printer's paper; returns the scale left on the sheet.
 double find_best_print_scale(SheetControl& sheet);
 
 // A preview dialog whose pages are painted from the sheet.

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFrame>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,8 +18,10 @@
 #include "settings/qt/control_store.h"
 #include "ui/form_controls.h"
 #include "ui/selector_box.h"
+#include "worksheet/qt/locale_weekdays.h"
 #include "worksheet/qt/print_commands.h"
 #include "worksheet/qt/sheet_view.h"
+#include "worksheet/sheet_pipeline.h"
 
 namespace qinghe {
 
@@ -28,9 +29,8 @@ namespace {
 
 constexpr int kFrameX = 8;
 constexpr int kFrameY = 200;
-constexpr int kFrameWidth = 880;
-constexpr int kFrameHeight = 512;
-constexpr int kBorderKindSingleLine = 5;
+constexpr int kFrameWidth = kSheetFrameWidth;
+constexpr int kFrameHeight = kSheetFrameHeight;
 constexpr int kTallRowsEntry = 8;  // "50" in the row-height list
 
 const QString kPrinterBoxName = QStringLiteral("组合框_打印机");
@@ -111,16 +111,6 @@ constexpr ControlRow kPrintWindowForm[] = {
     {K::kLabel, "", "操作", "打印数量：", {192, 24, 56, 20}},
     {K::kLineEdit, "编辑框_打印数量", "操作", "1", {248, 24, 32, 20}},
 };
-
-WeekdayNames locale_weekday_names() {
-    const QLocale locale;
-    WeekdayNames names;
-    for (int day = 1; day <= 7; ++day) {
-        names.full[day - 1] = locale.dayName(day, QLocale::LongFormat).toStdString();
-        names.short_form[day - 1] = locale.dayName(day, QLocale::ShortFormat).toStdString();
-    }
-    return names;
-}
 
 }  // namespace
 
@@ -238,20 +228,17 @@ void PrintSettingsWindow::open_sheet() {
     view_->setObjectName(QStringLiteral("表格1"));
     view_->setGeometry(0, 0, frame_->width(), frame_->height());
     sheet_.set_change_listener([this] { view_->sheet_changed(); });
-    sheet_.create_in_frame(0, 0, frame_->width(), frame_->height(), kBorderKindSingleLine);
-    sheet_.set_column_count(kSheetColumns, 0);
-    sheet_.set_row_count(kSheetRows, 0);
+    create_worksheet_sheet(sheet_, frame_->width(), frame_->height());
 
     WorksheetState& state = context_.state;
     const bool four_ops = state.four_ops_pending;
-    const bool grade = state.grade_pending;
     // One layout per opening: a second one on the same sheet would stack two headings.
-    if (four_ops || grade) {
-        const int per_column = four_ops ? state.questions_per_column : kGradeQuestionsPerColumn;
-        lay_out_worksheet(sheet_, context_.worksheet, per_column,
-                          four_ops ? LayoutKind::four_ops : LayoutKind::grade, options(), lists_);
-        write_heading(sheet_,
-                      heading_text(state.question_count, now_text("yyyy/M/d dddd", " hh:mm:ss")));
+    if (four_ops || state.grade_pending) {
+        const SheetBatch batch{context_.worksheet, state.question_count,
+                               four_ops ? LayoutKind::four_ops : LayoutKind::grade,
+                               state.questions_per_column};
+        lay_out_batch(sheet_, batch, options(),
+                      heading_time(services_.clock, locale_weekday_names()), lists_);
     }
     state.four_ops_pending = false;
     state.grade_pending = false;
@@ -283,23 +270,19 @@ void PrintSettingsWindow::preview() {
 }
 
 void PrintSettingsWindow::prepare_preview() {
-    const SheetOptions values = options();
-    apply_orientation_step(sheet_, values);
-    if (context_.state.tall_rows_pending) {
-        if (row_height_box_->count() > 0) {
-            const int entry = std::min(kTallRowsEntry, row_height_box_->count()) - 1;
-            row_height_box_->setCurrentIndex(entry);
-            apply_question_row_height(sheet_, lists_,
-                                      text_to_int(row_height_box_->itemText(entry)));
-        }
-        sheet_.set_print_orientation(0);
+    PrintChoices print;
+    print.best_scale = best_scale_box_->isChecked();
+    print.scale_percent = text_to_int(scale_box_->current_text());
+    print.tall_rows = context_.state.tall_rows_pending;
+    print.tall_row_height = 0;
+    if (print.tall_rows && row_height_box_->count() > 0) {
+        const int entry = std::min(kTallRowsEntry, row_height_box_->count()) - 1;
+        row_height_box_->setCurrentIndex(entry);
+        print.tall_row_height = text_to_int(row_height_box_->itemText(entry));
     }
-    apply_margins_step(sheet_, values);
-    sheet_.set_print_option(1, 0);
-    if (best_scale_box_->isChecked())
-        find_best_print_scale(sheet_);
-    else
-        sheet_.set_print_scale(text_to_int(scale_box_->current_text()) / 100.0);
+    // The best fit counts the pages of the paper the preview shows.
+    use_default_printer_paper(sheet_);
+    prepare_for_printing(sheet_, lists_, options(), print, keep_painting);
 }
 
 void PrintSettingsWindow::print_directly() {

@@ -60,7 +60,7 @@ WorksheetState grade_state() {
 
 TEST_F(ExportWorksheet, WritesTheWorkbookAndOneLandscapePageAtTheBestFit) {
     testing::TempDir dir;
-    ExportRequest request{dir.file("sheet.xls"), dir.file("sheet.pdf")};
+    ExportRequest request{dir.file("sheet.xls"), dir.file("sheet.pdf"), {}};
     ASSERT_EQ(export_worksheet(testing::sample_questions(100), grade_state(), LayoutKind::grade,
                                request, "qinghe-cli generate"),
               0);
@@ -89,7 +89,7 @@ TEST_F(ExportWorksheet, FourOperationsLayoutUsesTheColumnCount) {
     WorksheetState state;
     state.question_count = 23;
     state.questions_per_column = 10;
-    ExportRequest request{dir.file("drill.xls"), ""};
+    ExportRequest request{dir.file("drill.xls"), "", {}};
     ASSERT_EQ(export_worksheet(testing::sample_questions(23), state, LayoutKind::four_ops, request,
                                "qinghe-cli drill"),
               0);
@@ -105,7 +105,7 @@ TEST_F(ExportWorksheet, FourOperationsLayoutUsesTheColumnCount) {
 
 TEST_F(ExportWorksheet, AFileThatCannotBeWrittenGivesStatusTwoAndNoFile) {
     testing::TempDir dir;
-    ExportRequest request{dir.file("sheet.xls"), dir.file("no/such/folder/sheet.pdf")};
+    ExportRequest request{dir.file("sheet.xls"), dir.file("no/such/folder/sheet.pdf"), {}};
     EXPECT_EQ(export_worksheet(testing::sample_questions(5), grade_state(), LayoutKind::grade,
                                request, "qinghe-cli generate"),
               2);

@@ -1,0 +1,30 @@
+#include "worksheet/qt/pdf_export.h"
+
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QString>
+
+#include "worksheet/qt/print_commands.h"
+#include "worksheet/sheet_control.h"
+
+namespace qinghe {
+
+std::optional<std::string> write_sheet_pdf(const SheetControl& sheet, const std::string& path) {
+    QSaveFile file(QString::fromLocal8Bit(path.c_str()));
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString().toStdString();
+    {
+        QPdfWriter writer(&file);
+        writer.setCreator(QStringLiteral("青禾算盘"));
+        writer.setTitle(QString::fromStdString(sheet.cell_text(1, 1, 0)));
+        if (!paint_sheet_pages(sheet, writer)) {
+            file.cancelWriting();
+            return std::string("the pages could not be painted");
+        }
+    }
+    if (!file.commit())
+        return file.errorString().toStdString();
+    return std::nullopt;
+}
+
+}  // namespace qinghe

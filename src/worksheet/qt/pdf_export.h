@@ -1,0 +1,16 @@
+#pragma once
+// The sheet written as a PDF, its pages painted as the preview paints them.
+
+#include <optional>
+#include <string>
+
+namespace qinghe {
+
+class SheetControl;
+
+// Writes every page of the sheet's pagination to `path` (local 8-bit file name), aside
+// first and renamed at the end, so a failure leaves no half-written file. Returns why it
+// failed, or nothing when the whole file was written.
+std::optional<std::string> write_sheet_pdf(const SheetControl& sheet, const std::string& path);
+
+}  // namespace qinghe

@@ -1,0 +1,55 @@
+#include "worksheet/sheet_pipeline.h"
+
+namespace qinghe {
+
+namespace {
+
+constexpr int kScaleSteps = 20;
+
+}  // namespace
+
+void create_worksheet_sheet(SheetControl& sheet, int frame_width, int frame_height) {
+    sheet.create_in_frame(0, 0, frame_width, frame_height, kBorderKindSingleLine);
+    sheet.set_column_count(kSheetColumns, 0);
+    sheet.set_row_count(kSheetRows, 0);
+}
+
+std::string heading_time(const Clock& clock, const WeekdayNames& names) {
+    return format_now("yyyy/M/d dddd", " hh:mm:ss", clock, names);
+}
+
+void lay_out_batch(SheetControl& sheet, const SheetBatch& batch, const SheetOptions& options,
+                   const std::string& now, LayoutLists& lists) {
+    lay_out_worksheet(sheet, batch.list, batch.per_column(), batch.kind, options, lists);
+    write_heading(sheet, heading_text(batch.question_count, now));
+}
+
+double search_best_print_scale(SheetControl& sheet, const BetweenSteps& between) {
+    for (int i = 1; i <= kScaleSteps; ++i) {
+        if (between)
+            between();
+        sheet.set_print_scale((kScaleSteps - i) / 10.0);
+        if (sheet.print_page_count(0) == 1)
+            break;
+    }
+    return sheet.print_scale();
+}
+
+void prepare_for_printing(SheetControl& sheet, const LayoutLists& lists,
+                          const SheetOptions& options, const PrintChoices& print,
+                          const BetweenSteps& between) {
+    apply_orientation_step(sheet, options);
+    if (print.tall_rows) {
+        if (print.tall_row_height > 0)
+            apply_question_row_height(sheet, lists, print.tall_row_height);
+        sheet.set_print_orientation(0);
+    }
+    apply_margins_step(sheet, options);
+    sheet.set_print_option(1, 0);
+    if (print.best_scale)
+        search_best_print_scale(sheet, between);
+    else
+        sheet.set_print_scale(print.scale_percent / 100.0);
+}
+
+}  // namespace qinghe

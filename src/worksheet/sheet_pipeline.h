@@ -1,0 +1,71 @@
+#pragma once
+// One road from a batch to a sheet ready to print, taken by the print-settings window and
+// by qinghe-cli alike: the sheet as the window's frame "外形框1" creates it, the batch laid
+// out with the option values and headed, then the print settings the preview sets.
+//
+// Finding the paper is the caller's: the best-fit search counts pages on the paper the
+// sheet holds when it runs.
+
+#include <functional>
+#include <string>
+
+#include "core/question_model.h"
+#include "worksheet/format_now.h"
+#include "worksheet/sheet_control.h"
+#include "worksheet/worksheet_layout.h"
+
+namespace qinghe {
+
+// The window's sheet frame and the border the sheet is created with.
+inline constexpr int kSheetFrameWidth = 880;
+inline constexpr int kSheetFrameHeight = 512;
+inline constexpr int kBorderKindSingleLine = 5;
+
+// The row height the preview gives a batch of tall rows (entry 8 of "组合框_设置行高").
+inline constexpr int kTallRowHeight = 50;
+
+// What a batch brings to its sheet.
+struct SheetBatch {
+    const WorksheetList& list;
+    int question_count = 0;
+    LayoutKind kind = LayoutKind::grade;
+    int questions_per_column = 0;  // the four-operations layout; the grade layout has 25
+
+    int per_column() const {
+        return kind == LayoutKind::grade ? kGradeQuestionsPerColumn : questions_per_column;
+    }
+};
+
+// A fresh sheet of 60 columns and 101 rows in a frame of the given size.
+void create_worksheet_sheet(SheetControl& sheet, int frame_width = kSheetFrameWidth,
+                            int frame_height = kSheetFrameHeight);
+
+// The heading's date and time: "2019/12/5 星期四 14:03:09".
+std::string heading_time(const Clock& clock, const WeekdayNames& names);
+
+// Lays `batch` out on a created sheet with `options` and writes the heading ending in `now`.
+void lay_out_batch(SheetControl& sheet, const SheetBatch& batch, const SheetOptions& options,
+                   const std::string& now, LayoutLists& lists);
+
+// What the preview reads besides the sheet options.
+struct PrintChoices {
+    bool best_scale = true;   // "选择框_寻找最佳打印缩放比例"
+    int scale_percent = 100;  // "组合框_设置缩放"
+    bool tall_rows = false;   // stacked texts: printed portrait, question rows made tall
+    int tall_row_height = kTallRowHeight;  // 0 leaves the rows as they are
+};
+
+// Runs between the steps of the best-fit search (the window keeps painting).
+using BetweenSteps = std::function<void()>;
+
+// Tries the scales 1.9, 1.8, … 0.0 and keeps the first that prints on one page (0.0 when
+// none does); returns the scale left on the sheet.
+double search_best_print_scale(SheetControl& sheet, const BetweenSteps& between = {});
+
+// The preview's steps: orientation, tall rows, margins, centred across, then the chosen or
+// the best-fit scale.
+void prepare_for_printing(SheetControl& sheet, const LayoutLists& lists,
+                          const SheetOptions& options, const PrintChoices& print,
+                          const BetweenSteps& between = {});
+
+}  // namespace qinghe

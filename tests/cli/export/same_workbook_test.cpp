@@ -1,0 +1,63 @@
+// The command line and the print window lay a batch out and prepare it through the same
+// steps: for the same batch, options and clock their workbooks are the same bytes.
+#include <cups/cups.h>
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <fstream>
+#include <iterator>
+
+#include "cli/cli_export.h"
+#include "worksheet/qt/print_commands.h"
+#include "worksheet/window/window_fixture.h"
+
+namespace qinghe::testing {
+namespace {
+
+std::string file_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Without a print server both sides lay out on A4.
+class SameWorkbook : public PrintWindowTest {
+  protected:
+    void SetUp() override {
+        PrintWindowTest::SetUp();
+        cupsSetServer(folder.filePath(QStringLiteral("no-cupsd.sock")).toLocal8Bit().constData());
+    }
+    void TearDown() override {
+        cupsSetServer(nullptr);
+        PrintWindowTest::TearDown();
+    }
+
+    // The window's export after its first preview, and the CLI's, of the pending batch.
+    void expect_same_workbook(LayoutKind kind, const char* label) {
+        context.state.tall_rows_pending = false;
+        const WorksheetList list = context.worksheet;
+        const WorksheetState state = context.state;
+        auto window = open();
+        window->prepare_preview();
+        const std::string from_window = folder.filePath(QStringLiteral("window.xls")).toStdString();
+        ASSERT_EQ(write_sheet_xls(window->sheet(), QString::fromStdString(from_window)), "");
+
+        cli::ExportRequest request;
+        request.xls_path = folder.filePath(QStringLiteral("cli.xls")).toStdString();
+        request.clock = fixed_clock(kThursday);
+        ASSERT_EQ(cli::export_worksheet(list, state, kind, request, "test"), 0);
+
+        const std::string window_bytes = file_bytes(from_window);
+        ASSERT_GT(window_bytes.size(), 4096u) << label;
+        EXPECT_TRUE(window_bytes == file_bytes(request.xls_path)) << label;
+    }
+};
+
+TEST_F(SameWorkbook, ForTheDrillAndTheGradeLayouts) {
+    pend_four_ops(23, 10);
+    expect_same_workbook(LayoutKind::four_ops, "drill of 23, 10 a column");
+    pend_grade(100);
+    expect_same_workbook(LayoutKind::grade, "grade batch of 100");
+}
+
+}  // namespace
+}  // namespace qinghe::testing
