@@ -6,6 +6,11 @@
 #include <QLocale>
 #include <QTranslator>
 
+// The icon lives in this static library's resources, which the linker would drop unasked.
+static void register_icon_resource() {
+    Q_INIT_RESOURCE(app_icon);
+}
+
 namespace qinghe {
 
 QTranslator* install_qt_translations(QApplication& application) {
@@ -21,14 +26,19 @@ QTranslator* install_qt_translations(QApplication& application) {
     return translator;
 }
 
-void set_up_application(QApplication& application) {
+void set_application_identity() {
     QApplication::setApplicationName(QLatin1String(kApplicationName));
     QApplication::setOrganizationName(QLatin1String(kOrganizationName));
     QApplication::setApplicationVersion(QStringLiteral(QINGHE_VERSION));
     QApplication::setDesktopFileName(QLatin1String(kDesktopFileName));
     // The installed theme icon first; the copy built into the program otherwise.
+    register_icon_resource();
     QApplication::setWindowIcon(QIcon::fromTheme(
-        QLatin1String(kDesktopFileName), QIcon(QStringLiteral(":/icons/org.qinghe.Suanpan.svg"))));
+        QLatin1String(kDesktopFileName), QIcon(QStringLiteral(":/icons/org.qinghe.suanpan.svg"))));
+}
+
+void set_up_application(QApplication& application) {
+    set_application_identity();
     install_qt_translations(application);
 }
 

@@ -10,9 +10,13 @@ namespace qinghe {
 inline constexpr char kApplicationName[] = "qinghe-suanpan";
 inline constexpr char kOrganizationName[] = "qinghe";
 // The desktop entry, icon and metainfo are installed under this name.
-inline constexpr char kDesktopFileName[] = "org.qinghe.Suanpan";
+inline constexpr char kDesktopFileName[] = "org.qinghe.suanpan";
 
+// The identity and the Chinese translations below.
 void set_up_application(QApplication& application);
+
+// Names, desktop entry and window icon.
+void set_application_identity();
 
 // Loads Qt's Chinese translations (buttons and dialogs Qt draws itself) into the running
 // application and returns them (owned by the application); null when the translation files

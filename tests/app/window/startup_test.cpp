@@ -5,6 +5,9 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -51,6 +54,19 @@ TEST(QtTranslations, QtsOwnButtonsSpeakChinese) {
     delete translator;
     EXPECT_EQ(ok, QString::fromUtf8("确定"));
     EXPECT_EQ(cancel, QString::fromUtf8("取消"));
+}
+
+TEST(ApplicationIdentity, NamesTheUsersFoldersAndTheDesktopEntryAndDrawsAnIcon) {
+    set_application_identity();
+    EXPECT_EQ(QApplication::applicationName(), "qinghe-suanpan");
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "org.qinghe.suanpan");
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    if (!QImageReader::supportedImageFormats().contains("svg"))
+        GTEST_SKIP() << "Qt's SVG image support is not installed";
+    const QImage drawn = icon.pixmap(64, 64).toImage();
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_NE(drawn.pixelColor(32, 32), drawn.pixelColor(2, 2));  // more than a blank square
 }
 
 TEST(SettingsFolder, MadeWithItsParentsAndClearedOfAKilledSavesTemporaries) {

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch DESTDIR, makes the installed program folder read-only,
+# starts the installed program offscreen as an ordinary user (nobody when run as root), lets
+# the hook library type a value into 编辑框_最大值 and close the window, and checks that the
+# value was saved in GBK in $XDG_CONFIG_HOME/qinghe-suanpan/config.abc, that a killed save's
+# temporary file there was removed, and that nothing was written beside the program.
+#   installed_run_test.sh BUILD_DIR HOOK_LIBRARY
+set -u
+build_dir=${1:?usage: installed_run_test.sh BUILD_DIR HOOK_LIBRARY}
+hook=${2:?usage: installed_run_test.sh BUILD_DIR HOOK_LIBRARY}
+command -v python3 >/dev/null || { echo "python3 is not installed"; exit 77; }
+
+scratch=$(mktemp -d)
+trap 'chmod -R u+w "$scratch" 2>/dev/null; rm -rf "$scratch"' EXIT
+chmod 755 "$scratch"
+root=$scratch/root
+DESTDIR=$root cmake --install "$build_dir" --prefix /usr >"$scratch/install.log" 2>&1 || {
+    cat "$scratch/install.log"; echo "cmake --install failed"; exit 1; }
+program=$root/usr/bin/qinghe-suanpan
+[ -x "$program" ] || { echo "no installed program at $program"; exit 1; }
+cp "$hook" "$scratch/hook.so"
+chmod 755 "$scratch/hook.so"
+
+home=$scratch/home
+mkdir -p "$home/.config/qinghe-suanpan" "$home/runtime"
+stale=$home/.config/qinghe-suanpan/.config.abc.Kx7Q2z
+echo "half a save" >"$stale"
+chmod 700 "$home/runtime"
+run_as=()
+if [ "$(id -u)" -eq 0 ]; then
+    command -v setpriv >/dev/null || { echo "setpriv is not installed"; exit 77; }
+    chown -R nobody:nogroup "$home"
+    run_as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+chmod a-w "$root/usr/bin"
+
+"${run_as[@]}" env -i PATH=/usr/bin:/bin HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+    XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen LD_PRELOAD="$scratch/hook.so" \
+    QINGHE_TYPED_VALUE=88 timeout 60 "$program" >"$scratch/run.log" 2>&1
+status=$?
+if [ "$status" -ne 0 ]; then
+    cat "$scratch/run.log"
+    echo "the installed program ended with status $status"
+    exit 1
+fi
+
+failed=0
+if [ -e "$stale" ]; then
+    echo "the temporary file of a killed save is still there"
+    failed=1
+fi
+if [ -e "$root/usr/bin/data" ] || [ -e "$root/usr/bin/出题记录" ]; then
+    echo "the installed program wrote beside itself"
+    failed=1
+fi
+python3 - "$home/.config/qinghe-suanpan/config.abc" <<'PY' || failed=1
+import sys
+path = sys.argv[1]
+try:
+    data = open(path, "rb").read()
+except OSError as error:
+    sys.exit(f"no settings file: {error}")
+try:
+    data.decode("utf-8")
+    sys.exit("the settings file reads as UTF-8, not GBK")
+except UnicodeDecodeError:
+    pass
+lines = data.decode("gbk").split("\r\n")
+if "[编辑框]" not in lines or "编辑框_最大值=88" not in lines:
+    sys.exit("编辑框_最大值=88 is not in the settings file:\n" + "\n".join(lines))
+PY
+exit "$failed"
