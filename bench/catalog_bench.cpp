@@ -31,7 +31,7 @@ BENCHMARK(BM_BuildDispatchTables);
 // An unavailable row: the key is built and folded and every entry compared, no generator runs.
 void BM_DispatchUnmatchedRow(benchmark::State& state) {
     qinghe::GeneratorRegistry registry;
-    const qinghe::GradeDispatchTable table("三年级", registry);
+    qinghe::GradeDispatchTable table("三年级", registry);
     qinghe::AppContext context;
     const qinghe::CatalogSelection row{"101", "下册", "知识运用", "数学广角搭配"};
     for (auto _ : state)

@@ -6,14 +6,14 @@
 #include "core/expression_evaluator.h"
 #include "core/four_ops_drill.h"
 #include "core/pattern_matcher.h"
-#include "core/random_source.h"
+#include "core/random_engine.h"
 
 namespace {
 
 void BM_RandomBetween(benchmark::State& state) {
-    qinghe::seed_random(1);
+    qinghe::RandomEngine random(1);
     for (auto _ : state)
-        benchmark::DoNotOptimize(qinghe::random_between(2, 99));
+        benchmark::DoNotOptimize(random_between(random, 2, 99));
 }
 BENCHMARK(BM_RandomBetween);
 
@@ -45,12 +45,10 @@ void BM_PatternGradeTwoAlternatives(benchmark::State& state) {
 BENCHMARK(BM_PatternGradeTwoAlternatives);
 
 void BM_DrillDefaultBatch(benchmark::State& state) {
-    qinghe::seed_random(1);
+    qinghe::RandomEngine random(1);
     const qinghe::DrillSettings settings;
-    qinghe::WorksheetList list;
-    qinghe::WorksheetState worksheet_state;
     for (auto _ : state) {
-        const auto outcome = qinghe::run_four_ops_drill(settings, list, worksheet_state);
+        const auto outcome = qinghe::run_four_ops_drill(settings, random);
         benchmark::DoNotOptimize(outcome.ok);
     }
 }

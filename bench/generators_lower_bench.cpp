@@ -1,19 +1,15 @@
-// One 100-question batch of every grade-one and grade-two generator, the print window
-// replaced by an opener that does nothing.
+// One 100-question batch of every grade-one and grade-two generator.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "core/app_context.h"
-#include "core/random_source.h"
+#include "core/random_engine.h"
 #include "generators/generator_registry.h"
 
 namespace {
 
-using qinghe::AppContext;
 using qinghe::Generator;
 using qinghe::GeneratorRegistry;
-using qinghe::QuestionTexts;
 
 // "一年级_上册_…_18" becomes "grade1_first/18".
 std::string bench_name(const std::string& key) {
@@ -23,13 +19,11 @@ std::string bench_name(const std::string& key) {
 }
 
 void run_batch(benchmark::State& state, Generator generator) {
-    AppContext context;
-    qinghe::seed_random(1);
+    qinghe::RandomEngine random(1);
+    qinghe::QuestionRecord family_record;
     for (auto _ : state) {
-        context.worksheet.clear();
-        QuestionTexts question_texts;
-        generator(context, question_texts);
-        benchmark::DoNotOptimize(context.worksheet.size());
+        const qinghe::Batch batch = generator(random, family_record);
+        benchmark::DoNotOptimize(batch.records.data());
     }
 }
 

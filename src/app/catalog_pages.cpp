@@ -3,6 +3,8 @@
 #include <QTabWidget>
 #include <QWidget>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "app/catalog_list_view.h"
 #include "catalog/catalog.h"
@@ -13,7 +15,8 @@
 
 namespace qinghe {
 
-void add_catalog_pages(QTabWidget* tabs, AppContext& context, const GeneratorRegistry& registry) {
+void add_catalog_pages(QTabWidget* tabs, AppContext& context, const GeneratorRegistry& registry,
+                       BatchSink sink) {
     // One colour table for the seven lists; the lists keep it alive.
     auto colours = std::make_shared<RowColourTable>();
     for (const CatalogStage& stage : catalog_stages()) {
@@ -25,11 +28,15 @@ void add_catalog_pages(QTabWidget* tabs, AppContext& context, const GeneratorReg
                                              static_cast<qsizetype>(stage.tab_title.size())));
         if (!stage.dispatches)
             continue;
-        auto table = std::make_shared<const GradeDispatchTable>(stage.tab_title, registry);
-        QObject::connect(list, &CatalogListView::rowChosen, list, [tabs, list, table, &context] {
-            const std::string current_title = tabs->tabText(tabs->currentIndex()).toStdString();
-            table->dispatch(context, current_title, list->selected_row());
-        });
+        auto table = std::make_shared<GradeDispatchTable>(stage.tab_title, registry);
+        QObject::connect(
+            list, &CatalogListView::rowChosen, list, [tabs, list, table, &context, sink] {
+                const std::string current_title = tabs->tabText(tabs->currentIndex()).toStdString();
+                std::optional<Batch> batch =
+                    table->dispatch(context, current_title, list->selected_row());
+                if (batch && !batch->records.empty() && sink)
+                    sink(std::move(*batch));
+            });
     }
 }
 

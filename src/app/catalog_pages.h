@@ -1,6 +1,10 @@
 #pragma once
 // The catalog pages (学龄前 … 六年级) of the main window's tab control.
 
+#include <functional>
+
+#include "core/question_model.h"
+
 class QTabWidget;
 
 namespace qinghe {
@@ -8,9 +12,13 @@ namespace qinghe {
 class AppContext;
 class GeneratorRegistry;
 
+// What becomes of a batch a double click made (the main window opens the print window).
+using BatchSink = std::function<void(Batch)>;
+
 // Appends pages 2 to 8, each with its empty list view "超级列表框_<stage>", and connects the
-// double click of the five dispatching lists to the registry.
-void add_catalog_pages(QTabWidget* tabs, AppContext& context, const GeneratorRegistry& registry);
+// double click of the five dispatching lists to the registry; a batch goes to `sink`.
+void add_catalog_pages(QTabWidget* tabs, AppContext& context, const GeneratorRegistry& registry,
+                       BatchSink sink);
 
 // Fills the seven lists in catalog order (学龄前 first).
 void fill_catalog_lists(QTabWidget* tabs);

@@ -12,7 +12,6 @@
 #include "app/startup_options.h"
 #include "core/app_context.h"
 #include "generators/generator_registry.h"
-#include "worksheet/qt/print_settings_window.h"
 
 namespace {
 
@@ -57,12 +56,7 @@ int main(int argc, char** argv) {
     qinghe::AppContext context;  // released when main returns, after the window
     const qinghe::GeneratorRegistry registry = qinghe::make_generator_registry();
     qinghe::MainWindow window(context, registry, qinghe::to_qt_path(locations.settings_file));
-    context.set_print_window_opener([&window, &records_base](qinghe::AppContext& shared) {
-        qinghe::PrintWindowServices services;
-        services.records_base = records_base;
-        qinghe::show_print_settings_window(shared, &window, window.settings_file(),
-                                           std::move(services));
-    });
+    window.set_records_base(records_base);
     window.show();
     return application.exec();
 }

@@ -16,6 +16,7 @@
 #include "app/main_window_pages.h"
 #include "core/app_context.h"
 #include "core/four_ops_drill.h"
+#include "worksheet/qt/print_settings_window.h"
 
 namespace qinghe {
 namespace {
@@ -67,7 +68,8 @@ MainWindow::MainWindow(AppContext& context, const GeneratorRegistry& registry,
     QWidget* drill_page = add_page(tabs_, "四则运算");
     const QPoint origin = tabs_->page_origin();
     build_drill_page(drill_page, origin);
-    add_catalog_pages(tabs_, context_, registry);
+    add_catalog_pages(tabs_, context_, registry,
+                      [this](Batch batch) { show_batch(std::move(batch)); });
     build_question_bank_page(add_page(tabs_, "题库"), origin);
     build_custom_template_page(add_page(tabs_, "自定义题型"), origin);
     build_about_page(add_page(tabs_, "关于【表格不显示请看这里】"), origin);
@@ -103,14 +105,25 @@ DrillPageValues MainWindow::drill_page_values() const {
 
 void MainWindow::make_drill_worksheet() {
     const DrillSettings settings = drill_settings_from(drill_page_values());
-    const DrillOutcome outcome = run_four_ops_drill(settings, context_.worksheet, context_.state);
+    context_.worksheet.clear();
+    DrillOutcome outcome = run_four_ops_drill(settings, context_.random);
     if (!outcome.ok) {
         QMessageBox::information(this, QStringLiteral("信息："),
                                  QString::fromStdString(outcome.message));
         return;
     }
-    context_.state.four_ops_pending = true;
-    context_.open_print_window();
+    show_batch(std::move(outcome.batch));
+}
+
+void MainWindow::show_batch(Batch batch) {
+    if (batch_sink_) {
+        batch_sink_(std::move(batch));
+        return;
+    }
+    load_batch(batch, context_.worksheet, context_.state);
+    PrintWindowServices services;
+    services.records_base = records_base_;
+    show_print_settings_window(context_, this, settings_file_, std::move(services));
     context_.state.four_ops_pending = false;
 }
 

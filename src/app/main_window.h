@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/catalog_pages.h"
 #include "app/drill_page_settings.h"
 #include "settings/qt/control_store.h"
 #include "ui/form_controls.h"
@@ -35,9 +36,16 @@ class MainWindow : public QWidget {
 
     // Page 1 as it stands.
     DrillPageValues drill_page_values() const;
-    // The click on "按钮_出题": generate, then open the print window on the batch, or show
-    // why the settings were refused.
+    // The click on "按钮_出题": generate, then show the batch, or show why the settings
+    // were refused.
     void make_drill_worksheet();
+
+    // A batch of the drill or of a catalog double click: loaded into the context and shown
+    // in the modal print window, or handed to the sink set here instead (tests).
+    void show_batch(Batch batch);
+    void set_batch_sink(BatchSink sink) { batch_sink_ = std::move(sink); }
+    // Where the print window's exports go (its records folder's parent).
+    void set_records_base(QString records_base) { records_base_ = std::move(records_base); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -46,6 +54,8 @@ class MainWindow : public QWidget {
     AppContext& context_;
     QString settings_file_;
     FormTabWidget* tabs_;
+    BatchSink batch_sink_;
+    QString records_base_;
 };
 
 }  // namespace qinghe

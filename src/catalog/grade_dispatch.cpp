@@ -12,9 +12,9 @@ GradeDispatchTable::GradeDispatchTable(std::string_view tab_title,
     }
 }
 
-bool GradeDispatchTable::dispatch(AppContext& context, std::string_view current_tab_title,
-                                  const CatalogSelection& selected_row) const {
-    QuestionTexts question_texts;
+std::optional<Batch> GradeDispatchTable::dispatch(AppContext& context,
+                                                  std::string_view current_tab_title,
+                                                  const CatalogSelection& selected_row) {
     context.worksheet.clear();
     context.state.selected_row = selected_row;
     context.state.selected_tab = std::string(current_tab_title);
@@ -22,12 +22,10 @@ bool GradeDispatchTable::dispatch(AppContext& context, std::string_view current_
     const std::string key =
         generator_key(context.state.selected_tab, row.semester, row.category, row.name, row.serial);
     for (const Entry& entry : entries_) {
-        if (entry.key == key && entry.generator) {
-            entry.generator(context, question_texts);
-            return true;
-        }
+        if (entry.key == key && entry.generator)
+            return entry.generator(context.random, family_record_);
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace qinghe

@@ -3,8 +3,11 @@
 //
 // One table per dispatching list (一年级, 二年级, 三年级, 四年级, 六年级), derived at start-up
 // from the catalog: the keys of the rows marked available, in serial order, each with the
-// generator the registry holds for it (none while that generator is not written).
+// generator the registry holds for it (none while that generator is not written). A table
+// is one generator family: it keeps the record its generators write through from one
+// batch to the next.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,13 +31,15 @@ class GradeDispatchTable {
     const std::vector<Entry>& entries() const { return entries_; }
 
     // Empties the worksheet, records the selection (empty texts when no row is selected) and
-    // the current tab title, and runs the generator whose key equals the row's folded key.
-    // Returns whether one ran; an unmatched key does nothing further.
-    bool dispatch(AppContext& context, std::string_view current_tab_title,
-                  const CatalogSelection& selected_row) const;
+    // the current tab title, and runs the generator whose key equals the row's folded key
+    // with the context's engine. Returns its batch, or nothing for an unmatched key; what
+    // happens to the batch is the caller's choice.
+    std::optional<Batch> dispatch(AppContext& context, std::string_view current_tab_title,
+                                  const CatalogSelection& selected_row);
 
   private:
     std::vector<Entry> entries_;
+    QuestionRecord family_record_;
 };
 
 }  // namespace qinghe

@@ -14,7 +14,7 @@
 #include "cli/question_output.h"
 #include "core/four_ops_drill.h"
 #include "core/question_model.h"
-#include "core/random_source.h"
+#include "core/random_engine.h"
 
 namespace qinghe::cli {
 namespace {
@@ -101,11 +101,11 @@ const std::vector<OptionSpec<DrillRequest>>& drill_options() {
     return options;
 }
 
-void print_json(const WorksheetList& list, const WorksheetState& state) {
+void print_json(const Batch& batch) {
     const std::string out =
-        "{\"question_count\": " + std::to_string(state.question_count) +
-        ", \"questions_per_column\": " + std::to_string(state.questions_per_column) + ", " +
-        json_questions_member(list.records()) + "}\n";
+        "{\"question_count\": " + std::to_string(batch.question_count) +
+        ", \"questions_per_column\": " + std::to_string(batch.questions_per_column) + ", " +
+        json_questions_member(batch.records) + "}\n";
     std::fputs(out.c_str(), stdout);
 }
 
@@ -123,22 +123,24 @@ int run_drill_command(const std::vector<std::string>& args) {
         std::fputs(kDrillUsage, stdout);
         return 0;
     }
+    RandomEngine random;
     if (request.seed)
-        seed_random(*request.seed);
+        random.reseed(*request.seed);
 
-    WorksheetList list;
-    WorksheetState state;
-    const DrillOutcome outcome = run_four_ops_drill(request.settings, list, state);
+    const DrillOutcome outcome = run_four_ops_drill(request.settings, random);
     if (!outcome.ok)
         return refuse("drill", outcome.message);
+    WorksheetList list;
+    WorksheetState state;
+    load_batch(outcome.batch, list, state);
     // The files first: a batch is printed only when everything asked for was written.
     if (export_worksheet(list, state, LayoutKind::four_ops, export_request, "qinghe-cli drill") !=
         0)
         return 2;
     if (request.format == OutputFormat::Json)
-        print_json(list, state);
+        print_json(outcome.batch);
     else
-        std::fputs(text_lines(list.records()).c_str(), stdout);
+        std::fputs(text_lines(outcome.batch.records).c_str(), stdout);
     return 0;
 }
 

@@ -17,7 +17,6 @@
 #include "cli/option_table.h"
 #include "cli/question_output.h"
 #include "core/app_context.h"
-#include "core/random_source.h"
 #include "generators/generator_registry.h"
 
 namespace qinghe::cli {
@@ -129,10 +128,10 @@ std::optional<std::string> choose_by_key(const std::string& key, ChosenRow& chos
     return "no catalog row has the key '" + key + "' (qinghe-cli list shows the keys)";
 }
 
-std::string json_output(const std::string& key, const AppContext& context) {
+std::string json_output(const std::string& key, const Batch& batch) {
     return "{\"key\": " + json_quoted(key) +
-           ", \"question_count\": " + std::to_string(context.state.question_count) + ", " +
-           json_questions_member(context.worksheet.records()) + "}\n";
+           ", \"question_count\": " + std::to_string(batch.question_count) + ", " +
+           json_questions_member(batch.records) + "}\n";
 }
 
 }  // namespace
@@ -155,31 +154,27 @@ int run_generate_command(const std::vector<std::string>& args) {
             p.size() == 1 ? choose_by_key(p[0], chosen) : choose_by_serial(p[0], p[1], chosen)) {
         return refuse("generate", *error);
     }
-    if (request.seed)
-        seed_random(*request.seed);
-
-    // The print window's place: the batch is written out when the generator opens it.
     AppContext context;
-    std::string output;
-    bool opened = false;
-    context.set_print_window_opener([&](AppContext& ready) {
-        opened = true;
-        output = request.format == OutputFormat::Json ? json_output(chosen.key, ready)
-                                                      : text_lines(ready.worksheet.records());
-    });
+    if (request.seed)
+        context.random.reseed(*request.seed);
     const GeneratorRegistry registry = make_generator_registry();
-    const GradeDispatchTable table(chosen.stage->tab_title, registry);
+    GradeDispatchTable table(chosen.stage->tab_title, registry);
     const std::string row_name = std::string(chosen.stage->tab_title) + " row " +
                                  chosen.selection.serial + " (" + chosen.selection.name + ")";
-    if (!table.dispatch(context, chosen.stage->tab_title, chosen.selection)) {
+    const std::optional<Batch> batch =
+        table.dispatch(context, chosen.stage->tab_title, chosen.selection);
+    if (!batch)
         return refuse("generate", row_name + " has no generator");
-    }
-    if (!opened)
+    if (batch->records.empty())
         return refuse("generate", row_name + " made no questions");
+    load_batch(*batch, context.worksheet, context.state);
     // The files first: a batch is printed only when everything asked for was written.
     if (export_worksheet(context.worksheet, context.state, LayoutKind::grade, export_request,
                          "qinghe-cli generate") != 0)
         return 2;
+    const std::string output = request.format == OutputFormat::Json
+                                   ? json_output(chosen.key, *batch)
+                                   : text_lines(batch->records);
     std::fputs(output.c_str(), stdout);
     return 0;
 }

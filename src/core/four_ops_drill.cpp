@@ -9,7 +9,6 @@
 #include "core/multi_replace.h"
 #include "core/number_text.h"
 #include "core/pattern_matcher.h"
-#include "core/random_source.h"
 
 namespace qinghe {
 
@@ -49,16 +48,10 @@ std::string exhausted_message(const DrillSettings& s, std::int64_t attempts, int
 
 }  // namespace
 
-DrillOutcome run_four_ops_drill(const DrillSettings& settings, WorksheetList& list,
-                                WorksheetState& state) {
-    return run_four_ops_drill(settings, list, state, DrillLimits{});
-}
-
-DrillOutcome run_four_ops_drill(const DrillSettings& settings, WorksheetList& list,
-                                WorksheetState& state, const DrillLimits& limits) {
-    list.clear();
+DrillOutcome run_four_ops_drill(const DrillSettings& settings, RandomEngine& random,
+                                const DrillLimits& limits) {
     if (auto refusal = check_drill_settings(settings))
-        return {false, std::move(*refusal)};
+        return {false, std::move(*refusal), {}};
     const std::string operators = *drill_operator_signs(settings.operators);
     const auto k = static_cast<std::int32_t>(operators.size());
 
@@ -68,19 +61,21 @@ DrillOutcome run_four_ops_drill(const DrillSettings& settings, WorksheetList& li
     std::vector<std::int32_t> numbers;
     std::string expression;
     QuestionRecord record;
+    Batch batch;
+    batch.layout = BatchLayout::four_ops;
+    batch.records.reserve(static_cast<std::size_t>(settings.question_count));
     int accepted = 0;
     std::int64_t attempts = 0;
     do {
         if (attempts >= limits.max_attempts ||
             std::chrono::steady_clock::now() - started > limits.max_duration) {
-            list.clear();
-            return {false, exhausted_message(settings, attempts, accepted)};
+            return {false, exhausted_message(settings, attempts, accepted), {}};
         }
         ++attempts;
 
         // Template "17|5|63|8", then n operator draws, each replacing the first "|" left
         // (the last draw finds none, as it always did).
-        distinct_numbers(numbers, settings.numbers, settings.minimum, settings.maximum);
+        distinct_numbers(random, numbers, settings.numbers, settings.minimum, settings.maximum);
         expression.clear();
         for (std::size_t i = 0; i < numbers.size(); ++i) {
             if (i > 0)
@@ -88,7 +83,7 @@ DrillOutcome run_four_ops_drill(const DrillSettings& settings, WorksheetList& li
             expression += to_text(numbers[i]);
         }
         for (std::int32_t draw = 0; draw < settings.numbers; ++draw) {
-            const std::int32_t j = random_between(1, k);
+            const std::int32_t j = random_between(random, 1, k);
             const auto bar = expression.find('|');
             if (bar != std::string::npos)
                 expression[bar] = operators[static_cast<std::size_t>(j - 1)];
@@ -106,11 +101,11 @@ DrillOutcome run_four_ops_drill(const DrillSettings& settings, WorksheetList& li
         record.question = display + "=";
         record.answer = result;
         record.solved_line = display + "=" + result;
-        list.append(record);
+        batch.records.push_back(record);
     } while (accepted < settings.question_count);
-    state.questions_per_column = settings.questions_per_column;
-    state.question_count = settings.question_count;
-    return {true, {}};
+    batch.questions_per_column = settings.questions_per_column;
+    batch.question_count = settings.question_count;
+    return {true, {}, std::move(batch)};
 }
 
 }  // namespace qinghe

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/question_model.h"
+#include "core/random_engine.h"
 
 namespace qinghe {
 
@@ -30,6 +31,7 @@ struct DrillSettings {
 struct DrillOutcome {
     bool ok = false;
     std::string message;  // Chinese, names the offending setting; empty when ok
+    Batch batch;          // the four-operations batch when ok, else empty
 };
 
 // How long a drill may search before it gives up on settings that admit (almost) no
@@ -50,12 +52,10 @@ std::optional<std::string> drill_operator_signs(std::string_view operators);
 // A clear message for settings that cannot produce a worksheet, or nothing.
 std::optional<std::string> check_drill_settings(const DrillSettings& settings);
 
-// Clears `list` and appends the questions; on success sets question_count and
-// questions_per_column. Refused settings and runs that exhaust the attempt bound report a
-// message, leave the list empty and the state as it was.
-DrillOutcome run_four_ops_drill(const DrillSettings& settings, WorksheetList& list,
-                                WorksheetState& state);
-DrillOutcome run_four_ops_drill(const DrillSettings& settings, WorksheetList& list,
-                                WorksheetState& state, const DrillLimits& limits);
+// The questions drawn from `random`, with the settings' question count and questions per
+// column. Refused settings and runs that exhaust the attempt bound report a message and
+// an empty batch.
+DrillOutcome run_four_ops_drill(const DrillSettings& settings, RandomEngine& random,
+                                const DrillLimits& limits = {});
 
 }  // namespace qinghe

@@ -1,12 +1,13 @@
 #pragma once
 // The question model shared by every generator and the print window.
 //
-// A generator fills the WorksheetList with QuestionRecords and sets the WorksheetState
-// (how many questions, how they are laid out, which kind of sheet is waiting); the print
-// window reads `question` and `answer` of each record and lays the batch out.
+// A generator returns its Batch; whoever asked for it decides what to do with it. The
+// print window reads a batch loaded into the WorksheetList and WorksheetState (how many
+// questions, how they are laid out, which kind of sheet is waiting): `question` and
+// `answer` of each record.
 //
 // The rest of the core, one header each:
-//   random_source.h        random_between (the only random source), distinct_numbers
+//   random_engine.h        RandomEngine, the seeded random source every draw goes through
 //   number_text.h          to_text / to_int / to_single, full-width folding, 1e-7 comparisons
 //   inline_text.h          the one-line form of a question and its answer
 //   multi_replace.h        ordered replacement of (find, replacement) pairs over UTF-8
@@ -55,6 +56,19 @@ struct CatalogSelection {
     std::string name;
 };
 
+enum class BatchLayout { four_ops, grade };
+
+// One generation's result.
+struct Batch {
+    std::vector<QuestionRecord> records;
+    std::int32_t question_count = 0;
+    // Four-operations batches only: the grade layout always prints 25 per column.
+    std::int32_t questions_per_column = 0;
+    BatchLayout layout = BatchLayout::grade;
+    // The first preview picks the tall row height (stacked fractions).
+    bool tall_rows = false;
+};
+
 struct WorksheetState {
     std::int32_t question_count = 0;
     std::int32_t questions_per_column = 0;
@@ -65,5 +79,10 @@ struct WorksheetState {
     CatalogSelection selected_row;
     std::string selected_tab;
 };
+
+// Puts `batch` where the print window reads it: the list holds its records, the state its
+// question count, questions per column (four-operations batches) and the pending flag of
+// its layout. Tall rows set tall_rows_pending, which only the print window clears.
+void load_batch(const Batch& batch, WorksheetList& list, WorksheetState& state);
 
 }  // namespace qinghe

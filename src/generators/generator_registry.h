@@ -3,7 +3,13 @@
 //
 // Each grade unit registers its generators under the exact folded keys of its catalog
 // rows, for instance "一年级_上册_口算练习_5以内的数比大小_1". The dispatch looks a key up
-// and calls the generator with a fresh question_texts list.
+// and calls the generator, which returns its batch and opens no window.
+//
+// A generator draws from the engine it is given and writes every question through its
+// family's record: the fields a row does not write keep what the family's previous batch
+// left there (grade two's second semester carries the first semester's solved_line). The
+// caller keeps one record per family (one per stage list) for as long as the batches of
+// that family should follow each other; threads each bring their own engine and records.
 
 #include <functional>
 #include <map>
@@ -11,12 +17,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app_context.h"
+#include "core/question_model.h"
+#include "core/random_engine.h"
 
 namespace qinghe {
 
-using QuestionTexts = std::vector<std::string>;
-using Generator = std::function<void(AppContext&, QuestionTexts&)>;
+using Generator = std::function<Batch(RandomEngine& random, QuestionRecord& family_record)>;
 
 class GeneratorRegistry {
   public:

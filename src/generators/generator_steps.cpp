@@ -1,24 +1,26 @@
 #include "generators/generator_steps.h"
 
+#include <utility>
+
 namespace qinghe {
 
-void emit_question(AppContext& context, QuestionRecord& scratch, QuestionTexts& question_texts,
-                   const std::string& question, const std::string& answer, bool append_text) {
-    scratch.answer = answer;
-    scratch.question = question;
-    context.worksheet.append(scratch);
-    if (append_text)
-        question_texts.push_back(question);
+void BatchBuilder::emit(const std::string& question, const std::string& answer) {
+    record_.answer = answer;
+    record_.question = question;
+    batch_.records.push_back(record_);
 }
 
-void finish_worksheet(AppContext& context, const QuestionTexts& question_texts,
-                      bool count_worksheet) {
-    context.state.question_count =
-        count_worksheet ? context.worksheet.size() : static_cast<int>(question_texts.size());
-    if (context.state.question_count == 0)
-        return;
-    context.state.grade_pending = true;
-    context.open_print_window();
+void BatchBuilder::emit(const std::string& question, const std::string& answer,
+                        const std::string& solved_line) {
+    record_.solved_line = solved_line;
+    emit(question, answer);
+}
+
+Batch BatchBuilder::finish(bool tall_rows) {
+    batch_.question_count = static_cast<int>(batch_.records.size());
+    batch_.layout = BatchLayout::grade;
+    batch_.tall_rows = tall_rows && !batch_.records.empty();
+    return std::move(batch_);
 }
 
 }  // namespace qinghe

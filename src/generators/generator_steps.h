@@ -3,22 +3,32 @@
 
 #include <string>
 
-#include "core/app_context.h"
-#include "generators/generator_registry.h"
+#include "core/question_model.h"
 
 namespace qinghe {
 
-// Records one finished question: the scratch record's answer and question are set, a copy
-// goes to the worksheet, and (unless append_text is false) the text to question_texts.
-void emit_question(AppContext& context, QuestionRecord& scratch, QuestionTexts& question_texts,
-                   const std::string& question, const std::string& answer, bool append_text = true);
-
-// question_count := the size of question_texts (or of the worksheet when count_worksheet);
-// a non-empty batch sets grade_pending and opens the print window.
-void finish_worksheet(AppContext& context, const QuestionTexts& question_texts,
-                      bool count_worksheet = false);
-
 // A grade batch is always this many questions.
 inline constexpr int kBatchSize = 100;
+
+// Collects one grade batch, writing each question through the family's record.
+class BatchBuilder {
+  public:
+    explicit BatchBuilder(QuestionRecord& family_record) : record_(family_record) {
+        batch_.records.reserve(kBatchSize);
+    }
+
+    // The family record's question and answer are set and a copy joins the batch.
+    void emit(const std::string& question, const std::string& answer);
+    // Also sets the record's solved_line.
+    void emit(const std::string& question, const std::string& answer,
+              const std::string& solved_line);
+
+    // The grade batch: question_count is the number of records.
+    Batch finish(bool tall_rows = false);
+
+  private:
+    QuestionRecord& record_;
+    Batch batch_;
+};
 
 }  // namespace qinghe

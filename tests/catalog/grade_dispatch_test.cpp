@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "catalog/catalog.h"
@@ -12,11 +13,11 @@ namespace qinghe {
 namespace {
 
 // Every available key of every dispatching stage gets a generator that behaves like a real
-// one in outline: it records which key ran, appends a question and opens the print window.
+// one in outline: it records which key ran and returns a batch of one question written
+// through the family record, whose question number counts the family's batches.
 struct FakeGenerators {
     GeneratorRegistry registry;
     std::vector<std::string> ran;
-    int print_windows = 0;
 
     explicit FakeGenerators(bool register_all = true) {
         if (!register_all)
@@ -27,19 +28,15 @@ struct FakeGenerators {
         }
     }
     void add(const std::string& key) {
-        registry.add(key, [this, key](AppContext& context, QuestionTexts& texts) {
-            EXPECT_TRUE(texts.empty()) << "question_texts starts empty";
-            EXPECT_TRUE(context.worksheet.empty()) << "the worksheet is cleared first";
+        registry.add(key, [this, key](RandomEngine&, QuestionRecord& family_record) {
             ran.push_back(key);
-            context.worksheet.append({"", "1+1=", "2", ""});
-            texts.push_back("1+1=");
-            context.state.question_count = static_cast<int>(texts.size());
-            context.state.grade_pending = true;
-            context.open_print_window();
+            family_record.question += "+1";
+            family_record.answer = key;
+            Batch batch;
+            batch.records.push_back(family_record);
+            batch.question_count = 1;
+            return batch;
         });
-    }
-    void watch(AppContext& context) {
-        context.set_print_window_opener([this](AppContext&) { ++print_windows; });
     }
 };
 
@@ -84,14 +81,16 @@ TEST(GradeDispatch, AvailableRowRunsExactlyItsGenerator) {
         SCOPED_TRACE(c.key);
         FakeGenerators fakes;
         AppContext context;
-        fakes.watch(context);
         context.worksheet.append({"", "stale", "", ""});
-        const GradeDispatchTable table(c.title, fakes.registry);
-        EXPECT_TRUE(table.dispatch(context, c.title, selection_of(c.title, c.serial)));
+        GradeDispatchTable table(c.title, fakes.registry);
+        const std::optional<Batch> batch =
+            table.dispatch(context, c.title, selection_of(c.title, c.serial));
+        ASSERT_TRUE(batch.has_value());
         ASSERT_EQ(fakes.ran.size(), 1u);
         EXPECT_EQ(fakes.ran[0], c.key);
-        EXPECT_EQ(fakes.print_windows, 1);
-        EXPECT_EQ(context.worksheet.size(), 1);
+        ASSERT_EQ(batch->records.size(), 1u);
+        EXPECT_EQ(batch->records[0].answer, c.key);
+        EXPECT_TRUE(context.worksheet.empty()) << "the caller decides where the batch goes";
         EXPECT_EQ(context.state.selected_tab, c.title);
         EXPECT_EQ(context.state.selected_row.serial, std::to_string(c.serial));
     }
@@ -100,8 +99,7 @@ TEST(GradeDispatch, AvailableRowRunsExactlyItsGenerator) {
 TEST(GradeDispatch, RowsWithoutGeneratorOrSelectionDoNothingButRecordTheSelection) {
     FakeGenerators fakes;
     AppContext context;
-    fakes.watch(context);
-    const GradeDispatchTable grade_one("一年级", fakes.registry);
+    GradeDispatchTable grade_one("一年级", fakes.registry);
 
     context.worksheet.append({"", "stale", "", ""});
     EXPECT_FALSE(grade_one.dispatch(context, "一年级", selection_of("一年级", 19)));
@@ -119,7 +117,23 @@ TEST(GradeDispatch, RowsWithoutGeneratorOrSelectionDoNothingButRecordTheSelectio
     EXPECT_EQ(context.state.selected_tab, "二年级");
 
     EXPECT_TRUE(fakes.ran.empty());
-    EXPECT_EQ(fakes.print_windows, 0);
+}
+
+// The family record lives in the table: its batches follow each other, whichever row of
+// the stage ran, while another stage's table keeps a record of its own.
+TEST(GradeDispatch, EachStageKeepsItsFamilyRecordFromBatchToBatch) {
+    FakeGenerators fakes;
+    AppContext context;
+    GradeDispatchTable grade_two("二年级", fakes.registry);
+    GradeDispatchTable grade_three("三年级", fakes.registry);
+    EXPECT_EQ(grade_two.dispatch(context, "二年级", selection_of("二年级", 1))->records[0].question,
+              "+1");
+    EXPECT_EQ(
+        grade_three.dispatch(context, "三年级", selection_of("三年级", 1))->records[0].question,
+        "+1");
+    EXPECT_EQ(
+        grade_two.dispatch(context, "二年级", selection_of("二年级", 55))->records[0].question,
+        "+1+1");
 }
 
 TEST(GradeDispatch, KeyWhoseGeneratorIsNotWrittenDoesNothing) {
@@ -127,8 +141,7 @@ TEST(GradeDispatch, KeyWhoseGeneratorIsNotWrittenDoesNothing) {
     fakes.add("一年级_上册_口算练习_5以内的加法_2");
     fakes.add("一年级_上册_知识运用_比多少_20");  // no available row: never in the table
     AppContext context;
-    fakes.watch(context);
-    const GradeDispatchTable table("一年级", fakes.registry);
+    GradeDispatchTable table("一年级", fakes.registry);
     EXPECT_EQ(table.entries().size(), 31u);
     EXPECT_FALSE(table.dispatch(context, "一年级", selection_of("一年级", 1)));
     EXPECT_FALSE(table.dispatch(context, "一年级", selection_of("一年级", 20)));

@@ -10,7 +10,7 @@
 #include "core/expression_evaluator.h"
 #include "core/multi_replace.h"
 #include "core/number_text.h"
-#include "core/random_source.h"
+#include "core/random_engine.h"
 
 namespace qinghe {
 namespace {
@@ -30,6 +30,7 @@ std::vector<int> numbers_of(const std::string& expression) {
     return out;
 }
 
+// The outcome, and its batch as the print window is handed it.
 struct DrillRun {
     DrillOutcome outcome;
     WorksheetList list;
@@ -38,9 +39,11 @@ struct DrillRun {
 
 DrillRun drill(const DrillSettings& settings, std::uint64_t seed = 1,
                const DrillLimits& limits = DrillLimits{}) {
-    seed_random(seed);
+    RandomEngine random(seed);
     DrillRun run;
-    run.outcome = run_four_ops_drill(settings, run.list, run.state, limits);
+    run.outcome = run_four_ops_drill(settings, random, limits);
+    if (run.outcome.ok)
+        load_batch(run.outcome.batch, run.list, run.state);
     return run;
 }
 
@@ -50,6 +53,9 @@ void expect_sound_batch(const DrillSettings& settings, const DrillRun& run) {
     ASSERT_EQ(run.list.size(), settings.question_count);
     EXPECT_EQ(run.state.question_count, settings.question_count);
     EXPECT_EQ(run.state.questions_per_column, settings.questions_per_column);
+    EXPECT_EQ(run.outcome.batch.layout, BatchLayout::four_ops);
+    EXPECT_TRUE(run.state.four_ops_pending);
+    EXPECT_FALSE(run.state.grade_pending);
     const ExpressionEvaluator evaluator;
     for (const QuestionRecord& r : run.list.records()) {
         SCOPED_TRACE(r.solved_line);
@@ -279,18 +285,6 @@ TEST(FourOpsDrill, SameSeedSameWorksheet) {
         EXPECT_EQ(a.list.at(i).question, b.list.at(i).question);
 }
 
-TEST(FourOpsDrill, OldRecordsAreClearedFirst) {
-    DrillSettings settings;
-    settings.question_count = 10;
-    seed_random(9);
-    WorksheetList list;
-    WorksheetState state;
-    list.append({"x", "y", "z", "w"});
-    ASSERT_TRUE(run_four_ops_drill(settings, list, state).ok);
-    EXPECT_EQ(list.size(), 10);
-    EXPECT_NE(list.at(1).question, "y");
-}
-
 struct RefusalCase {
     const char* name;
     DrillSettings settings;
@@ -327,14 +321,11 @@ TEST(FourOpsDrill, UnworkableSettingsAreRefusedBeforeDrawing) {
         const auto message = check_drill_settings(c.settings);
         ASSERT_TRUE(message.has_value());
         EXPECT_NE(message->find(c.names), std::string::npos) << *message;
-        WorksheetList list;
-        list.append({"old", "old", "old", "old"});
-        WorksheetState state;
-        const DrillOutcome outcome = run_four_ops_drill(c.settings, list, state);
+        RandomEngine random(1);
+        const DrillOutcome outcome = run_four_ops_drill(c.settings, random);
         EXPECT_FALSE(outcome.ok);
         EXPECT_EQ(outcome.message, *message);
-        EXPECT_EQ(list.size(), 0);
-        EXPECT_EQ(state.question_count, 0);
+        EXPECT_TRUE(outcome.batch.records.empty());
     }
     EXPECT_FALSE(check_drill_settings(DrillSettings{}).has_value());
     DrillSettings exact_range;

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app_context.h"
-#include "core/random_source.h"
+#include "core/random_engine.h"
 
 namespace qinghe::testing {
 
@@ -12,23 +11,15 @@ const GeneratorRegistry& all_generators() {
     return registry;
 }
 
-CapturedBatch run_generator(const std::string& key, std::uint64_t seed) {
-    CapturedBatch batch;
+Batch run_generator(const std::string& key, std::uint64_t seed) {
     const Generator* generator = all_generators().find(key);
     if (generator == nullptr) {
         ADD_FAILURE() << "no generator under " << key;
-        return batch;
+        return {};
     }
-    AppContext context;
-    context.state.tall_rows_pending = false;
-    context.set_print_window_opener([&batch](AppContext& opened) {
-        batch.records = opened.worksheet.records();
-        batch.state = opened.state;
-        ++batch.windows_opened;
-    });
-    seed_random(seed);
-    (*generator)(context, batch.question_texts);
-    return batch;
+    RandomEngine random(seed);
+    QuestionRecord family_record;
+    return (*generator)(random, family_record);
 }
 
 }  // namespace qinghe::testing

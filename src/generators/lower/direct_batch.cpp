@@ -3,20 +3,19 @@
 namespace qinghe::lower {
 
 Generator direct_generator(DirectBatch batch) {
-    return [batch = std::move(batch)](AppContext& context, QuestionTexts& question_texts) {
-        QuestionRecord& scratch = context.scratch.*batch.scratch;
+    return [batch = std::move(batch)](RandomEngine& random, QuestionRecord& family_record) {
+        BatchBuilder builder(family_record);
         std::vector<QuestionMaker> makers;
         makers.reserve(batch.parts.size());
         for (const BatchPart& part : batch.parts)
             makers.push_back(part.start());
         for (std::size_t p = 0; p < batch.parts.size(); ++p) {
             for (int made = 0; made < batch.parts[p].count; ++made) {
-                const QuestionText text = makers[p]();
-                emit_question(context, scratch, question_texts, text.question, text.answer,
-                              batch.list_texts);
+                const QuestionText text = makers[p](random);
+                builder.emit(text.question, text.answer);
             }
         }
-        finish_worksheet(context, question_texts, !batch.list_texts);
+        return builder.finish();
     };
 }
 
@@ -25,7 +24,9 @@ BatchPart form_part(FormType type, int count) {
     auto kept = std::make_shared<const FormType>(std::move(type));
     return {[kept] {
                 // The maker refers into *kept; holding kept as well keeps it alive.
-                return QuestionMaker([kept, make = form_questions(*kept)] { return make(); });
+                return QuestionMaker([kept, make = form_questions(*kept)](RandomEngine& random) {
+                    return make(random);
+                });
             },
             count};
 }

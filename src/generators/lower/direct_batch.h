@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/app_context.h"
 #include "generators/generator_registry.h"
 #include "generators/generator_steps.h"
 #include "generators/lower/question_forms.h"
@@ -20,14 +19,10 @@ struct BatchPart {
 };
 
 struct DirectBatch {
-    QuestionRecord ScratchRecords::*scratch = nullptr;
     std::vector<BatchPart> parts;
-    // The number-order and whole-hundreds types leave question_texts empty, and the batch
-    // is then counted from the worksheet.
-    bool list_texts = true;
 };
 
-// Runs the parts in turn (emit_question for each question), then finish_worksheet.
+// Runs the parts in turn, one question each call of its maker, into one batch.
 Generator direct_generator(DirectBatch batch);
 
 // One part of a whole batch of the type's questions; the type is kept alive by the part.

@@ -5,7 +5,6 @@
 #include "core/multi_replace.h"
 #include "core/number_text.h"
 #include "core/pattern_matcher.h"
-#include "core/random_source.h"
 
 namespace qinghe::lower {
 
@@ -18,12 +17,12 @@ constexpr std::string_view kBlank = "(   )";
 
 QuestionMaker fill_in_product_questions() {
     auto matcher = std::make_shared<PatternMatcher>();
-    return [matcher] {
-        const int a = random_between(1, 9);
-        const int b = random_between(1, 9);
+    return [matcher](RandomEngine& random) {
+        const int a = random_between(random, 1, 9);
+        const int b = random_between(random, 1, 9);
         const std::string equation = to_text(a) + "×" + to_text(b) + "=" + to_text(a * b);
         matcher->execute(kProductPattern, equation);
-        const int k = random_between(1, 2);
+        const int k = random_between(random, 1, 2);
         const std::string factor = matcher->submatch_text(1, k);
         // Both factors precede the product, so the first occurrence is a factor; with
         // a = b it is the first one, of the same value.

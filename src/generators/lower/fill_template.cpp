@@ -4,7 +4,6 @@
 #include <array>
 
 #include "core/number_text.h"
-#include "core/random_source.h"
 
 namespace qinghe::lower {
 
@@ -53,7 +52,7 @@ PreparedTemplate::PreparedTemplate(std::string_view template_text) : text_(templ
         longest_ = std::max(longest_, piece.length);
 }
 
-std::string PreparedTemplate::fill(int lowest_digit) const {
+std::string PreparedTemplate::fill(RandomEngine& random, int lowest_digit) const {
     std::array<int, kInlinePieces> inline_values{};
     std::vector<int> heap_values;
     int* values = inline_values.data();
@@ -66,7 +65,7 @@ std::string PreparedTemplate::fill(int lowest_digit) const {
         const int low = length == 1 ? lowest_digit : kRunRanges[length].low;
         for (std::size_t p = 0; p < pieces_.size(); ++p) {
             if (pieces_[p].length == length)
-                values[p] = random_between(low, kRunRanges[length].high);
+                values[p] = random_between(random, low, kRunRanges[length].high);
         }
     }
     std::string text;
@@ -81,8 +80,8 @@ std::string PreparedTemplate::fill(int lowest_digit) const {
     return text;
 }
 
-std::string fill_template(std::string_view template_text, int lowest_digit) {
-    return PreparedTemplate(template_text).fill(lowest_digit);
+std::string fill_template(RandomEngine& random, std::string_view template_text, int lowest_digit) {
+    return PreparedTemplate(template_text).fill(random, lowest_digit);
 }
 
 }  // namespace qinghe::lower

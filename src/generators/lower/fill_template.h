@@ -6,19 +6,21 @@
 #include <string_view>
 #include <vector>
 
+#include "core/random_engine.h"
+
 namespace qinghe::lower {
 
 // Runs of six down to two "#" become numbers of that many digits (a run of two is 10–99,
 // never with a leading 0), longest runs first, each occurrence in turn; every remaining
 // single "#" becomes a digit from [lowest_digit, 9]. Other characters, "、" included, stay.
-std::string fill_template(std::string_view template_text, int lowest_digit);
+std::string fill_template(RandomEngine& random, std::string_view template_text, int lowest_digit);
 
 // A template taken apart once, for the generators that fill it on every attempt.
 class PreparedTemplate {
   public:
     explicit PreparedTemplate(std::string_view template_text);
     // The same filling, with the same draws, as fill_template.
-    std::string fill(int lowest_digit) const;
+    std::string fill(RandomEngine& random, int lowest_digit) const;
 
   private:
     // A stretch of marks that one draw fills.

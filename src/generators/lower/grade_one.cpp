@@ -237,16 +237,13 @@ std::vector<GradeOneType> grade_one_types() {
 
 void register_grade_one(GeneratorRegistry& registry) {
     for (GradeOneType& entry : grade_one_types()) {
-        registry.add(entry.key, direct_generator({.scratch = &ScratchRecords::grade1,
-                                                  .parts = {form_part(std::move(entry.type))}}));
+        registry.add(entry.key, direct_generator({.parts = {form_part(std::move(entry.type))}}));
     }
     registry.add(
         "一年级_下册_口算练习_100以内数的顺序_65",
-        direct_generator({.scratch = &ScratchRecords::grade1,
-                          .parts = {{[] {
+        direct_generator({.parts = {{[] {
                               return number_order_questions({.start = {40, 100}, .step = {1, 10}});
-                          }}},
-                          .list_texts = false}));
+                          }}}}));
 }
 
 }  // namespace qinghe

@@ -79,7 +79,6 @@ BatchPart maker_part(QuestionMaker (*start)(), int count = kBatchSize) {
 struct GradeTwoType {
     const char* key;
     std::vector<BatchPart> parts;
-    bool list_texts = true;
 };
 
 std::vector<GradeTwoType> grade_two_second_types() {
@@ -117,16 +116,13 @@ std::vector<GradeTwoType> grade_two_second_types() {
                                  .render = division_with_remainder}))}},
         {"二年级_下册_口算练习_万以内的数比大小_64",
          {form_part(single_form(comparison_form(1000, 9999, false)))}},
-        {"二年级_下册_口算练习_万以内数的顺序_65",
-         {{[] {
+        {"二年级_下册_口算练习_万以内数的顺序_65", {{[] {
              return number_order_questions({.start = {1000, 9999}, .step = {2, 200}});
-         }}},
-         false},
+         }}}},
         {"二年级_下册_口算练习_整百_整千数加减法_66",
          {form_part({.shared_draws = {{1, 9}, {1, 9}, {3, 6}},
                      .forms = {{.terms = {scaled_x, scaled_y}, .signs = {kPlus}},
-                               {.terms = {larger_scaled, smaller_scaled}, .signs = {kMinus}}}})},
-         false},
+                               {.terms = {larger_scaled, smaller_scaled}, .signs = {kMinus}}}})}},
     };
 }
 
@@ -134,9 +130,7 @@ std::vector<GradeTwoType> grade_two_second_types() {
 
 void register_grade_two_second(GeneratorRegistry& registry) {
     for (GradeTwoType& entry : grade_two_second_types()) {
-        registry.add(entry.key, direct_generator({.scratch = &ScratchRecords::grade2,
-                                                  .parts = std::move(entry.parts),
-                                                  .list_texts = entry.list_texts}));
+        registry.add(entry.key, direct_generator({.parts = std::move(entry.parts)}));
     }
 }
 

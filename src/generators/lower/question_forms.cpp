@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "core/number_text.h"
-#include "core/random_source.h"
 #include "generators/sampling.h"
 
 namespace qinghe::lower {
@@ -25,38 +24,38 @@ bool passes(const Form& form, const Values& values) {
 
 // Draws the form's own numbers from position `first` on. Redrawn numbers meet the test
 // here, so only a form without them can fail the attempt.
-bool draw_form_numbers(const Form& form, Values& values, int first) {
+bool draw_form_numbers(RandomEngine& random, const Form& form, Values& values, int first) {
     const int count = static_cast<int>(form.draws.size());
     int at = first;
     for (int i = 0; i < form.kept_draws; ++i)
-        values[at++] = draw_value(form.draws[i]);
+        values[at++] = draw_value(random, form.draws[i]);
     if (form.kept_draws == count)
         return passes(form, values);
     values = draw_until(
         [&] {
             Values drawn = values;
             for (int i = form.kept_draws, p = at; i < count; ++i)
-                drawn[p++] = draw_value(form.draws[i]);
+                drawn[p++] = draw_value(random, form.draws[i]);
             return drawn;
         },
         [&](const Values& drawn) { return passes(form, drawn); });
     return true;
 }
 
-Attempt try_once(const FormType& type, int turn) {
+Attempt try_once(RandomEngine& random, const FormType& type, int turn) {
     Attempt attempt;
     int drawn = 0;
     for (const Draw& draw : type.shared_draws)
-        attempt.values[drawn++] = draw_value(draw);
+        attempt.values[drawn++] = draw_value(random, draw);
     if (type.shared_test && !type.shared_test(attempt.values, 0))
         return attempt;
     const int forms = static_cast<int>(type.forms.size());
     if (type.alternate_forms) {
         attempt.form = turn;
     } else if (forms > 1) {
-        attempt.form = random_between(1, forms) - 1;
+        attempt.form = random_between(random, 1, forms) - 1;
     }
-    attempt.accepted = draw_form_numbers(type.forms[attempt.form], attempt.values, drawn);
+    attempt.accepted = draw_form_numbers(random, type.forms[attempt.form], attempt.values, drawn);
     return attempt;
 }
 
@@ -99,14 +98,14 @@ std::string_view sign_text(Sign sign) {
 
 }  // namespace
 
-int draw_value(const Draw& draw) {
-    return draw.scale * random_between(draw.low, draw.high);
+int draw_value(RandomEngine& random, const Draw& draw) {
+    return draw.scale * random_between(random, draw.low, draw.high);
 }
 
 QuestionMaker form_questions(const FormType& type) {
     check_form_type(type);
-    return [&type, turn = 0]() mutable {
-        const Attempt attempt = draw_until([&] { return try_once(type, turn); },
+    return [&type, turn = 0](RandomEngine& random) mutable {
+        const Attempt attempt = draw_until([&] { return try_once(random, type, turn); },
                                            [](const Attempt& a) { return a.accepted; });
         if (type.alternate_forms)
             turn = (turn + 1) % static_cast<int>(type.forms.size());

@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/random_engine.h"
+
 namespace qinghe::lower {
 
 // The numbers of one attempt, in the order drawn: the type's shared draws, then those of
@@ -40,8 +42,8 @@ struct Draw {
     int scale = 1;
 };
 
-// scale × random_between(low, high).
-int draw_value(const Draw& draw);
+// scale × random_between(random, low, high).
+int draw_value(RandomEngine& random, const Draw& draw);
 
 enum class Sign { kPlus, kMinus, kTimes, kDivide };
 
@@ -79,7 +81,7 @@ struct FormType {
 };
 
 // Makes one question per call; a maker keeps its state for one run.
-using QuestionMaker = std::function<QuestionText()>;
+using QuestionMaker = std::function<QuestionText(RandomEngine&)>;
 
 // The questions of `type` (which must outlive the maker). A type with one form draws no
 // form number.

@@ -3,20 +3,19 @@
 #include <cmath>
 
 #include "core/number_text.h"
-#include "core/random_source.h"
 
 namespace qinghe {
 
-std::string random_decimal_text(std::int32_t int_low, std::int32_t int_high, std::int32_t frac_low,
-                                std::int32_t frac_high) {
-    const std::int32_t whole = random_between(int_low, int_high);
-    const std::int32_t fraction = random_between(frac_low, frac_high);
+std::string random_decimal_text(RandomEngine& random, std::int32_t int_low, std::int32_t int_high,
+                                std::int32_t frac_low, std::int32_t frac_high) {
+    const std::int32_t whole = random_between(random, int_low, int_high);
+    const std::int32_t fraction = random_between(random, frac_low, frac_high);
     return to_text(whole) + "." + to_text(fraction);
 }
 
-float random_decimal(std::int32_t int_low, std::int32_t int_high, std::int32_t frac_low,
-                     std::int32_t frac_high) {
-    return to_single(random_decimal_text(int_low, int_high, frac_low, frac_high));
+float random_decimal(RandomEngine& random, std::int32_t int_low, std::int32_t int_high,
+                     std::int32_t frac_low, std::int32_t frac_high) {
+    return to_single(random_decimal_text(random, int_low, int_high, frac_low, frac_high));
 }
 
 double round_half_even(double value, int places) {

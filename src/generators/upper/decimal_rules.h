@@ -4,19 +4,21 @@
 #include <cstdint>
 #include <string>
 
+#include "core/random_engine.h"
+
 namespace qinghe {
 
 // The integer text of random_between(int_low, int_high), ".", and the integer text of
 // random_between(frac_low, frac_high): the part after the point is never padded, so a
 // fraction draw of 5 gives 12.5 and one of 50 gives 12.50.
-std::string random_decimal_text(std::int32_t int_low, std::int32_t int_high, std::int32_t frac_low,
-                                std::int32_t frac_high);
+std::string random_decimal_text(RandomEngine& random, std::int32_t int_low, std::int32_t int_high,
+                                std::int32_t frac_low, std::int32_t frac_high);
 
 // random_decimal_text read back as a single-precision real: with (0, 10, 0, 10) a tenths
 // digit of 1 comes twice as often (f = 1 and f = 10), and 5, 50, 500 after the point give
 // the same value.
-float random_decimal(std::int32_t int_low, std::int32_t int_high, std::int32_t frac_low,
-                     std::int32_t frac_high);
+float random_decimal(RandomEngine& random, std::int32_t int_low, std::int32_t int_high,
+                     std::int32_t frac_low, std::int32_t frac_high);
 
 // Rounds a non-negative value to `places` decimals; a value halfway between two results
 // (within 1e-7 in units of the last place) goes to the even neighbour. It removes the noise

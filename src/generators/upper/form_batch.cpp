@@ -2,19 +2,19 @@
 
 #include "core/multi_replace.h"
 #include "core/number_text.h"
-#include "core/random_source.h"
 #include "generators/generator_steps.h"
 
 namespace qinghe {
 
-void run_form_batch(AppContext& context, QuestionRecord& scratch, QuestionTexts& question_texts,
-                    int form_count, const FormQuestion& make_question) {
+Batch run_form_batch(RandomEngine& random, QuestionRecord& family_record, int form_count,
+                     const FormQuestion& make_question) {
+    BatchBuilder builder(family_record);
     for (int produced = 0; produced < kBatchSize; ++produced) {
-        const int form = form_count > 1 ? random_between(1, form_count) : 1;
-        GradeQuestion made = make_question(form);
-        emit_question(context, scratch, question_texts, made.question, made.answer);
+        const int form = form_count > 1 ? random_between(random, 1, form_count) : 1;
+        const GradeQuestion made = make_question(random, form);
+        builder.emit(made.question, made.answer);
     }
-    finish_worksheet(context, question_texts);
+    return builder.finish();
 }
 
 std::string mental_arithmetic_key(std::string_view tab_title, std::string_view semester,

@@ -15,7 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app_context.h"
+#include "core/question_model.h"
+#include "core/random_engine.h"
 #include "generators/generator_registry.h"
 
 namespace qinghe {
@@ -26,13 +27,13 @@ struct GradeQuestion {
 };
 
 // Makes the question of form k (1-based); it redraws its own operands until they fit.
-using FormQuestion = std::function<GradeQuestion(int form)>;
+using FormQuestion = std::function<GradeQuestion(RandomEngine& random, int form)>;
 
 // One generation: for each of the 100 questions the form is drawn with
-// random_between(1, form_count) (no draw when there is one form), the question is made and
-// emitted on `scratch`; then finish_worksheet.
-void run_form_batch(AppContext& context, QuestionRecord& scratch, QuestionTexts& question_texts,
-                    int form_count, const FormQuestion& make_question);
+// random_between(random, 1, form_count) (no draw when there is one form), then the question is made
+// and written through the family's record.
+Batch run_form_batch(RandomEngine& random, QuestionRecord& family_record, int form_count,
+                     const FormQuestion& make_question);
 
 // One catalog row of "口算练习" and its generator.
 struct GradeRow {

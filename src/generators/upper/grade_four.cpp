@@ -46,7 +46,7 @@ FormNumbers with_remainder_term(const FormNumbers& d) {
 }
 
 Generator forms(IntegerForms row_forms) {
-    return integer_row_generator(std::move(row_forms), &ScratchRecords::grade4);
+    return integer_row_generator(std::move(row_forms));
 }
 
 std::vector<GradeRow> grade_four_rows() {

@@ -6,7 +6,6 @@
 
 #include "core/number_text.h"
 #include "core/pattern_matcher.h"
-#include "core/random_source.h"
 #include "generators/sampling.h"
 #include "generators/upper/decimal_rules.h"
 
@@ -29,9 +28,9 @@ struct TwoPlaceDecimal {
     int hundredths = 0;
 };
 
-TwoPlaceDecimal draw_two_place_decimal(PatternMatcher& matcher) {
+TwoPlaceDecimal draw_two_place_decimal(RandomEngine& random, PatternMatcher& matcher) {
     TwoPlaceDecimal drawn;
-    drawn.text = random_decimal_text(10, 99, 10, 99);
+    drawn.text = random_decimal_text(random, 10, 99, 10, 99);
     drawn.value = to_single(drawn.text);
     matcher.execute(kPlacesPattern, drawn.text);
     drawn.tenths = to_int(matcher.submatch_text(1, 1));
@@ -51,21 +50,21 @@ struct TwoPlaceForm {
 };
 
 // Rows 61 to 64: X sign Y, X and Y redrawn until the form's place test holds.
-void run_two_place_forms(AppContext& context, QuestionTexts& question_texts,
-                         const std::vector<TwoPlaceForm>& forms) {
+Batch run_two_place_forms(RandomEngine& random, QuestionRecord& family_record,
+                          const std::vector<TwoPlaceForm>& forms) {
     PatternMatcher matcher;
-    run_form_batch(context, context.scratch.grade4, question_texts, static_cast<int>(forms.size()),
-                   [&](int k) {
-                       const TwoPlaceForm& form = forms.at(k - 1);
-                       const DecimalPair pair = draw_until(
-                           [&] {
-                               TwoPlaceDecimal x = draw_two_place_decimal(matcher);
-                               TwoPlaceDecimal y = draw_two_place_decimal(matcher);
-                               return DecimalPair{std::move(x), std::move(y)};
-                           },
-                           form.accept);
-                       return decimal_chain(pair.x.text, form.sign, pair.y.text);
-                   });
+    return run_form_batch(random, family_record, static_cast<int>(forms.size()),
+                          [&](RandomEngine& random, int k) {
+                              const TwoPlaceForm& form = forms.at(k - 1);
+                              const DecimalPair pair = draw_until(
+                                  [&] {
+                                      TwoPlaceDecimal x = draw_two_place_decimal(random, matcher);
+                                      TwoPlaceDecimal y = draw_two_place_decimal(random, matcher);
+                                      return DecimalPair{std::move(x), std::move(y)};
+                                  },
+                                  form.accept);
+                              return decimal_chain(pair.x.text, form.sign, pair.y.text);
+                          });
 }
 
 bool no_carry(const DecimalPair& p) {
@@ -95,9 +94,9 @@ bool not_negative(const DecimalTriple& t) {
     return !real_lt(t.result, 0.0);
 }
 
-std::string decimal_with_fraction(std::int32_t whole_low, std::int32_t whole_high,
-                                  std::int32_t fraction) {
-    return to_text(random_between(whole_low, whole_high)) + "." + to_text(fraction);
+std::string decimal_with_fraction(RandomEngine& random, std::int32_t whole_low,
+                                  std::int32_t whole_high, std::int32_t fraction) {
+    return to_text(random_between(random, whole_low, whole_high)) + "." + to_text(fraction);
 }
 
 }  // namespace
@@ -134,49 +133,49 @@ GradeQuestion decimal_chain(std::string_view first, std::string_view sign_one,
         decimal_answer_text(result)};
 }
 
-void compare_decimals(AppContext& context, QuestionTexts& question_texts) {
-    run_form_batch(context, context.scratch.grade4, question_texts, 1, [](int) {
-        const float x = random_decimal(0, 999, 0, 999);
-        const float y = random_decimal(0, 999, 0, 999);
+Batch compare_decimals(RandomEngine& random, QuestionRecord& family_record) {
+    return run_form_batch(random, family_record, 1, [](RandomEngine& random, int) {
+        const float x = random_decimal(random, 0, 999, 0, 999);
+        const float y = random_decimal(random, 0, 999, 0, 999);
         return decimal_comparison(x, y);
     });
 }
 
-void move_decimal_point(AppContext& context, QuestionTexts& question_texts) {
-    run_form_batch(context, context.scratch.grade4, question_texts, 2, [](int form) {
-        const float x = random_decimal(0, 999, 0, 999);
-        return decimal_point_shift(x, kShifts.at(random_between(1, 3) - 1), form);
+Batch move_decimal_point(RandomEngine& random, QuestionRecord& family_record) {
+    return run_form_batch(random, family_record, 2, [](RandomEngine& random, int form) {
+        const float x = random_decimal(random, 0, 999, 0, 999);
+        return decimal_point_shift(x, kShifts.at(random_between(random, 1, 3) - 1), form);
     });
 }
 
-void add_two_place_decimals_without_carry(AppContext& context, QuestionTexts& question_texts) {
-    run_two_place_forms(context, question_texts, {{"+", no_carry}});
+Batch add_two_place_decimals_without_carry(RandomEngine& random, QuestionRecord& family_record) {
+    return run_two_place_forms(random, family_record, {{"+", no_carry}});
 }
 
-void add_two_place_decimals_with_carry(AppContext& context, QuestionTexts& question_texts) {
-    run_two_place_forms(context, question_texts,
-                        {{"+", carry_from_hundredths}, {"+", carry_from_tenths}});
+Batch add_two_place_decimals_with_carry(RandomEngine& random, QuestionRecord& family_record) {
+    return run_two_place_forms(random, family_record,
+                               {{"+", carry_from_hundredths}, {"+", carry_from_tenths}});
 }
 
-void subtract_two_place_decimals_without_borrow(AppContext& context,
-                                                QuestionTexts& question_texts) {
-    run_two_place_forms(context, question_texts, {{"-", no_borrow}});
+Batch subtract_two_place_decimals_without_borrow(RandomEngine& random,
+                                                 QuestionRecord& family_record) {
+    return run_two_place_forms(random, family_record, {{"-", no_borrow}});
 }
 
-void subtract_two_place_decimals_with_borrow(AppContext& context, QuestionTexts& question_texts) {
-    run_two_place_forms(context, question_texts, {{"-", borrow_in_both_places}});
+Batch subtract_two_place_decimals_with_borrow(RandomEngine& random, QuestionRecord& family_record) {
+    return run_two_place_forms(random, family_record, {{"-", borrow_in_both_places}});
 }
 
-void mix_two_place_decimals(AppContext& context, QuestionTexts& question_texts) {
+Batch mix_two_place_decimals(RandomEngine& random, QuestionRecord& family_record) {
     static constexpr std::array<std::array<std::string_view, 2>, 4> kSigns{
         {{"+", "+"}, {"+", "-"}, {"-", "+"}, {"-", "-"}}};
-    run_form_batch(context, context.scratch.grade4, question_texts, 4, [](int form) {
+    return run_form_batch(random, family_record, 4, [](RandomEngine& random, int form) {
         const auto& signs = kSigns.at(form - 1);
         const DecimalTriple t = draw_until(
             [&] {
-                DecimalTriple drawn{random_decimal_text(10, 99, 10, 99),
-                                    random_decimal_text(10, 99, 10, 99),
-                                    random_decimal_text(10, 99, 10, 99)};
+                DecimalTriple drawn{random_decimal_text(random, 10, 99, 10, 99),
+                                    random_decimal_text(random, 10, 99, 10, 99),
+                                    random_decimal_text(random, 10, 99, 10, 99)};
                 drawn.result =
                     combine(combine(to_single(drawn.first), signs[0], to_single(drawn.second)),
                             signs[1], to_single(drawn.third));
@@ -187,23 +186,23 @@ void mix_two_place_decimals(AppContext& context, QuestionTexts& question_texts) 
     });
 }
 
-void decimal_addition_laws(AppContext& context, QuestionTexts& question_texts) {
-    run_form_batch(context, context.scratch.grade4, question_texts, 4, [](int form) {
+Batch decimal_addition_laws(RandomEngine& random, QuestionRecord& family_record) {
+    return run_form_batch(random, family_record, 4, [](RandomEngine& random, int form) {
         // A, B, C; forms 1 to 3 make the parts after the points of A and B add up to a whole
         // one (u + v = 100; for u ≥ 91 v has one digit and B ends in .1 to .9), form 4 gives
         // A and B the same part after the point.
         const DecimalTriple t = draw_until(
             [&] {
-                const std::int32_t u = random_between(11, 99);
+                const std::int32_t u = random_between(random, 11, 99);
                 DecimalTriple drawn;
                 if (form == 4) {
-                    drawn.first = decimal_with_fraction(1, 30, u);
-                    drawn.second = decimal_with_fraction(1, 30, u);
+                    drawn.first = decimal_with_fraction(random, 1, 30, u);
+                    drawn.second = decimal_with_fraction(random, 1, 30, u);
                 } else {
-                    drawn.first = decimal_with_fraction(1, 9, u);
-                    drawn.second = decimal_with_fraction(1, 9, 100 - u);
+                    drawn.first = decimal_with_fraction(random, 1, 9, u);
+                    drawn.second = decimal_with_fraction(random, 1, 9, 100 - u);
                 }
-                drawn.third = random_decimal_text(1, 9, 10, 99);
+                drawn.third = random_decimal_text(random, 1, 9, 10, 99);
                 const float a = to_single(drawn.first);
                 const float b = to_single(drawn.second);
                 const float c = to_single(drawn.third);

@@ -4,20 +4,22 @@
 
 #include <string_view>
 
-#include "core/app_context.h"
+#include "core/question_model.h"
+#include "core/random_engine.h"
 #include "generators/generator_registry.h"
 #include "generators/upper/form_batch.h"
 
 namespace qinghe {
 
-void compare_decimals(AppContext& context, QuestionTexts& question_texts);
-void move_decimal_point(AppContext& context, QuestionTexts& question_texts);
-void add_two_place_decimals_without_carry(AppContext& context, QuestionTexts& question_texts);
-void add_two_place_decimals_with_carry(AppContext& context, QuestionTexts& question_texts);
-void subtract_two_place_decimals_without_borrow(AppContext& context, QuestionTexts& question_texts);
-void subtract_two_place_decimals_with_borrow(AppContext& context, QuestionTexts& question_texts);
-void mix_two_place_decimals(AppContext& context, QuestionTexts& question_texts);
-void decimal_addition_laws(AppContext& context, QuestionTexts& question_texts);
+Batch compare_decimals(RandomEngine& random, QuestionRecord& family_record);
+Batch move_decimal_point(RandomEngine& random, QuestionRecord& family_record);
+Batch add_two_place_decimals_without_carry(RandomEngine& random, QuestionRecord& family_record);
+Batch add_two_place_decimals_with_carry(RandomEngine& random, QuestionRecord& family_record);
+Batch subtract_two_place_decimals_without_borrow(RandomEngine& random,
+                                                 QuestionRecord& family_record);
+Batch subtract_two_place_decimals_with_borrow(RandomEngine& random, QuestionRecord& family_record);
+Batch mix_two_place_decimals(RandomEngine& random, QuestionRecord& family_record);
+Batch decimal_addition_laws(RandomEngine& random, QuestionRecord& family_record);
 
 // 小数比大小 for two drawn values: "=" joins with "□ ", the full-width "＞" and "＜" with " □ ".
 GradeQuestion decimal_comparison(float x, float y);

@@ -1,10 +1,9 @@
-// Grade six: the three fraction products. Every draw is accepted and nothing goes to
-// question_texts; the batch is counted from the worksheet and asks for tall rows.
+// Grade six: the three fraction products. Every draw is accepted, and the batch asks for
+// tall rows.
 
 #include <cmath>
 
 #include "core/number_text.h"
-#include "core/random_source.h"
 #include "generators/generator_registry.h"
 #include "generators/generator_steps.h"
 #include "generators/upper/decimal_rules.h"
@@ -20,43 +19,40 @@ std::string reduced_fraction_text(double numerator, double denominator) {
 }
 
 template <typename MakeQuestion>
-void run_fraction_batch(AppContext& context, QuestionTexts& question_texts,
-                        MakeQuestion make_question) {
+Batch run_fraction_batch(QuestionRecord& family_record, MakeQuestion make_question) {
+    BatchBuilder builder(family_record);
     for (int pass = 0; pass < kBatchSize; ++pass) {
         const GradeQuestion made = make_question();
-        emit_question(context, context.scratch.grade6, question_texts, made.question, made.answer,
-                      /*append_text=*/false);
+        builder.emit(made.question, made.answer);
     }
-    if (!context.worksheet.empty())
-        context.state.tall_rows_pending = true;
-    finish_worksheet(context, question_texts, /*count_worksheet=*/true);
+    return builder.finish(/*tall_rows=*/true);
 }
 
-void multiply_fraction_by_whole(AppContext& context, QuestionTexts& question_texts) {
-    run_fraction_batch(context, question_texts, [] {
-        const int n = random_between(1, 9);
-        const int d = random_between(1, 99);
-        const int w = random_between(1, 99);
-        return fraction_times_whole(n, d, w, random_between(1, 2));
+Batch multiply_fraction_by_whole(RandomEngine& random, QuestionRecord& family_record) {
+    return run_fraction_batch(family_record, [&] {
+        const int n = random_between(random, 1, 9);
+        const int d = random_between(random, 1, 99);
+        const int w = random_between(random, 1, 99);
+        return fraction_times_whole(n, d, w, random_between(random, 1, 2));
     });
 }
 
-void multiply_fractions(AppContext& context, QuestionTexts& question_texts) {
-    run_fraction_batch(context, question_texts, [] {
-        const int a = random_between(1, 9);
-        const int b = random_between(1, 99);
-        const int c = random_between(1, 9);
-        const int e = random_between(1, 99);
+Batch multiply_fractions(RandomEngine& random, QuestionRecord& family_record) {
+    return run_fraction_batch(family_record, [&] {
+        const int a = random_between(random, 1, 9);
+        const int b = random_between(random, 1, 99);
+        const int c = random_between(random, 1, 9);
+        const int e = random_between(random, 1, 99);
         return fraction_times_fraction(a, b, c, e);
     });
 }
 
-void multiply_fraction_by_decimal(AppContext& context, QuestionTexts& question_texts) {
-    run_fraction_batch(context, question_texts, [] {
-        const int n = random_between(1, 9);
-        const int d = random_between(2, 99);
-        const float x = random_decimal(2, 20, 1, 9);
-        return fraction_times_decimal(n, d, x, random_between(1, 2));
+Batch multiply_fraction_by_decimal(RandomEngine& random, QuestionRecord& family_record) {
+    return run_fraction_batch(family_record, [&] {
+        const int n = random_between(random, 1, 9);
+        const int d = random_between(random, 2, 99);
+        const float x = random_decimal(random, 2, 20, 1, 9);
+        return fraction_times_decimal(n, d, x, random_between(random, 1, 2));
     });
 }
 

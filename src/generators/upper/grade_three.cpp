@@ -44,7 +44,7 @@ bool not_divisible(const FormNumbers& d) {
 }
 
 Generator forms(IntegerForms row_forms) {
-    return integer_row_generator(std::move(row_forms), &ScratchRecords::grade3);
+    return integer_row_generator(std::move(row_forms));
 }
 
 std::vector<GradeRow> grade_three_rows() {

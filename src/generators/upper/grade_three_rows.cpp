@@ -4,7 +4,6 @@
 
 #include "core/number_text.h"
 #include "core/pattern_matcher.h"
-#include "core/random_source.h"
 #include "generators/sampling.h"
 #include "generators/upper/decimal_rules.h"
 #include "generators/upper/fraction_templates.h"
@@ -31,15 +30,15 @@ struct DecimalPair {
     float x, y;
 };
 
-DecimalPair draw_tenths_pair() {
-    const float x = random_decimal(0, 10, 0, 10);
-    const float y = random_decimal(0, 10, 0, 10);
+DecimalPair draw_tenths_pair(RandomEngine& random) {
+    const float x = random_decimal(random, 0, 10, 0, 10);
+    const float y = random_decimal(random, 0, 10, 0, 10);
     return {x, y};
 }
 
 }  // namespace
 
-void quotient_with_middle_zero(AppContext& context, QuestionTexts& question_texts) {
+Batch quotient_with_middle_zero(RandomEngine& random, QuestionRecord& family_record) {
     PatternMatcher matcher;
     const IntegerForm form{"{0}÷{1}=",
                            {{1, 9}, {2, 9}, {2, 9}},
@@ -54,7 +53,7 @@ void quotient_with_middle_zero(AppContext& context, QuestionTexts& question_text
                            [](const FormNumbers& d) {
                                return FormNumbers{100 * d[0] + d[1] * d[2], d[1]};
                            }};
-    run_integer_forms(context, context.scratch.grade3, question_texts, {form});
+    return run_integer_forms(random, family_record, {form});
 }
 
 GradeQuestion fraction_comparison(int a, int b, int c, int d) {
@@ -74,14 +73,14 @@ GradeQuestion like_fraction_sum(int a, int c, int d) {
     return {question, single_fraction_text(a + c, d)};
 }
 
-void compare_fractions(AppContext& context, QuestionTexts& question_texts) {
-    run_form_batch(context, context.scratch.grade3, question_texts, 1, [](int) {
+Batch compare_fractions(RandomEngine& random, QuestionRecord& family_record) {
+    return run_form_batch(random, family_record, 1, [](RandomEngine& random, int) {
         const FractionPair f = draw_until(
-            [] {
-                const int a = random_between(1, 9);
-                const int b = random_between(2, 9);
-                const int c = random_between(1, 9);
-                const int d = random_between(2, 9);
+            [&] {
+                const int a = random_between(random, 1, 9);
+                const int b = random_between(random, 2, 9);
+                const int c = random_between(random, 1, 9);
+                const int d = random_between(random, 2, 9);
                 return FractionPair{a, b, c, d};
             },
             [](const FractionPair& p) { return p.a <= p.b && p.c <= p.d; });
@@ -89,13 +88,13 @@ void compare_fractions(AppContext& context, QuestionTexts& question_texts) {
     });
 }
 
-void add_like_fractions(AppContext& context, QuestionTexts& question_texts) {
-    run_form_batch(context, context.scratch.grade3, question_texts, 1, [](int) {
+Batch add_like_fractions(RandomEngine& random, QuestionRecord& family_record) {
+    return run_form_batch(random, family_record, 1, [](RandomEngine& random, int) {
         const FractionPair f = draw_until(
-            [] {
-                const int a = random_between(1, 9);
-                const int c = random_between(1, 9);
-                const int d = random_between(3, 9);
+            [&] {
+                const int a = random_between(random, 1, 9);
+                const int c = random_between(random, 1, 9);
+                const int d = random_between(random, 3, 9);
                 return FractionPair{a, d, c, d};
             },
             [](const FractionPair& p) {
@@ -106,20 +105,20 @@ void add_like_fractions(AppContext& context, QuestionTexts& question_texts) {
     });
 }
 
-void compare_tenths(AppContext& context, QuestionTexts& question_texts) {
-    run_form_batch(context, context.scratch.grade3, question_texts, 1, [](int) {
-        const DecimalPair p = draw_tenths_pair();
+Batch compare_tenths(RandomEngine& random, QuestionRecord& family_record) {
+    return run_form_batch(random, family_record, 1, [](RandomEngine& random, int) {
+        const DecimalPair p = draw_tenths_pair(random);
         const float difference = p.x - p.y;
         return GradeQuestion{to_text(p.x) + "□" + to_text(p.y), comparison_sign(difference)};
     });
 }
 
-void add_subtract_tenths(AppContext& context, QuestionTexts& question_texts) {
-    run_form_batch(context, context.scratch.grade3, question_texts, 2, [](int form) {
+Batch add_subtract_tenths(RandomEngine& random, QuestionRecord& family_record) {
+    return run_form_batch(random, family_record, 2, [](RandomEngine& random, int form) {
         if (form == 1) {
-            const DecimalPair p = draw_until(draw_tenths_pair, [](const DecimalPair& q) {
-                return !real_eq(static_cast<float>(q.x - q.y), 0.0);
-            });
+            const DecimalPair p = draw_until(
+                [&] { return draw_tenths_pair(random); },
+                [](const DecimalPair& q) { return !real_eq(static_cast<float>(q.x - q.y), 0.0); });
             // The larger number goes first, so no difference is negative.
             const bool x_first = real_gt(static_cast<float>(p.x - p.y), 0.0);
             const float larger = x_first ? p.x : p.y;
@@ -127,9 +126,9 @@ void add_subtract_tenths(AppContext& context, QuestionTexts& question_texts) {
             return GradeQuestion{to_text(larger) + "-" + to_text(smaller) + "=",
                                  decimal_answer_text(larger - smaller)};
         }
-        const DecimalPair p = draw_until(draw_tenths_pair, [](const DecimalPair& q) {
-            return real_gt(static_cast<float>(q.x + q.y), 0.0);
-        });
+        const DecimalPair p = draw_until(
+            [&] { return draw_tenths_pair(random); },
+            [](const DecimalPair& q) { return real_gt(static_cast<float>(q.x + q.y), 0.0); });
         return GradeQuestion{to_text(p.x) + "+" + to_text(p.y) + "=",
                              decimal_answer_text(p.x + p.y)};
     });

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "core/number_text.h"
-#include "core/random_source.h"
 #include "generators/sampling.h"
 
 namespace qinghe {
@@ -93,10 +92,11 @@ std::int64_t value_of(std::string_view layout, const FormNumbers& numbers) {
     return LayoutValue(layout, numbers).sum();
 }
 
-FormNumbers draw_numbers(const std::vector<OperandDraw>& draws) {
+FormNumbers draw_numbers(RandomEngine& random, const std::vector<OperandDraw>& draws) {
     FormNumbers drawn{};
     for (std::size_t i = 0; i < draws.size(); ++i)
-        drawn[i] = std::int64_t{draws[i].scale} * random_between(draws[i].low, draws[i].high);
+        drawn[i] =
+            std::int64_t{draws[i].scale} * random_between(random, draws[i].low, draws[i].high);
     return drawn;
 }
 
@@ -125,9 +125,9 @@ std::string layout_answer(std::string_view layout, const FormNumbers& numbers) {
     return left > right ? ">" : left < right ? "<" : "=";
 }
 
-GradeQuestion integer_question(const IntegerForm& form) {
+GradeQuestion integer_question(RandomEngine& random, const IntegerForm& form) {
     const FormNumbers drawn =
-        draw_until([&] { return draw_numbers(form.draws); },
+        draw_until([&] { return draw_numbers(random, form.draws); },
                    [&](const FormNumbers& candidate) {
                        return !form.redraw_while || !form.redraw_while(candidate);
                    });
@@ -135,15 +135,17 @@ GradeQuestion integer_question(const IntegerForm& form) {
     return {layout_text(form.layout, shown), layout_answer(form.layout, shown)};
 }
 
-void run_integer_forms(AppContext& context, QuestionRecord& scratch, QuestionTexts& question_texts,
-                       const IntegerForms& forms) {
-    run_form_batch(context, scratch, question_texts, static_cast<int>(forms.size()),
-                   [&](int form) { return integer_question(forms.at(form - 1)); });
+Batch run_integer_forms(RandomEngine& random, QuestionRecord& family_record,
+                        const IntegerForms& forms) {
+    return run_form_batch(random, family_record, static_cast<int>(forms.size()),
+                          [&](RandomEngine& engine, int form) {
+                              return integer_question(engine, forms.at(form - 1));
+                          });
 }
 
-Generator integer_row_generator(IntegerForms forms, QuestionRecord ScratchRecords::*scratch) {
-    return [forms = std::move(forms), scratch](AppContext& context, QuestionTexts& question_texts) {
-        run_integer_forms(context, context.scratch.*scratch, question_texts, forms);
+Generator integer_row_generator(IntegerForms forms) {
+    return [forms = std::move(forms)](RandomEngine& random, QuestionRecord& family_record) {
+        return run_integer_forms(random, family_record, forms);
     };
 }
 

@@ -14,7 +14,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app_context.h"
 #include "generators/generator_registry.h"
 #include "generators/upper/form_batch.h"
 
@@ -47,14 +46,14 @@ std::string layout_text(std::string_view layout, const FormNumbers& numbers);
 std::string layout_answer(std::string_view layout, const FormNumbers& numbers);
 
 // Draws (and redraws) the form's operands and writes question and answer.
-GradeQuestion integer_question(const IntegerForm& form);
+GradeQuestion integer_question(RandomEngine& random, const IntegerForm& form);
 
 // One generation over the forms, form k drawn with weight 1/K.
-void run_integer_forms(AppContext& context, QuestionRecord& scratch, QuestionTexts& question_texts,
-                       const IntegerForms& forms);
+Batch run_integer_forms(RandomEngine& random, QuestionRecord& family_record,
+                        const IntegerForms& forms);
 
-// A generator for a row of forms, writing on the given scratch record of its grade.
-Generator integer_row_generator(IntegerForms forms, QuestionRecord ScratchRecords::*scratch);
+// A generator for a row of forms.
+Generator integer_row_generator(IntegerForms forms);
 
 // Divisibility as the rows test it: the single-precision quotient is whole within 1e-7.
 bool divides_in_single(std::int64_t dividend, std::int64_t divisor);

@@ -25,26 +25,27 @@ QString q(std::string_view text) {
 }
 
 // The main window's tab control in outline: page 1, then the catalog pages, with fake
-// generators under every available key that open a (counted) print window.
+// generators under every available key whose batches go to a (counting) sink.
 class CatalogPagesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         for (const CatalogStage& stage : catalog_stages()) {
             for (const std::string& key : available_generator_keys(stage.tab_title)) {
-                registry.add(key, [this, key](AppContext& ctx, QuestionTexts& texts) {
+                registry.add(key, [this, key](RandomEngine&, QuestionRecord&) {
                     ran.push_back(key);
-                    ctx.worksheet.append({"", "1+1=", "2", ""});
-                    texts.push_back("1+1=");
-                    ctx.state.question_count = 1;
-                    ctx.state.grade_pending = true;
-                    ctx.open_print_window();
+                    Batch batch;
+                    batch.records.push_back({"", "1+1=", "2", ""});
+                    batch.question_count = 1;
+                    return batch;
                 });
             }
         }
-        context.set_print_window_opener([this](AppContext&) { ++print_windows; });
         tabs.resize(880, 704);
         tabs.addTab(new QWidget(&tabs), QStringLiteral("四则运算"));
-        add_catalog_pages(&tabs, context, registry);
+        add_catalog_pages(&tabs, context, registry, [this](Batch batch) {
+            ++print_windows;
+            EXPECT_EQ(batch.records.size(), 1u);
+        });
         fill_catalog_lists(&tabs);
         tabs.show();
     }
@@ -168,7 +169,7 @@ TEST(CatalogPagesPlace, ListsSitAtTheirPlaceInTheTabControlAndFitTheirPage) {
     FormTabWidget tabs;
     tabs.resize(880, 704);
     tabs.addTab(new QWidget(&tabs), QStringLiteral("四则运算"));
-    add_catalog_pages(&tabs, context, registry);
+    add_catalog_pages(&tabs, context, registry, {});
     tabs.setCurrentIndex(2);
     tabs.show();
     QApplication::processEvents();

@@ -35,16 +35,12 @@ QString qt(const char* text) {
 
 class MainWindowTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        context_.set_print_window_opener([this](AppContext& shared) {
-            ++print_windows_;
-            pending_when_opened_ = shared.state.four_ops_pending;
-            questions_when_opened_ = static_cast<int>(shared.worksheet.size());
-        });
-    }
-
     std::unique_ptr<MainWindow> open_window() {
         auto window = std::make_unique<MainWindow>(context_, registry_, file_);
+        window->set_batch_sink([this](Batch batch) {
+            ++print_windows_;
+            shown_ = std::move(batch);
+        });
         window->show();
         QApplication::processEvents();
         return window;
@@ -68,8 +64,7 @@ class MainWindowTest : public ::testing::Test {
     AppContext context_;
     GeneratorRegistry registry_;
     int print_windows_ = 0;
-    bool pending_when_opened_ = false;
-    int questions_when_opened_ = -1;
+    Batch shown_;
 };
 
 TEST_F(MainWindowTest, WindowAndTabControlHaveTheirTitlesPlacesAndPages) {
@@ -370,7 +365,7 @@ TEST_F(MainWindowTest, RefusedSettingsShowTheMessageAndOpenNothing) {
     EXPECT_FALSE(context_.state.four_ops_pending);
 }
 
-TEST_F(MainWindowTest, DrillButtonOpensThePrintWindowOnTheBatch) {
+TEST_F(MainWindowTest, DrillButtonShowsTheFourOperationsBatch) {
     auto window = open_window();
     control<SelectorBox>(window.get(), "组合框_出题数量")->setCurrentIndex(1);          // 20
     control<SelectorBox>(window.get(), "组合框_每列显示题目数量")->setCurrentIndex(0);  // 10
@@ -379,11 +374,10 @@ TEST_F(MainWindowTest, DrillButtonOpensThePrintWindowOnTheBatch) {
     control<QPushButton>(window.get(), "按钮_出题")->click();
     EXPECT_EQ(catcher.text, QString());
     EXPECT_EQ(print_windows_, 1);
-    EXPECT_TRUE(pending_when_opened_);
-    EXPECT_EQ(questions_when_opened_, 20);
-    EXPECT_FALSE(context_.state.four_ops_pending);
-    EXPECT_EQ(context_.state.question_count, 20);
-    EXPECT_EQ(context_.state.questions_per_column, 10);
+    EXPECT_EQ(shown_.layout, BatchLayout::four_ops);
+    EXPECT_EQ(shown_.records.size(), 20u);
+    EXPECT_EQ(shown_.question_count, 20);
+    EXPECT_EQ(shown_.questions_per_column, 10);
 }
 
 TEST_F(MainWindowTest, CustomTemplateButtonChangesNothing) {

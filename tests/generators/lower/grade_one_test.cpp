@@ -205,10 +205,9 @@ INSTANTIATE_TEST_SUITE_P(AllTypes, GradeOneShapes, ::testing::ValuesIn(grade_one
 TEST(GradeOneNumberOrder, FallingSequencesThatNeverRepeatTheStartValue) {
     std::set<int> blanks_seen;
     for (int seed = 1; seed <= kBatches; ++seed) {
-        const CapturedBatch batch = run_generator("一年级_下册_口算练习_100以内数的顺序_65", seed);
+        const Batch batch = run_generator("一年级_下册_口算练习_100以内数的顺序_65", seed);
         ASSERT_EQ(batch.records.size(), 100u);
-        EXPECT_TRUE(batch.question_texts.empty()) << "number order keeps question_texts empty";
-        EXPECT_EQ(batch.state.question_count, 100);
+        EXPECT_EQ(batch.question_count, 100);
         int previous_start = 0;
         for (const QuestionRecord& record : batch.records) {
             ASSERT_TRUE(std::regex_match(record.question,
@@ -234,8 +233,7 @@ TEST(GradeOneNumberOrder, FallingSequencesThatNeverRepeatTheStartValue) {
 
 TEST(GradeOneTwoPerPass, AdditionsAndSubtractionsAlternateStartingWithAnAddition) {
     for (int seed = 1; seed <= 10; ++seed) {
-        const CapturedBatch batch =
-            run_generator("一年级_下册_口算练习_100以内的加法和减法_一__73", seed);
+        const Batch batch = run_generator("一年级_下册_口算练习_100以内的加法和减法_一__73", seed);
         ASSERT_EQ(batch.records.size(), 100u);
         for (std::size_t i = 0; i < batch.records.size(); ++i) {
             const bool addition = batch.records[i].question.find('+') != std::string::npos;

@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "core/random_source.h"
+#include "core/random_engine.h"
 #include "generators/lower/fill_template.h"
 #include "lower_batch_support.h"
 #include "question_shapes.h"
@@ -152,12 +152,12 @@ TEST(FillTemplate, RunsBecomeNumbersOfTheirLengthAndSingleMarksDigits) {
          R"([1-9]\*[1-9]\+[1-9]\d、[1-9]\*[1-9]-[1-9]\d、[1-9]\*[1-9]\+[1-9]、[1-9]\*[1-9]-[1-9])"},
         {"###-####", 0, R"([1-9]\d\d-[1-9]\d\d\d)"},
     };
-    seed_random(3);
+    RandomEngine random(3);
     for (const Case& c : cases) {
         const std::regex shape(c.shape);
         std::set<std::string> digits_seen;
         for (int i = 0; i < 300; ++i) {
-            const std::string filled = lower::fill_template(c.template_text, c.lowest);
+            const std::string filled = lower::fill_template(random, c.template_text, c.lowest);
             ASSERT_TRUE(std::regex_match(filled, shape)) << c.template_text << " gave " << filled;
             digits_seen.insert(filled.substr(0, 1));
         }
@@ -170,7 +170,7 @@ TEST(FillTemplate, RunsBecomeNumbersOfTheirLengthAndSingleMarksDigits) {
 }
 
 // Longer runs are filled first, each length from the left, single marks last: replaying
-// the same seed through random_between in that order rebuilds the filled text.
+// the same seed through the engine in that order rebuilds the filled text.
 TEST(FillTemplate, DrawsLongestRunsFirstThenSingleMarks) {
     struct Draw {
         int low;
@@ -191,16 +191,17 @@ TEST(FillTemplate, DrawsLongestRunsFirstThenSingleMarks) {
     };
     for (const Case& c : cases) {
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-            seed_random(seed);
+            RandomEngine replay(seed);
             std::vector<int> draws;
             for (const Draw& d : c.order)
-                draws.push_back(random_between(d.low, d.high));
+                draws.push_back(random_between(replay, d.low, d.high));
             std::string expected = c.between[0];
             for (std::size_t i = 0; i < c.placement.size(); ++i) {
                 expected += std::to_string(draws[c.placement[i]]) + c.between[i + 1];
             }
-            seed_random(seed);
-            EXPECT_EQ(lower::fill_template(c.template_text, c.lowest), expected) << c.template_text;
+            RandomEngine random(seed);
+            EXPECT_EQ(lower::fill_template(random, c.template_text, c.lowest), expected)
+                << c.template_text;
         }
     }
 }

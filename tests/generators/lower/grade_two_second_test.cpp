@@ -127,9 +127,8 @@ TEST(GradeTwoSecondEdges, FiftyFillInProductsThenFiftyDivisions) {
     const auto products = fill_in_products();
     const Shape division = exact_division([](int d, int q) { return in(d, 1, 6) && in(q, 1, 6); });
     for (int seed = 1; seed <= 10; ++seed) {
-        const CapturedBatch batch = run_generator("二年级_下册_口算练习_表内除法_一__57", seed);
+        const Batch batch = run_generator("二年级_下册_口算练习_表内除法_一__57", seed);
         ASSERT_EQ(batch.records.size(), 100u);
-        ASSERT_EQ(batch.question_texts.size(), 100u);
         const std::vector<QuestionRecord> first(batch.records.begin(), batch.records.begin() + 50);
         const std::vector<QuestionRecord> second(batch.records.begin() + 50, batch.records.end());
         for (const QuestionRecord& record : first) {
@@ -168,9 +167,8 @@ TEST(GradeTwoSecondEdges, WholeHundredsAndThousandsMixAndDifferencesReachZero) {
 
 TEST(GradeTwoSecondEdges, NumberOrderFallsBelowTenThousandWithoutRepeatingTheStart) {
     for (int seed = 1; seed <= kBatches; ++seed) {
-        const CapturedBatch batch = run_generator("二年级_下册_口算练习_万以内数的顺序_65", seed);
+        const Batch batch = run_generator("二年级_下册_口算练习_万以内数的顺序_65", seed);
         ASSERT_EQ(batch.records.size(), 100u);
-        EXPECT_TRUE(batch.question_texts.empty());
         int previous_start = 0;
         for (const QuestionRecord& record : batch.records) {
             const std::vector<int> terms = number_order_terms(record);

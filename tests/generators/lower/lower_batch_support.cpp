@@ -5,14 +5,13 @@
 #include <cctype>
 
 #include "core/app_context.h"
-#include "core/random_source.h"
 
 namespace qinghe::testing {
 
 std::vector<QuestionRecord> run_batches(const std::string& key, int batches) {
     std::vector<QuestionRecord> records;
     for (int seed = 1; seed <= batches; ++seed) {
-        const CapturedBatch batch = run_generator(key, static_cast<std::uint64_t>(seed));
+        const Batch batch = run_generator(key, static_cast<std::uint64_t>(seed));
         records.insert(records.end(), batch.records.begin(), batch.records.end());
     }
     return records;

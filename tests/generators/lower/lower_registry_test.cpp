@@ -43,44 +43,30 @@ TEST(LowerRegistry, KeysAreExactlyTheCatalogsAvailableRows) {
 bool in_first_semester_of_grade_two(const std::string& key) {
     return key.rfind("二年级_上册_", 0) == 0;
 }
-bool keeps_texts_unlisted(const std::string& key) {
-    return key.ends_with("数的顺序_65") || key == "二年级_下册_口算练习_整百_整千数加减法_66";
-}
-
 class LowerBatch : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(LowerBatch, HandsOneHundredQuestionsToOneWindow) {
+TEST_P(LowerBatch, ReturnsOneHundredQuestionsOnTheGradeLayout) {
     const std::string& key = GetParam();
-    const CapturedBatch batch = run_generator(key, 7);
-    EXPECT_EQ(batch.windows_opened, 1);
-    EXPECT_TRUE(batch.state.grade_pending);
-    EXPECT_EQ(batch.state.question_count, 100);
+    const Batch batch = run_generator(key, 7);
+    EXPECT_EQ(batch.layout, BatchLayout::grade);
+    EXPECT_FALSE(batch.tall_rows);
+    EXPECT_EQ(batch.question_count, 100);
     ASSERT_EQ(batch.records.size(), 100u);
-    if (keeps_texts_unlisted(key)) {
-        EXPECT_TRUE(batch.question_texts.empty());
-    } else {
-        ASSERT_EQ(batch.question_texts.size(), 100u);
-    }
     for (std::size_t i = 0; i < batch.records.size(); ++i) {
         const QuestionRecord& record = batch.records[i];
         EXPECT_TRUE(record.expression.empty()) << key;
         EXPECT_FALSE(record.question.empty()) << key;
         EXPECT_FALSE(record.answer.empty()) << key << ": " << record.question;
         if (in_first_semester_of_grade_two(key)) {
-            // The kept expression in evaluation form becomes the question with × for *.
-            const std::string& kept = batch.question_texts[i];
+            // The kept expression in evaluation form is shown with × for *.
+            std::string kept = record.question.substr(0, record.question.size() - 1);
+            for (auto at = kept.find("×"); at != std::string::npos; at = kept.find("×"))
+                kept.replace(at, std::string("×").size(), "*");
             EXPECT_EQ(kept.find_first_not_of("0123456789+-*"), std::string::npos) << kept;
-            std::string shown = kept;
-            for (auto at = shown.find('*'); at != std::string::npos; at = shown.find('*')) {
-                shown.replace(at, 1, "×");
-            }
-            EXPECT_EQ(record.question, shown + "=");
+            EXPECT_TRUE(record.question.ends_with("=")) << record.question;
             EXPECT_EQ(record.solved_line, record.question + record.answer);
         } else {
             EXPECT_TRUE(record.solved_line.empty()) << key;
-            if (!keeps_texts_unlisted(key)) {
-                EXPECT_EQ(batch.question_texts[i], record.question);
-            }
         }
     }
 }
@@ -103,9 +89,11 @@ INSTANTIATE_TEST_SUITE_P(AllLowerTypes, LowerBatch, ::testing::ValuesIn(lower_ke
 
 TEST(LowerBatch, SameSeedSameBatch) {
     const std::string key = "二年级_上册_口算练习_2_5的乘加_乘减_11";
-    const CapturedBatch a = run_generator(key, 42);
-    const CapturedBatch b = run_generator(key, 42);
-    EXPECT_EQ(a.question_texts, b.question_texts);
+    const Batch a = run_generator(key, 42);
+    const Batch b = run_generator(key, 42);
+    ASSERT_EQ(a.records.size(), b.records.size());
+    for (std::size_t i = 0; i < a.records.size(); ++i)
+        EXPECT_EQ(a.records[i].question, b.records[i].question);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <regex>
 #include <set>
 
-#include "core/random_source.h"
+#include "core/random_engine.h"
 
 namespace qinghe {
 namespace {
@@ -37,29 +37,29 @@ TEST(RoundHalfEven, RemovesSinglePrecisionNoise) {
 }
 
 TEST(RandomDecimalText, PartAfterThePointIsNeverPadded) {
-    seed_random(11);
+    RandomEngine random(11);
     const std::regex two_places(R"([1-9]\d\.[1-9]\d)");
     const std::regex small(R"([1-9]\.[1-9]\d)");
     bool saw_trailing_zero = false;
     for (int i = 0; i < 2000; ++i) {
-        const std::string text = random_decimal_text(10, 99, 10, 99);
+        const std::string text = random_decimal_text(random, 10, 99, 10, 99);
         ASSERT_TRUE(std::regex_match(text, two_places)) << text;
         saw_trailing_zero = saw_trailing_zero || text.back() == '0';
-        ASSERT_TRUE(std::regex_match(random_decimal_text(1, 9, 10, 99), small));
+        ASSERT_TRUE(std::regex_match(random_decimal_text(random, 1, 9, 10, 99), small));
     }
     EXPECT_TRUE(saw_trailing_zero) << "45.30 keeps its 0";
-    EXPECT_EQ(random_decimal_text(12, 12, 5, 5), "12.5");
-    EXPECT_EQ(random_decimal_text(3, 3, 50, 50), "3.50");
+    EXPECT_EQ(random_decimal_text(random, 12, 12, 5, 5), "12.5");
+    EXPECT_EQ(random_decimal_text(random, 3, 3, 50, 50), "3.50");
 }
 
 TEST(RandomDecimal, TenthsDrawCoversZeroToTenNineWithTenthsOfOneTwiceAsOften) {
-    seed_random(12);
+    RandomEngine random(12);
     std::set<int> tenths_seen;
     int tenths_digit_one = 0;
     int tenths_digit_two = 0;
     const int draws = 40000;
     for (int i = 0; i < draws; ++i) {
-        const float value = random_decimal(0, 10, 0, 10);
+        const float value = random_decimal(random, 0, 10, 0, 10);
         const int tenths = static_cast<int>(std::lround(value * 10.0));
         ASSERT_NEAR(value * 10.0, tenths, 1e-4);
         ASSERT_GE(tenths, 0);
@@ -73,17 +73,17 @@ TEST(RandomDecimal, TenthsDrawCoversZeroToTenNineWithTenthsOfOneTwiceAsOften) {
 }
 
 TEST(RandomDecimal, ThousandthsDrawNeverStartsItsFractionWithZero) {
-    seed_random(13);
+    RandomEngine random(13);
     for (int i = 0; i < 5000; ++i) {
-        const double value = random_decimal(0, 999, 0, 999);
+        const double value = random_decimal(random, 0, 999, 0, 999);
         ASSERT_GE(value, 0.0);
         ASSERT_LT(value, 1000.0);
         const double fraction = value - std::floor(value);
         // 0.05 or 0.001 would need a leading 0 after the point.
         ASSERT_TRUE(fraction < 1e-4 || fraction > 0.0999) << value;
     }
-    EXPECT_FLOAT_EQ(random_decimal(3, 3, 500, 500), 3.5f);
-    EXPECT_FLOAT_EQ(random_decimal(20, 20, 9, 9), 20.9f);
+    EXPECT_FLOAT_EQ(random_decimal(random, 3, 3, 500, 500), 3.5f);
+    EXPECT_FLOAT_EQ(random_decimal(random, 20, 20, 9, 9), 20.9f);
 }
 
 }  // namespace

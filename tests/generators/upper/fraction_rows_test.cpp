@@ -130,16 +130,15 @@ TEST(GradeSixRows, FractionTimesDecimalIsLeftUnreduced) {
           [=](const Captures& c) { return holds(c[1], c[4], c[2], c[3], c[5], c[6]); }}});
 }
 
-TEST(GradeSixRows, BatchAsksForTallRowsAndLeavesQuestionTextsEmpty) {
+TEST(GradeSixRows, BatchAsksForTallRows) {
     for (const char* key :
          {"六年级_上册_口算练习_分数乘整数_1", "六年级_上册_口算练习_分数乘分数_2",
           "六年级_上册_口算练习_分数乘小数_3"}) {
-        const CapturedBatch batch = run_generator(key, 5);
+        const Batch batch = run_generator(key, 5);
         EXPECT_EQ(batch.records.size(), 100u) << key;
-        EXPECT_EQ(batch.state.question_count, 100) << key;
-        EXPECT_TRUE(batch.state.tall_rows_pending) << key;
-        EXPECT_TRUE(batch.state.grade_pending) << key;
-        EXPECT_TRUE(batch.question_texts.empty()) << key;
+        EXPECT_EQ(batch.question_count, 100) << key;
+        EXPECT_TRUE(batch.tall_rows) << key;
+        EXPECT_EQ(batch.layout, BatchLayout::grade) << key;
     }
 }
 

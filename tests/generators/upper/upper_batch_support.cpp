@@ -4,8 +4,6 @@
 
 #include <regex>
 
-#include "core/random_source.h"
-
 namespace qinghe::testing {
 
 std::int64_t Captures::operator[](int group) const {
@@ -55,7 +53,7 @@ void expect_batches_fit(const std::string& key, const std::vector<QuestionShape>
                         int batches) {
     std::vector<QuestionRecord> all;
     for (int seed = 1; seed <= batches; ++seed) {
-        CapturedBatch batch = run_generator(key, 7919u * seed);
+        Batch batch = run_generator(key, 7919u * seed);
         ASSERT_EQ(batch.records.size(), 100u) << key;
         all.insert(all.end(), batch.records.begin(), batch.records.end());
     }

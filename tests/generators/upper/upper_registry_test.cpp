@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "catalog/catalog.h"
@@ -51,29 +52,53 @@ TEST(UpperRegistry, KeysAreExactlyTheCatalogsAvailableRows) {
     EXPECT_NE(registry.find("六年级_上册_口算练习_分数乘整数_1"), nullptr);
 }
 
-TEST(UpperRegistry, EveryGeneratorMakesOneFullBatchAndOpensThePrintWindowOnce) {
+TEST(UpperRegistry, EveryGeneratorReturnsOneFullBatch) {
     const auto keys = upper_catalog_keys();
     ASSERT_EQ(keys.size(), 57u);
     for (const auto& key : keys) {
         for (std::uint64_t seed : {1u, 2u}) {
-            const CapturedBatch batch = run_generator(key, seed);
+            const Batch batch = run_generator(key, seed);
             const bool grade_six = key.starts_with("六年级");
-            EXPECT_EQ(batch.windows_opened, 1) << key;
             EXPECT_EQ(batch.records.size(), 100u) << key;
-            EXPECT_EQ(batch.state.question_count, 100) << key;
-            EXPECT_TRUE(batch.state.grade_pending) << key;
-            EXPECT_EQ(batch.state.tall_rows_pending, grade_six) << key;
-            EXPECT_EQ(batch.question_texts.size(), grade_six ? 0u : 100u) << key;
+            EXPECT_EQ(batch.question_count, 100) << key;
+            EXPECT_EQ(batch.layout, BatchLayout::grade) << key;
+            EXPECT_EQ(batch.tall_rows, grade_six) << key;
             for (std::size_t i = 0; i < batch.records.size(); ++i) {
                 const QuestionRecord& record = batch.records[i];
                 ASSERT_FALSE(record.question.empty()) << key;
                 ASSERT_FALSE(record.answer.empty()) << key << ": " << record.question;
                 ASSERT_TRUE(record.expression.empty() && record.solved_line.empty()) << key;
-                if (!grade_six) {
-                    ASSERT_EQ(batch.question_texts[i], record.question) << key;
-                }
             }
         }
+    }
+}
+
+// Class sets are made on threads, one engine each: every batch is the one its seed gives
+// when made alone, whatever the other threads draw meanwhile.
+TEST(UpperRegistry, BatchesMadeSideBySideOnThreadsEqualThoseMadeAlone) {
+    const std::vector<std::string> keys = {
+        "三年级_上册_口算练习_分数比大小_17", "四年级_下册_口算练习_小数的加法_进位__62",
+        "六年级_上册_口算练习_分数乘小数_3", "二年级_上册_口算练习_7的乘加_乘减_16",
+        "一年级_上册_口算练习_11_20各数的认识_14"};
+    constexpr int kSeeds = 8;
+    std::vector<std::vector<QuestionRecord>> alone;
+    for (const std::string& key : keys)
+        for (int seed = 1; seed <= kSeeds; ++seed)
+            alone.push_back(run_generator(key, seed).records);
+    std::vector<std::vector<QuestionRecord>> threaded(alone.size());
+    std::vector<std::thread> threads;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        threads.emplace_back([&, k] {
+            for (int seed = 1; seed <= kSeeds; ++seed)
+                threaded[k * kSeeds + seed - 1] = run_generator(keys[k], seed).records;
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (std::size_t i = 0; i < alone.size(); ++i) {
+        ASSERT_EQ(threaded[i].size(), alone[i].size()) << i;
+        for (std::size_t q = 0; q < alone[i].size(); ++q)
+            ASSERT_EQ(threaded[i][q].question, alone[i][q].question) << keys[i / kSeeds];
     }
 }
 

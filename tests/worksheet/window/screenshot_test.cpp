@@ -6,7 +6,7 @@
 #include <QPixmap>
 
 #include "core/four_ops_drill.h"
-#include "core/random_source.h"
+#include "core/random_engine.h"
 #include "window_fixture.h"
 
 namespace qinghe::testing {
@@ -18,15 +18,16 @@ TEST_F(PrintWindowScreenshot, HundredQuestionFourOpsSheet) {
     const QByteArray target = qgetenv("QINGHE_SCREENSHOT");
     if (target.isEmpty())
         GTEST_SKIP() << "QINGHE_SCREENSHOT names the PNG to write";
-    seed_random(20191205);
     DrillSettings settings;
     settings.numbers = 3;
     settings.operators = "+-×÷";
     settings.maximum = 50;
     settings.answer_bound = 100;
-    ASSERT_TRUE(run_four_ops_drill(settings, context.worksheet, context.state).ok);
+    RandomEngine random(20191205);
+    const DrillOutcome outcome = run_four_ops_drill(settings, random);
+    ASSERT_TRUE(outcome.ok);
+    load_batch(outcome.batch, context.worksheet, context.state);
     ASSERT_EQ(context.worksheet.size(), 100);
-    context.state.four_ops_pending = true;
 
     auto window = open({"PDF", "办公室打印机"}, "PDF");
     window->show();

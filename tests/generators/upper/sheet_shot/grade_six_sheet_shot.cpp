@@ -10,7 +10,6 @@
 #include <cstdio>
 
 #include "core/app_context.h"
-#include "core/random_source.h"
 #include "generators/generator_registry.h"
 #include "worksheet/printer_layer.h"
 #include "worksheet/qt/print_settings_window.h"
@@ -37,15 +36,26 @@ int main(int argc, char** argv) {
     const QString output = QString::fromLocal8Bit(argv[1]);
     const std::string key = argc > 2 ? argv[2] : "六年级_上册_口算练习_分数乘分数_2";
 
+    const qinghe::GeneratorRegistry registry = qinghe::make_generator_registry();
+    const qinghe::Generator* generator = registry.find(key);
+    if (generator == nullptr) {
+        std::fprintf(stderr, "no generator under %s\n", key.c_str());
+        return 2;
+    }
+    qinghe::AppContext context;
+    context.random.reseed(20261219);
+    qinghe::QuestionRecord family_record;
+    qinghe::load_batch((*generator)(context.random, family_record), context.worksheet,
+                       context.state);
+
     bool written = false;
     int dark_pixels = 0;
-    qinghe::AppContext context;
-    context.set_print_window_opener([&](qinghe::AppContext& opened) {
+    {
         qinghe::PrintWindowServices services;
         services.printers = std::make_unique<OnePrinter>();
         services.records_base = settings_folder.path();
         qinghe::PrintSettingsWindow window(
-            opened, settings_folder.filePath(QStringLiteral("config.abc")), std::move(services));
+            context, settings_folder.filePath(QStringLiteral("config.abc")), std::move(services));
         window.show();
         QElapsedTimer settle;
         settle.start();
@@ -57,17 +67,7 @@ int main(int argc, char** argv) {
             for (int x = 0; x < shot.width(); x += 2)
                 dark_pixels += qGray(shot.pixel(x, y)) < 100;
         window.done(0);
-    });
-
-    const qinghe::GeneratorRegistry registry = qinghe::make_generator_registry();
-    const qinghe::Generator* generator = registry.find(key);
-    if (generator == nullptr) {
-        std::fprintf(stderr, "no generator under %s\n", key.c_str());
-        return 2;
     }
-    qinghe::seed_random(20261219);
-    qinghe::QuestionTexts question_texts;
-    (*generator)(context, question_texts);
     std::printf("%s: %s, %d dark pixels\n", key.c_str(), written ? "written" : "not written",
                 dark_pixels);
     return written && dark_pixels > 500 ? 0 : 1;

@@ -1,4 +1,4 @@
-#include "core/random_source.h"
+#include "core/random_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +22,11 @@ class RandomBetweenRange : public ::testing::TestWithParam<RangeCase> {};
 
 TEST_P(RandomBetweenRange, StaysWithinTheFifteenBitReach) {
     const RangeCase c = GetParam();
-    seed_random(7);
+    RandomEngine random(7);
     std::int32_t lowest = c.max_seen;
     std::int32_t highest = c.min_seen;
     for (int i = 0; i < 200000; ++i) {
-        const std::int32_t v = random_between(c.low, c.high);
+        const std::int32_t v = random_between(random, c.low, c.high);
         ASSERT_GE(v, c.min_seen);
         ASSERT_LE(v, c.max_seen);
         lowest = std::min(lowest, v);
@@ -46,15 +46,17 @@ INSTANTIATE_TEST_SUITE_P(Ranges, RandomBetweenRange,
                                            RangeCase{-20, -10, -20, -10}));
 
 TEST(RandomBetween, EmptySpanReturnsLow) {
+    RandomEngine random;
     for (int i = 0; i < 100; ++i) {
-        EXPECT_EQ(random_between(8, 7), 8);
-        EXPECT_EQ(random_between(-3, -4), -3);
+        EXPECT_EQ(random_between(random, 8, 7), 8);
+        EXPECT_EQ(random_between(random, -3, -4), -3);
     }
 }
 
 TEST(RandomBetween, FullRangeDoesNotDivideByZero) {
+    RandomEngine random;
     for (int i = 0; i < 1000; ++i) {
-        const std::int32_t v = random_between(INT32_MIN, INT32_MAX);
+        const std::int32_t v = random_between(random, INT32_MIN, INT32_MAX);
         EXPECT_LE(v, INT32_MIN + 32767);
     }
 }
@@ -62,39 +64,47 @@ TEST(RandomBetween, FullRangeDoesNotDivideByZero) {
 TEST(RandomBetween, SpanNotDividingTheReachLeansToLowValues) {
     // Span 20000: r mod span hits 0 .. 12767 twice and 12768 .. 19999 once, so the low part
     // gets 25536 of 32768 r values (78 %) instead of its fair 64 %.
-    seed_random(11);
+    RandomEngine random(11);
     int low_part = 0;
     const int draws = 100000;
     for (int i = 0; i < draws; ++i)
-        low_part += random_between(0, 19999) < 12768 ? 1 : 0;
+        low_part += random_between(random, 0, 19999) < 12768 ? 1 : 0;
     EXPECT_NEAR(static_cast<double>(low_part) / draws, 25536.0 / 32768.0, 0.01);
 }
 
-TEST(RandomBetween, SeedMakesDrawsReproducible) {
-    auto draws = [] {
+TEST(RandomBetween, SeedMakesDrawsReproducibleAndEnginesIndependent) {
+    auto draws = [](RandomEngine& random) {
         std::vector<std::int32_t> v;
         for (int i = 0; i < 50; ++i)
-            v.push_back(random_between(1, 1000));
+            v.push_back(random_between(random, 1, 1000));
         return v;
     };
-    seed_random(42);
-    const auto first = draws();
-    seed_random(42);
-    EXPECT_EQ(draws(), first);
-    seed_random(43);
-    EXPECT_NE(draws(), first);
+    RandomEngine first(42);
+    RandomEngine second(42);
+    const auto expected = draws(first);
+    // Draws from another engine in between do not move this one's sequence.
+    RandomEngine other(42);
+    draws(other);
+    EXPECT_EQ(draws(second), expected);
+    first.reseed(42);
+    EXPECT_EQ(draws(first), expected);
+    RandomEngine different(43);
+    EXPECT_NE(draws(different), expected);
+    RandomEngine unseeded_a;
+    RandomEngine unseeded_b;
+    EXPECT_NE(draws(unseeded_a), draws(unseeded_b));
 }
 
 // The mended fault: back-to-back draws used to be correlated, so some pairs never showed.
 TEST(RandomBetween, RedrawLoopReachesEveryPairWithCarry) {
-    seed_random(2024);
+    RandomEngine random(2024);
     std::set<std::pair<int, int>> pairs;
     for (int question = 0; question < 1000; ++question) {
         int x = 0;
         int y = 0;
         do {
-            x = random_between(1, 9);
-            y = random_between(1, 9);
+            x = random_between(random, 1, 9);
+            y = random_between(random, 1, 9);
         } while (x + y < 10);
         pairs.emplace(x, y);
     }
@@ -102,11 +112,11 @@ TEST(RandomBetween, RedrawLoopReachesEveryPairWithCarry) {
 }
 
 TEST(RandomBetween, ConsecutivePairsAreUniform) {
-    seed_random(99);
+    RandomEngine random(99);
     std::map<std::pair<int, int>, int> counts;
     for (int i = 0; i < 100000; ++i) {
-        const int x = random_between(1, 5);
-        const int y = random_between(1, 5);
+        const int x = random_between(random, 1, 5);
+        const int y = random_between(random, 1, 5);
         ++counts[{x, y}];
     }
     ASSERT_EQ(counts.size(), 25u);
@@ -117,11 +127,11 @@ TEST(RandomBetween, ConsecutivePairsAreUniform) {
 }
 
 TEST(DistinctNumbers, FullRangeGivesAPermutation) {
-    seed_random(5);
+    RandomEngine random(5);
     std::vector<std::int32_t> numbers{99, 98};
     std::set<std::vector<std::int32_t>> orders;
     for (int i = 0; i < 500; ++i) {
-        distinct_numbers(numbers, 4, 1, 4);
+        distinct_numbers(random, numbers, 4, 1, 4);
         std::vector<std::int32_t> sorted = numbers;
         std::sort(sorted.begin(), sorted.end());
         ASSERT_EQ(sorted, (std::vector<std::int32_t>{1, 2, 3, 4}));
@@ -131,10 +141,10 @@ TEST(DistinctNumbers, FullRangeGivesAPermutation) {
 }
 
 TEST(DistinctNumbers, PairwiseDifferentWithinRange) {
-    seed_random(6);
+    RandomEngine random(6);
     std::vector<std::int32_t> numbers;
     for (int i = 0; i < 1000; ++i) {
-        distinct_numbers(numbers, 5, 2, 9);
+        distinct_numbers(random, numbers, 5, 2, 9);
         ASSERT_EQ(numbers.size(), 5u);
         EXPECT_EQ(std::set<std::int32_t>(numbers.begin(), numbers.end()).size(), 5u);
         for (auto n : numbers) {
@@ -145,11 +155,12 @@ TEST(DistinctNumbers, PairwiseDifferentWithinRange) {
 }
 
 TEST(DistinctNumbers, NonPositiveCountEmptiesTheList) {
+    RandomEngine random;
     std::vector<std::int32_t> numbers{1, 2, 3};
-    distinct_numbers(numbers, 0, 1, 9);
+    distinct_numbers(random, numbers, 0, 1, 9);
     EXPECT_TRUE(numbers.empty());
     numbers = {4};
-    distinct_numbers(numbers, -2, 1, 9);
+    distinct_numbers(random, numbers, -2, 1, 9);
     EXPECT_TRUE(numbers.empty());
 }
 
