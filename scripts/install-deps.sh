@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libcups2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-noto-cjk xvfb xauth xdotool x11-utils python3
+    fonts-noto-cjk python3-fonttools xvfb xauth xdotool x11-utils python3
     cups printer-driver-cups-pdf poppler-utils python3-xlrd libreoffice-calc-nogui
     xdg-utils
     qt6-translations-l10n libqt6svg6

@@ -3,6 +3,7 @@
 #include <cups/cups.h>
 
 #include <memory>
+#include <string>
 
 namespace qinghe {
 
@@ -78,7 +79,26 @@ std::string display_name(const cups_dest_t& dest) {
     return name;
 }
 
+// A local socket in a folder that does not exist: connecting fails at once.
+constexpr const char* kUnreachableServer = "/nonexistent/qinghe/no-print-server.sock";
+
 }  // namespace
+
+PrintServerFence::PrintServerFence(int timeout_ms) {
+    answers_ = connect_to_server(timeout_ms) != nullptr;
+    if (answers_)
+        return;
+    previous_server_ = cupsServer();  // never null: libcups falls back to its default
+    if (!previous_server_.empty() && previous_server_.front() != '/')
+        previous_server_ += ":" + std::to_string(ippPort());
+    cupsSetServer(kUnreachableServer);
+    moved_ = true;
+}
+
+PrintServerFence::~PrintServerFence() {
+    if (moved_)
+        cupsSetServer(previous_server_.empty() ? nullptr : previous_server_.c_str());
+}
 
 CupsPrinterLayer::CupsPrinterLayer(int timeout_ms) : timeout_ms_(timeout_ms) {}
 

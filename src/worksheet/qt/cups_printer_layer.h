@@ -13,10 +13,12 @@
 
 namespace qinghe {
 
+// The bound of the connect and of every read or write of one request to the print server.
+inline constexpr int kPrintServerTimeoutMs = 2000;
+
 class CupsPrinterLayer : public PrinterLayer {
   public:
-    // `timeout_ms` bounds the connect and every read or write of one request.
-    explicit CupsPrinterLayer(int timeout_ms = 2000);
+    explicit CupsPrinterLayer(int timeout_ms = kPrintServerTimeoutMs);
 
     std::vector<std::string> printer_names() override;
     std::string default_printer() override;
@@ -24,6 +26,27 @@ class CupsPrinterLayer : public PrinterLayer {
 
   private:
     int timeout_ms_;
+};
+
+// Qt's own print support (QPrinter, QPrinterInfo, the print dialogs) asks libcups with
+// timeouts of its own: minutes against a server that takes the connection and never
+// answers. A fence asks the server once, within the bound; when it does not answer, libcups
+// on this thread is pointed at a socket that does not exist until the fence goes, so every
+// call fails at once and Qt sees no printer (A4 paper, PDF output). Fences nest: an inner
+// one finds the unreachable socket at once.
+class PrintServerFence {
+  public:
+    explicit PrintServerFence(int timeout_ms = kPrintServerTimeoutMs);
+    ~PrintServerFence();
+    PrintServerFence(const PrintServerFence&) = delete;
+    PrintServerFence& operator=(const PrintServerFence&) = delete;
+
+    bool server_answers() const { return answers_; }
+
+  private:
+    bool answers_ = false;
+    bool moved_ = false;
+    std::string previous_server_;  // "host:port" or a socket path
 };
 
 }  // namespace qinghe

@@ -4,12 +4,15 @@
 #include <QSaveFile>
 #include <QString>
 
+#include "worksheet/output_file.h"
 #include "worksheet/qt/print_commands.h"
 #include "worksheet/sheet_control.h"
 
 namespace qinghe {
 
 std::optional<std::string> write_sheet_pdf(const SheetControl& sheet, const std::string& path) {
+    if (names_non_regular_file(path))
+        return std::string("it is not a regular file, so it was left as it is");
     QSaveFile file(QString::fromLocal8Bit(path.c_str()));
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString().toStdString();

@@ -10,7 +10,8 @@ class SheetControl;
 
 // Writes every page of the sheet's pagination to `path` (local 8-bit file name), aside
 // first and renamed at the end, so a failure leaves no half-written file. Returns why it
-// failed, or nothing when the whole file was written.
+// failed, or nothing when the whole file was written. Something at `path` that is not a
+// regular file (a device, a FIFO, a folder) is refused and left alone.
 std::optional<std::string> write_sheet_pdf(const SheetControl& sheet, const std::string& path);
 
 }  // namespace qinghe

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -16,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "worksheet/output_file.h"
 #include "worksheet/printer_layer.h"
+#include "worksheet/qt/cups_printer_layer.h"
 #include "worksheet/qt/sheet_painter.h"
 #include "worksheet/sheet_control.h"
 #include "worksheet/sheet_pipeline.h"
@@ -49,8 +52,10 @@ void prepare_printer(QPrinter& printer, const SheetControl& sheet) {
 }
 
 // The system's default printer, asked over the bounded printer layer first so a missing
-// or stuck print server cannot hold the window.
-QPrinterInfo default_printer_info() {
+// or stuck print server cannot hold the window; Qt is asked only when the server answered.
+QPrinterInfo default_printer_info(const PrintServerFence& fence) {
+    if (!fence.server_answers())
+        return QPrinterInfo();
     const std::string name = make_system_printer_layer()->default_printer();
     if (name.empty())
         return QPrinterInfo();
@@ -86,7 +91,8 @@ double find_best_print_scale(SheetControl& sheet) {
 void use_default_printer_paper(SheetControl& sheet) {
     if (qGuiApp == nullptr)
         return;
-    set_paper_of(sheet, default_printer_info());
+    const PrintServerFence fence;
+    set_paper_of(sheet, default_printer_info(fence));
 }
 
 bool paint_sheet_pages(const SheetControl& sheet, QPagedPaintDevice& device) {
@@ -114,7 +120,9 @@ bool paint_sheet_pages(const SheetControl& sheet, QPagedPaintDevice& device) {
 }
 
 void open_print_preview(SheetControl& sheet, QWidget* parent) {
-    const QPrinterInfo info = default_printer_info();
+    // The dialog's own buttons (page set-up, print) reach the server too.
+    const PrintServerFence fence;
+    const QPrinterInfo info = default_printer_info(fence);
     set_paper_of(sheet, info);
     QPrinter printer = info.isNull() ? QPrinter(QPrinter::HighResolution)
                                      : QPrinter(info, QPrinter::HighResolution);
@@ -130,28 +138,27 @@ void open_print_preview(SheetControl& sheet, QWidget* parent) {
     dialog.exec();
 }
 
-bool print_sheet_directly(SheetControl& sheet) {
-    const QPrinterInfo info = default_printer_info();
-    if (info.isNull()) {
-        std::fputs("qinghe: no default printer to print on\n", stderr);
-        return false;
-    }
-    // A copy count below one asks for nothing to be printed.
+std::string print_sheet_directly(SheetControl& sheet) {
     if (sheet.print_copies() < 1)
-        return false;
+        return "打印数量必须是大于0的整数，没有打印。";
+    const PrintServerFence fence;
+    if (!fence.server_answers())
+        return "打印服务没有应答，没有打印。请检查打印服务（CUPS）是否在运行。";
+    const QPrinterInfo info = default_printer_info(fence);
+    if (info.isNull())
+        return "没有默认打印机，没有打印。请先在“打印机设置”中设置默认打印机。";
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(QString::fromStdString(sheet.sheet_name()));
     printer.setCopyCount(sheet.print_copies());
     prepare_printer(printer, sheet);
-    if (!paint_sheet_pages(sheet, printer)) {
-        std::fprintf(stderr, "qinghe: printing on %s failed\n",
-                     info.printerName().toLocal8Bit().constData());
-        return false;
-    }
-    return true;
+    if (!paint_sheet_pages(sheet, printer))
+        return "打印机“" + info.printerName().toStdString() + "”打印失败。";
+    return {};
 }
 
 std::string write_sheet_xls(const SheetControl& sheet, const QString& path) {
+    if (names_non_regular_file(QFile::encodeName(path).toStdString()))
+        return "it is not a regular file, so it was left as it is";
     std::string error;
     const std::vector<std::uint8_t> bytes = xls_file_of(sheet, &error);
     if (bytes.empty())
@@ -176,8 +183,8 @@ bool export_sheet_xls(const SheetControl& sheet, const QString& path) {
     return error.empty();
 }
 
-void open_with_default_application(const QString& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+bool open_with_default_application(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 }  // namespace qinghe

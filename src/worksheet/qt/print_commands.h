@@ -25,20 +25,25 @@ double find_best_print_scale(SheetControl& sheet);
 void open_print_preview(SheetControl& sheet, QWidget* parent);
 
 // Prints on the default printer without a dialog, with the sheet's copies and name.
-bool print_sheet_directly(SheetControl& sheet);
+// Returns why nothing was printed, in the words the window shows; empty when the job went
+// out.
+std::string print_sheet_directly(SheetControl& sheet);
 
 // Writes an Excel 97-2003 workbook; true when the whole file was written (the reason for a
 // failure goes to stderr).
 bool export_sheet_xls(const SheetControl& sheet, const QString& path);
 
-// The same, handing back why it failed; empty when the whole file was written.
+// The same, handing back why it failed; empty when the whole file was written. Something
+// at `path` that is not a regular file (a device, a FIFO, a folder) is refused and left
+// alone.
 std::string write_sheet_xls(const SheetControl& sheet, const QString& path);
 
-// Opens a file with the desktop's default application for it.
-void open_with_default_application(const QString& path);
+// Opens a file with the desktop's default application for it; false when none took it.
+bool open_with_default_application(const QString& path);
 
-// Puts the default printer's default paper on the sheet, A4 where there is no printer or
-// it names no size. Needs a QGuiApplication; without one the sheet keeps its paper.
+// Puts the default printer's default paper on the sheet, A4 where there is no printer, it
+// names no size or the print server does not answer within its bound. Needs a
+// QGuiApplication; without one the sheet keeps its paper.
 void use_default_printer_paper(SheetControl& sheet);
 
 // Paints every page of the sheet's pagination on `device` at the sheet's paper and

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -11,13 +12,14 @@
 #include <QResizeEvent>
 #include <algorithm>
 #include <cstdint>
-#include <iostream>
 
 #include "core/app_context.h"
 #include "core/number_text.h"
 #include "settings/qt/control_store.h"
 #include "ui/form_controls.h"
 #include "ui/selector_box.h"
+#include "worksheet/output_file.h"
+#include "worksheet/qt/cups_printer_layer.h"
 #include "worksheet/qt/locale_weekdays.h"
 #include "worksheet/qt/print_commands.h"
 #include "worksheet/qt/sheet_view.h"
@@ -127,6 +129,8 @@ PrintSettingsWindow::PrintSettingsWindow(AppContext& context, const QString& set
         services_.clock = system_clock();
     if (services_.records_base.isEmpty())
         services_.records_base = QCoreApplication::applicationDirPath();
+    if (!services_.open_file)
+        services_.open_file = open_with_default_application;
 
     setWindowTitle(QStringLiteral("打印设置"));
     setModal(true);
@@ -209,6 +213,8 @@ void PrintSettingsWindow::connect_handlers() {
 }
 
 void PrintSettingsWindow::fill_printers() {
+    // One bounded question to the server covers both lists below when it is silent.
+    const PrintServerFence fence;
     // The installed printers are added to whatever the settings file restored.
     for (const std::string& name : services_.printers->printer_names())
         printer_box_->addItem(from_utf8(name));
@@ -265,6 +271,8 @@ std::string PrintSettingsWindow::now_text(std::string_view date_picture,
 }
 
 void PrintSettingsWindow::preview() {
+    // One bounded question to the server for the paper of the search and of the preview.
+    const PrintServerFence fence;
     prepare_preview();
     open_print_preview(sheet_, this);
 }
@@ -287,7 +295,9 @@ void PrintSettingsWindow::prepare_preview() {
 
 void PrintSettingsWindow::print_directly() {
     prepare_direct_print();
-    print_sheet_directly(sheet_);
+    const std::string problem = print_sheet_directly(sheet_);
+    if (!problem.empty())
+        tell(QMessageBox::Warning, from_utf8(problem));
 }
 
 void PrintSettingsWindow::prepare_direct_print() {
@@ -300,27 +310,47 @@ void PrintSettingsWindow::prepare_direct_print() {
 
 QString PrintSettingsWindow::prepare_export() {
     const QString folder = services_.records_base + QStringLiteral("/出题记录");
-    QDir().mkpath(folder);
+    if (!QDir().mkpath(folder))
+        return {};
     return folder + u'/' + from_utf8(now_text("yyyy_M_d", "_hh_mm_ss")) + QStringLiteral(".xls");
 }
 
 void PrintSettingsWindow::export_workbook() {
     const QString path = prepare_export();
-    if (export_sheet_xls(sheet_, path))
-        open_with_default_application(path);
-    else
-        std::cerr << "导出失败：" << path.toStdString() << '\n';
+    if (path.isEmpty()) {
+        tell(QMessageBox::Critical, QStringLiteral("导出失败：无法建立文件夹“%1”。")
+                                        .arg(QDir::toNativeSeparators(
+                                            services_.records_base + QStringLiteral("/出题记录"))));
+        return;
+    }
+    const QString shown = QDir::toNativeSeparators(path);
+    if (names_non_regular_file(QFile::encodeName(path).toStdString())) {
+        tell(QMessageBox::Critical,
+             QStringLiteral("导出失败：“%1”不是普通文件，没有改动它。").arg(shown));
+        return;
+    }
+    const std::string error = write_sheet_xls(sheet_, path);
+    if (!error.empty()) {
+        tell(QMessageBox::Critical,
+             QStringLiteral("导出失败：无法写入“%1”。\n原因：%2").arg(shown, from_utf8(error)));
+        return;
+    }
+    if (!services_.open_file(path))
+        tell(QMessageBox::Information,
+             QStringLiteral("已导出到“%1”。\n没有可以打开它的程序。").arg(shown));
+}
+
+void PrintSettingsWindow::tell(QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, QStringLiteral("信息："), text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
 }
 
 void PrintSettingsWindow::set_default_printer() {
     const QString name = printer_box_->currentIndex() < 0 ? QString() : printer_box_->currentText();
     const bool done = services_.printers->set_default_printer(name.toStdString());
-    QMessageBox box(
-        done ? QMessageBox::Information : QMessageBox::Critical, QStringLiteral("信息："),
-        done ? QStringLiteral("默认打印机设置成功！") : QStringLiteral("默认打印机设置失败！"),
-        QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    tell(done ? QMessageBox::Information : QMessageBox::Critical,
+         done ? QStringLiteral("默认打印机设置成功！") : QStringLiteral("默认打印机设置失败！"));
 }
 
 void PrintSettingsWindow::close_sheet() {

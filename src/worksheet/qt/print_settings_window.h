@@ -6,7 +6,9 @@
 // saves the controls.
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "worksheet/format_now.h"
@@ -31,6 +33,8 @@ struct PrintWindowServices {
     std::unique_ptr<PrinterLayer> printers;  // null: make_system_printer_layer()
     Clock clock;                             // empty: the system clock
     QString records_base;                    // holds "出题记录"; empty: the program's folder
+    // Opens an exported file; false when no application took it. Empty: the desktop's.
+    std::function<bool(const QString&)> open_file;
 };
 
 class PrintSettingsWindow : public QDialog {
@@ -53,7 +57,8 @@ class PrintSettingsWindow : public QDialog {
 
     // What the commands do to the sheet before handing it to the printing side: print
     // settings for the preview and the printout; the records folder (created when missing)
-    // and the file path for the current second for the export.
+    // and the file path for the current second for the export, empty when the folder
+    // cannot be made.
     void prepare_preview();
     void prepare_direct_print();
     QString prepare_export();
@@ -70,6 +75,8 @@ class PrintSettingsWindow : public QDialog {
     void fill_printers();
     void close_sheet();
     std::string now_text(std::string_view date_picture, std::string_view time_picture) const;
+    // A message box captioned "信息：", one OK button, no owner, modal for the program.
+    static void tell(QMessageBox::Icon icon, const QString& text);
 
     AppContext& context_;
     QString settings_file_;

@@ -1,5 +1,7 @@
 #include "worksheet/qt/sheet_painter.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -12,7 +14,31 @@ namespace qinghe {
 namespace {
 
 // The faces tried in order before the system's fixed-width face.
-const char* const kPreferredFamilies[] = {"Noto Sans Mono CJK SC", "WenQuanYi Zen Hei Mono"};
+const char* const kPreferredFamilies[] = {"Qinghe Mono CJK SC", "Noto Sans Mono CJK SC",
+                                          "WenQuanYi Zen Hei Mono"};
+const char* const kPreparedFontFiles[] = {"QingheMonoCJKSC-Regular.otf",
+                                          "QingheMonoCJKSC-Bold.otf"};
+
+// Loads the prepared face into the application's fonts once: from a "fonts" folder beside
+// the program, else from the build's.
+void load_prepared_face(const QStringList& installed) {
+    if (installed.contains(SheetFonts::prepared_family()))
+        return;
+    QStringList folders;
+    if (QCoreApplication::instance() != nullptr)
+        folders << QCoreApplication::applicationDirPath() + QStringLiteral("/fonts");
+    folders << QStringLiteral(QINGHE_SHEET_FONT_DIR);
+    for (const QString& folder : folders) {
+        bool loaded = false;
+        for (const char* file : kPreparedFontFiles) {
+            const QString path = folder + u'/' + QString::fromUtf8(file);
+            if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0)
+                loaded = true;
+        }
+        if (loaded)
+            return;
+    }
+}
 
 int pixel_size_of(float point_size) {
     return std::max(1, static_cast<int>(std::lround(point_size * kPixelsPerPoint)));
@@ -73,7 +99,12 @@ Track make_track(const std::vector<int>& listed, int count, SizeFn size) {
 
 }  // namespace
 
+QString SheetFonts::prepared_family() {
+    return QString::fromUtf8(kPreferredFamilies[0]);
+}
+
 SheetFonts::SheetFonts() {
+    load_prepared_face(QFontDatabase::families());
     const QStringList installed = QFontDatabase::families();
     for (const char* name : kPreferredFamilies) {
         const QString family = QString::fromUtf8(name);

@@ -22,9 +22,11 @@ class QPainter;
 
 namespace qinghe {
 
-// The sheet's face: Noto Sans Mono CJK SC when its digits and spaces are exactly half as
-// wide as "━" and "□" (the stacked fractions line up on that), else WenQuanYi Zen Hei
-// Mono, else the system's fixed-width face.
+// The sheet's face: the prepared Qinghe Mono CJK SC (Noto Sans Mono CJK SC with the
+// character-map aliases taken out, loaded from the build's or the program's "fonts"
+// folder), else Noto Sans Mono CJK SC itself, each when its digits and spaces are exactly
+// half as wide as "━" and "□" (the stacked fractions line up on that); else WenQuanYi Zen
+// Hei Mono, else the system's fixed-width face.
 class SheetFonts {
   public:
     SheetFonts();
@@ -32,6 +34,8 @@ class SheetFonts {
     QFont font(float point_size, bool bold) const;
     // True when `family` gives a digit and a space half the width of "━" and "□".
     static bool has_half_width_digits(const QString& family);
+    // The prepared face's family name.
+    static QString prepared_family();
 
   private:
     QString family_;

@@ -1,9 +1,17 @@
 // What the built qinghe-cli writes for --xls and --pdf: the grade layout of a generated
 // batch on one landscape A4 page, and the drill's own column count in the workbook.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
 
 #include "worksheet/export/tool_runner.h"
 #include "worksheet/export/xls_reader.h"
+#include "worksheet/format_now.h"
+#include "worksheet/print/silent_print_server.h"
 
 namespace qinghe {
 namespace {
@@ -56,6 +64,81 @@ TEST(CliFiles, DrillLaysOutItsColumnCount) {
     EXPECT_EQ(dump.cells.at({1, 3}).text, "11");
     EXPECT_EQ(dump.cells.at({1, 6}).text, "21");
     EXPECT_EQ(dump.cells.count({11, 0}), 0u);
+}
+
+// The PDF's text layer gives back the heading as drawn, weekday name included.
+TEST(CliFiles, PdfTextReadsBackUnderAChineseLocale) {
+    TempDir dir;
+    const std::string pdf = dir.file("drill.pdf");
+    const testing::ToolRun run =
+        run_tool({kCli, "drill", "--count", "100", "--seed", "2", "--format", "text", "--pdf", pdf},
+                 120, {"CUPS_SERVER=" + dir.file("no-cupsd.sock"), "LC_ALL=", "LANG=zh_CN.UTF-8"});
+    ASSERT_EQ(run.exit_status, 0) << run.output;
+    const testing::ToolRun text = run_tool({"pdftotext", pdf, "-"}, 30);
+    if (text.exit_status == -1)
+        GTEST_SKIP() << "poppler-utils is not installed";
+    for (const char* part : {"题目数：100", "用时：", "日期："})
+        EXPECT_NE(text.output.find(part), std::string::npos) << part << " in\n" << text.output;
+    // Today's weekday, or yesterday's when the run crossed midnight.
+    const WeekdayNames names = chinese_weekday_names();
+    const std::time_t now = std::time(nullptr);
+    std::tm today{};
+    localtime_r(&now, &today);
+    const std::string& name = names.full[(today.tm_wday + 6) % 7];  // the names start Monday
+    const std::string& before = names.full[(today.tm_wday + 5) % 7];
+    EXPECT_TRUE(text.output.find(name) != std::string::npos ||
+                text.output.find(before) != std::string::npos)
+        << name << " in\n"
+        << text.output;
+}
+
+// A print server that takes the connection and never answers costs one bounded probe.
+TEST(CliFiles, PdfComesBackOnLandscapeA4WhenThePrintServerIsSilent) {
+    TempDir dir;
+    const testing::SilentPrintServer server(dir.file("silent.sock"));
+    ASSERT_TRUE(server.listening());
+    const std::string pdf = dir.file("drill.pdf");
+    const auto start = std::chrono::steady_clock::now();
+    const testing::ToolRun run = run_tool({kCli, "drill", "--count", "5", "--pdf", pdf}, 60,
+                                          {"CUPS_SERVER=" + server.path()});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+    ASSERT_EQ(run.exit_status, 0) << run.output;
+    const testing::ToolRun info = run_tool({"pdfinfo", pdf}, 30);
+    if (info.exit_status == -1)
+        GTEST_SKIP() << "poppler-utils is not installed";
+    EXPECT_NE(info.output.find("842 x 595 pts (A4)"), std::string::npos) << info.output;
+}
+
+// Something at the file name that is not a regular file is refused and left as it is:
+// written as root, it would otherwise be replaced by a regular file.
+TEST(CliFiles, RefusesToWriteOverWhatIsNoRegularFile) {
+    TempDir dir;
+    const std::string fifo = dir.file("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string device = dir.file("full");  // a node like /dev/full, when allowed
+    const bool have_device = mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 7)) == 0;
+    std::filesystem::create_directory(dir.file("folder"));
+
+    struct Case {
+        const char* flag;
+        std::string target;
+        std::filesystem::file_type type;
+    };
+    std::vector<Case> cases = {
+        {"--xls", fifo, std::filesystem::file_type::fifo},
+        {"--pdf", fifo, std::filesystem::file_type::fifo},
+        {"--xls", dir.file("folder"), std::filesystem::file_type::directory}};
+    if (have_device) {
+        cases.push_back({"--xls", device, std::filesystem::file_type::character});
+        cases.push_back({"--pdf", device, std::filesystem::file_type::character});
+    }
+    for (const Case& c : cases) {
+        const testing::ToolRun run =
+            run_cli(dir, {"drill", "--count", "5", "--format", "text", c.flag, c.target});
+        EXPECT_EQ(run.exit_status, 2) << c.flag << " " << c.target << "\n" << run.output;
+        EXPECT_NE(run.output.find("not a regular file"), std::string::npos) << run.output;
+        EXPECT_EQ(std::filesystem::symlink_status(c.target).type(), c.type) << c.target;
+    }
 }
 
 }  // namespace

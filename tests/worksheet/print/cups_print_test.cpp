@@ -39,7 +39,7 @@ TEST(PrivateCupsChild, SetsTheDefaultAndPrintsTwoCopies) {
     find_best_print_scale(sample.sheet);
     sample.sheet.set_print_copies(2);
     sample.sheet.set_sheet_name(0, "2019125_1439");
-    ASSERT_TRUE(print_sheet_directly(sample.sheet));
+    ASSERT_EQ(print_sheet_directly(sample.sheet), "");
     testing::write_text(std::string(out) + "/expected_pages",
                         std::to_string(sample.sheet.print_page_count(0)));
 }
@@ -75,9 +75,7 @@ TEST(PrivateCups, PrintsTwoCopiesOfAWorksheet) {
     const testing::ToolRun text =
         testing::run_tool({"pdftotext", "-layout", cupsd.output_file(), "-"}, 30);
     ASSERT_EQ(text.exit_status, 0) << text.output;
-    // The CJK face shares some glyphs with the Kangxi radicals, and text extraction may
-    // give 目 and 日 as those; the checks use characters that map one way only.
-    const std::string heading = "数：100 姓名：";
+    const std::string heading = "题目数：100 姓名：";
     EXPECT_NE(text.output.find(heading), std::string::npos) << text.output;
     EXPECT_NE(text.output.find("2019/12/5 星期四 14:03:09"), std::string::npos);
     EXPECT_NE(text.output.find(testing::sample_question(57)), std::string::npos);

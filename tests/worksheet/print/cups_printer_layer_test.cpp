@@ -4,41 +4,30 @@
 
 #include <cups/cups.h>
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <chrono>
+#include <memory>
 
 #include "worksheet/export/tool_runner.h"
+#include "worksheet/print/silent_print_server.h"
 
 namespace qinghe {
 namespace {
 
 class ServerPointedAt : public ::testing::Test {
   protected:
-    void TearDown() override {
-        cupsSetServer(nullptr);
-        if (listener_ >= 0)
-            close(listener_);
-    }
+    void TearDown() override { cupsSetServer(nullptr); }
 
     void point_at(const std::string& socket_path) { cupsSetServer(socket_path.c_str()); }
 
-    // A socket that queues connections but never reads or answers them.
     std::string silent_server() {
-        const std::string path = dir_.file("silent.sock");
-        listener_ = socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        path.copy(address.sun_path, sizeof address.sun_path - 1);
-        EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        EXPECT_EQ(listen(listener_, 16), 0);
-        return path;
+        silent_ = std::make_unique<testing::SilentPrintServer>(dir_.file("silent.sock"));
+        EXPECT_TRUE(silent_->listening());
+        return silent_->path();
     }
 
     testing::TempDir dir_;
-    int listener_ = -1;
+    std::unique_ptr<testing::SilentPrintServer> silent_;
 };
 
 void expect_nothing_within(CupsPrinterLayer& printers, std::chrono::seconds bound) {

@@ -43,11 +43,42 @@ TEST(SheetPdf, EveryPageOfThePaginationOnItsPaperWithTheSheetTexts) {
 
     const testing::ToolRun first = run_tool({"pdftotext", "-f", "1", "-l", "1", path, "-"}, 30);
     ASSERT_EQ(first.exit_status, 0);
-    EXPECT_NE(first.output.find("数：100 姓名："), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("题目数：100 姓名："), std::string::npos) << first.output;
     EXPECT_NE(first.output.find(testing::sample_question(1)), std::string::npos) << first.output;
     const testing::ToolRun all = run_tool({"pdftotext", path, "-"}, 30);
     EXPECT_NE(all.output.find(testing::sample_question(100)), std::string::npos);
     EXPECT_NE(all.output.find(testing::sample_answer(100)), std::string::npos);
+}
+
+// Characters whose glyph the face shares with a look-alike (一 and the Kangxi radical
+// U+2F00, ／ and the division slash, ...) read back as the characters drawn, in both weights.
+TEST(SheetPdf, TextReadsBackAsTheCharactersDrawn) {
+    TempDir dir;
+    SheetControl sheet(std::make_shared<QtTextMeasurer>());
+    sheet.create_in_frame(0, 0, 880, 512, 5);
+    sheet.set_column_count(3, 0);
+    sheet.set_row_count(3, 0);
+    const std::vector<std::string> texts = {"题目数：100", "用时：",   "日期：",       "星期一",
+                                            "星期二",      "一二三十", "（1）／～〈〉"};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        sheet.set_cell_text(1 + static_cast<int>(i % 3), 1 + static_cast<int>(i / 3), 0, texts[i]);
+    for (bool bold : {false, true}) {
+        for (int column = 1; column <= 3; ++column)
+            sheet.format_column_font_style(column, bold ? kFontBold : kFontNormal);
+        sheet.fit_columns({});
+        const std::string path = dir.file(bold ? "bold.pdf" : "regular.pdf");
+        {
+            QPdfWriter writer(QString::fromStdString(path));
+            ASSERT_TRUE(paint_sheet_pages(sheet, writer));
+        }
+        const testing::ToolRun text = run_tool({"pdftotext", path, "-"}, 30);
+        if (text.exit_status == -1)
+            GTEST_SKIP() << "poppler-utils is not installed";
+        for (const std::string& drawn : texts)
+            EXPECT_NE(text.output.find(drawn), std::string::npos)
+                << drawn << (bold ? " bold" : "") << " in\n"
+                << text.output;
+    }
 }
 
 TEST(SheetPdf, HiddenAnswersAreNotPrinted) {

@@ -1,5 +1,8 @@
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -280,6 +283,64 @@ TEST_F(PrintWindowTest, ExportGoesIntoTheRecordsFolderNamedByTheSecond) {
     EXPECT_EQ(path, folder.path() + QStringLiteral("/出题记录/2019_12_5_14_03_09.xls"));
     EXPECT_TRUE(QDir(folder.path() + QStringLiteral("/出题记录")).exists());
     EXPECT_EQ(window->prepare_export(), path);  // the same second, the same name
+}
+
+// What a command's message box said; empty when none appeared.
+QString message_of(QPushButton* button) {
+    QString said;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("信息："));
+            said = box->text();
+            box->close();
+        }
+    });
+    poll.start(10);
+    button->click();
+    return said;
+}
+
+TEST_F(PrintWindowTest, ExportTellsWhatWentWrongAndWhereTheFileIs) {
+    pend_grade(5);
+    auto window = open();
+    auto* button = child<QPushButton>(window.get(), "按钮_导出execl");
+    const QString records = folder.path() + QStringLiteral("/出题记录");
+    const QString path = records + QStringLiteral("/2019_12_5_14_03_09.xls");
+
+    // Opened by an application: no message.
+    EXPECT_EQ(message_of(button), QString());
+    EXPECT_EQ(opened, QStringList{path});
+
+    // Written, but nothing opens it: the message names the file.
+    opens = false;
+    EXPECT_TRUE(message_of(button).contains(path)) << path.toStdString();
+    EXPECT_TRUE(QFileInfo(path).isFile());
+
+    // Something that is no regular file stands where the file goes: left alone.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QString said = message_of(button);
+    EXPECT_TRUE(said.contains(QStringLiteral("不是普通文件"))) << said.toStdString();
+    EXPECT_EQ(QFileInfo(path).isFile(), false);
+    EXPECT_TRUE(QFileInfo::exists(path));
+
+    // The records folder cannot be made.
+    ASSERT_TRUE(QDir(records).removeRecursively());
+    QFile blocker(records);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    said = message_of(button);
+    EXPECT_TRUE(said.contains(QStringLiteral("导出失败"))) << said.toStdString();
+    EXPECT_EQ(opened.size(), 2);
+}
+
+TEST_F(PrintWindowTest, DirectPrintOfNoCopiesSaysSo) {
+    pend_grade(5);
+    auto window = open();
+    child<QLineEdit>(window.get(), "编辑框_打印数量")->setText(QStringLiteral("0"));
+    const QString said = message_of(child<QPushButton>(window.get(), "按钮_打印"));
+    EXPECT_TRUE(said.contains(QStringLiteral("打印数量"))) << said.toStdString();
 }
 
 TEST_F(PrintWindowTest, DefaultPrinterResultIsShownInAMessageBox) {

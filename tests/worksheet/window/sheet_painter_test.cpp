@@ -13,9 +13,31 @@
 namespace qinghe {
 namespace {
 
+// The prepared face draws exactly what Noto Sans Mono CJK SC draws, in both weights.
+TEST(SheetFonts, ThePreparedFaceLooksLikeTheNotoFace) {
+    SheetFonts fonts;
+    ASSERT_EQ(fonts.family(), SheetFonts::prepared_family());
+    const QString text = QStringLiteral("题目数：100 用时：日期：星期一二 3━□÷×（）");
+    for (bool bold : {false, true}) {
+        auto draw = [&](const QString& family) {
+            QImage image(900, 60, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            QFont font(family);
+            font.setPixelSize(32);
+            font.setBold(bold);
+            painter.setFont(font);
+            painter.drawText(4, 44, text);
+            return image;
+        };
+        const QImage prepared = draw(fonts.family());
+        EXPECT_EQ(prepared, draw(QStringLiteral("Noto Sans Mono CJK SC"))) << bold;
+        EXPECT_NE(prepared, draw(QStringLiteral("DejaVu Sans Mono"))) << bold;
+    }
+}
+
 TEST(SheetFonts, TheSheetFaceHasHalfWidthDigitsAndSpaces) {
     SheetFonts fonts;
-    EXPECT_EQ(fonts.family(), QStringLiteral("Noto Sans Mono CJK SC"));
     EXPECT_TRUE(SheetFonts::has_half_width_digits(fonts.family()));
     EXPECT_FALSE(SheetFonts::has_half_width_digits(QStringLiteral("DejaVu Sans")));
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -79,6 +80,10 @@ class PrintWindowTest : public ::testing::Test {
             std::make_unique<FakePrinters>(std::move(printers), std::move(current), accept, &calls);
         services.clock = fixed_clock(kThursday);
         services.records_base = folder.path();
+        services.open_file = [this](const QString& path) {
+            opened.push_back(path);
+            return opens;
+        };
         return std::make_unique<PrintSettingsWindow>(context, settings_file(), std::move(services));
     }
 
@@ -92,6 +97,8 @@ class PrintWindowTest : public ::testing::Test {
     QTemporaryDir folder;
     AppContext context;
     PrinterCalls calls;
+    QStringList opened;  // the exported files handed to an application
+    bool opens = true;   // whether one took them
 };
 
 // Runs `inspect` on the first application-modal widget that appears, then closes it.
