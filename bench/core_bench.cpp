@@ -1,6 +1,7 @@
 // Speed of the core services the generators lean on.
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <string>
 
 #include "core/expression_evaluator.h"
@@ -24,25 +25,45 @@ void BM_EvalExpression(benchmark::State& state) {
 }
 BENCHMARK(BM_EvalExpression);
 
-void BM_PatternReorder(benchmark::State& state) {
-    qinghe::PatternMatcher matcher;
-    const std::string subject = "15-3+20-7";
-    for (auto _ : state) {
-        matcher.execute("\\-\\d+", subject);
-        benchmark::DoNotOptimize(matcher.match_count());
-    }
-}
-BENCHMARK(BM_PatternReorder);
+// Every pattern the generators and the drill run, on a subject of the kind they see; the
+// figure is per execute and read of the groups, one match each.
+struct PatternCase {
+    const char* name;
+    const char* pattern;
+    const char* subject;
+};
 
-// The grade-two form with alternatives and eight groups, on a subject matching the second.
-void BM_PatternGradeTwoAlternatives(benchmark::State& state) {
+constexpr PatternCase kPatternCases[] = {
+    {"drill_reorder", "\\-\\d+", "15-3+20-7"},
+    {"grade3_middle_zero", "[1-9][0][0-9]", "3405"},
+    {"grade4_places", "\\d\\d\\.(\\d)(\\d)", "12.34"},
+    {"grade2_sum", "(\\d)(\\d)\\+(\\d)(\\d)", "35+47"},
+    {"grade2_difference", "(\\d)(\\d)\\-(\\d)(\\d)", "75-28"},
+    {"grade2_sum_difference", "(\\d)(\\d)\\+(\\d)(\\d)\\-(\\d)(\\d)", "35+47-12"},
+    {"grade2_two_differences", "(\\d)(\\d)\\-(\\d)(\\d)\\-(\\d)(\\d)", "95-21-30"},
+    {"grade2_sum_or_difference", "(\\d)(\\d)\\+(\\d)(\\d)|(\\d)(\\d)\\-(\\d)(\\d)", "52-31"},
+    {"grade2_product", "(\\d)\\*(\\d)", "3*4"},
+    {"grade2_product_then",
+     "(\\d)\\*(\\d)\\+(\\d)(\\d)|(\\d)\\*(\\d)\\-(\\d)(\\d)|(\\d)\\*(\\d)\\+(\\d)|(\\d)\\*(\\d)\\-("
+     "\\d)",
+     "3*4-5"},
+    {"grade2_fill_in_product", "(\\d)×(\\d)=\\d+", "3×4=12"},
+};
+
+void BM_GeneratorPattern(benchmark::State& state) {
+    const PatternCase& c = kPatternCases[state.range(0)];
+    state.SetLabel(c.name);
     qinghe::PatternMatcher matcher;
     for (auto _ : state) {
-        matcher.execute("(\\d)(\\d)\\+(\\d)(\\d)|(\\d)(\\d)\\-(\\d)(\\d)", "52-31");
-        benchmark::DoNotOptimize(matcher.submatch_text(1, 5));
+        matcher.execute(c.pattern, c.subject);
+        for (int group = 1; group <= matcher.submatch_count(); ++group)
+            benchmark::DoNotOptimize(matcher.submatch_text(1, group));
+        benchmark::DoNotOptimize(matcher.match_text(1));
     }
 }
-BENCHMARK(BM_PatternGradeTwoAlternatives);
+BENCHMARK(BM_GeneratorPattern)
+    ->DenseRange(0, static_cast<int>(std::size(kPatternCases)) - 1)
+    ->Unit(benchmark::kNanosecond);
 
 void BM_DrillDefaultBatch(benchmark::State& state) {
     qinghe::RandomEngine random(1);

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config libpcre2-dev
     qt6-base-dev libcups2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-cjk python3-fonttools xvfb xauth xdotool x11-utils python3

@@ -12,7 +12,7 @@
 //   inline_text.h          the one-line form of a question and its answer
 //   multi_replace.h        ordered replacement of (find, replacement) pairs over UTF-8
 //   expression_evaluator.h arithmetic evaluation with script-style number texts
-//   pattern_matcher.h      ECMAScript matching; pattern_program.h is its compact engine
+//   pattern_matcher.h      ECMAScript-style matching over PCRE2
 //   four_ops_drill.h       the free four-operations drill and its settings check
 //   app_context.h          the process-wide state created at start-up
 
