@@ -1,5 +1,6 @@
 #include "core/expression_evaluator.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -161,14 +162,36 @@ class Parser {
         }
         double value = 0;
         const auto result = std::from_chars(text_.data() + start, text_.data() + pos_, value);
-        if (result.ec == std::errc::result_out_of_range) {
-            // Too many digits for a double: the script language reads them as Infinity or 0.
-            const bool tiny = text_.substr(start, pos_ - start).find("e-") != std::string::npos;
-            return tiny ? 0.0 : HUGE_VAL;
-        }
+        if (result.ec == std::errc::result_out_of_range)
+            return decimal_order(text_.substr(start, pos_ - start)) < 0 ? 0.0 : HUGE_VAL;
         if (result.ec != std::errc{})
             return std::nullopt;
         return value;
+    }
+
+    // The power of ten of a literal's leading digit ("0.05e3" gives 1). A literal beyond a
+    // double's range becomes 0 when that power is negative and Infinity otherwise, as the
+    // script language reads it, whatever letter case or digits spell it.
+    static long decimal_order(std::string_view literal) {
+        const std::size_t marker = literal.find_first_of("eE");
+        const std::string_view mantissa = literal.substr(0, marker);
+        const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+        const std::size_t first = mantissa.find_first_of("123456789");
+        if (first == std::string_view::npos)
+            return 0;
+        long order = first < point ? static_cast<long>(point - first) - 1
+                                   : -static_cast<long>(first - point);
+        if (marker != std::string_view::npos) {
+            std::string_view exponent = literal.substr(marker + 1);
+            const bool negative = !exponent.empty() && exponent.front() == '-';
+            if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+'))
+                exponent.remove_prefix(1);
+            long magnitude = 0;
+            for (const char digit : exponent)  // saturates far beyond any double's range
+                magnitude = std::min(magnitude * 10 + (digit - '0'), 1'000'000'000L);
+            order += negative ? -magnitude : magnitude;
+        }
+        return order;
     }
 
     std::string_view text_;

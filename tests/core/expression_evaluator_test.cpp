@@ -43,6 +43,20 @@ INSTANTIATE_TEST_SUITE_P(
                       EvalCase{"1.2.3", ""}, EvalCase{"3a", ""}, EvalCase{"1|2", ""},
                       EvalCase{"17×5", ""}, EvalCase{"1e", ""}, EvalCase{"()", ""}));
 
+// Literals beyond a double's range: underflow reads as 0 and overflow as Infinity (which
+// renders as no result), decided by the value whatever the spelling.
+INSTANTIATE_TEST_SUITE_P(
+    OutOfRangeLiterals, Eval,
+    ::testing::Values(EvalCase{"1E-400", "0"}, EvalCase{"1e-400", "0"}, EvalCase{"1/1E-400", ""},
+                      EvalCase{"1/1e-400", ""}, EvalCase{"1E-400+7", "7"},
+                      EvalCase{"0.001e-322", "0"}, EvalCase{"2e-324", "0"},
+                      EvalCase{"3e-324", "5e-324"}, EvalCase{"1000e-326", "1e-323"},
+                      EvalCase{"0.0000e-400", "0"}, EvalCase{"1.8e308", ""},
+                      EvalCase{"1E400-1", ""}, EvalCase{"0.00001e313", "1e+308"},
+                      EvalCase{"0.00001e314", ""}, EvalCase{"100000e-330", "0"},
+                      EvalCase{"1e-99999999999999999999", "0"},
+                      EvalCase{"1/1e-99999999999999999999", ""}));
+
 TEST(Eval, DeepNestingIsRefusedNotOverflowed) {
     const ExpressionEvaluator evaluator;
     EXPECT_EQ(evaluator.eval(std::string(100000, '(') + "1" + std::string(100000, ')')), "");
