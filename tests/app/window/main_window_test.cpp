@@ -305,11 +305,11 @@ TEST_F(MainWindowTest, DamagedSettingsFileLeavesTheDefaults) {
         QFile file(file_);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         // [选择框] with a broken value, a stray NUL and a selector value of garbage.
-        file.write(
-            QByteArray("\xFF\xFE\x00garbage\n[\xD1\xA1\xD4\xF1\xBF\xF2]\n"
-                       "\xD1\xA1\xD4\xF1\xBF\xF2_\xBC\xD3=\x81\n"
-                       "[\xD7\xE9\xBA\xCF\xBF\xF2]\n\x81\x40\x81",
-                       49));
+        static constexpr char kDamaged[] =
+            "\xFF\xFE\x00garbage\n[\xD1\xA1\xD4\xF1\xBF\xF2]\n"
+            "\xD1\xA1\xD4\xF1\xBF\xF2_\xBC\xD3=\x81\n"
+            "[\xD7\xE9\xBA\xCF\xBF\xF2]\n\x81\x40\x81";
+        file.write(QByteArray(kDamaged, sizeof kDamaged - 1));
     }
     auto window = open_window();
     EXPECT_TRUE(control<QCheckBox>(window.get(), "选择框_加")->isChecked());

@@ -223,8 +223,8 @@ TEST_F(ControlStore, HandWrittenValuesAndEdgeTexts) {
 }
 
 TEST_F(ControlStore, CorruptOrMissingFileLeavesTheDefaults) {
-    for (const QByteArray& bytes :
-         {QByteArray("\xFF\xFE\x00\x01garbage\n[\x81]\n=\n\x81\x81=\x81", 24), QByteArray()}) {
+    static constexpr char kDamaged[] = "\xFF\xFE\x00\x01garbage\n[\x81]\n=\n\x81\x81=\x81";
+    for (const QByteArray& bytes : {QByteArray(kDamaged, sizeof kDamaged - 1), QByteArray()}) {
         write_bytes(file_, bytes);
         SampleWindow sample;
         sample.add_box->setChecked(true);
