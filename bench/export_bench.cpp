@@ -28,15 +28,15 @@ void lay_out_hundred(SheetControl& sheet) {
             {"", std::to_string(i) + " + " + std::to_string(b) + " =", std::to_string(i + b), ""});
     }
     sheet.create_in_frame(0, 0, 880, 512, 5);
-    sheet.set_column_count(kSheetColumns, 0);
-    sheet.set_row_count(kSheetRows, 0);
+    sheet.set_column_count(kSheetColumns);
+    sheet.set_row_count(kSheetRows);
     LayoutLists lists;
     lay_out_worksheet(sheet, list, kGradeQuestionsPerColumn, LayoutKind::grade, SheetOptions{},
                       lists);
     write_heading(sheet, heading_text(100, format_now("yyyy/M/d dddd", " hh:mm:ss",
                                                       fixed_clock({2019, 12, 5, 14, 3, 9}),
                                                       chinese_weekday_names())));
-    sheet.set_print_option(1, 0);
+    sheet.set_print_option(true, false);
 }
 
 void BM_ExportHundredQuestionsToBytes(benchmark::State& state) {

@@ -67,12 +67,12 @@ void BM_LayOutHundredQuestions(benchmark::State& state) {
     for (auto _ : state) {
         SheetControl sheet(measurer);
         sheet.create_in_frame(0, 0, 880, 512, 5);
-        sheet.set_column_count(kSheetColumns, 0);
-        sheet.set_row_count(kSheetRows, 0);
+        sheet.set_column_count(kSheetColumns);
+        sheet.set_row_count(kSheetRows);
         LayoutLists lists;
         lay_out_worksheet(sheet, questions, 25, LayoutKind::four_ops, SheetOptions{}, lists);
         write_heading(sheet, heading_text(100, "2019/12/5 星期四 14:03:09"));
-        benchmark::DoNotOptimize(sheet.column_width(1, 2, 0));
+        benchmark::DoNotOptimize(sheet.column_width(2));
     }
 }
 BENCHMARK(BM_LayOutHundredQuestions)->Unit(benchmark::kMillisecond);
@@ -81,12 +81,12 @@ void BM_PaintFullSheetView(benchmark::State& state) {
     SheetFonts fonts;
     SheetControl sheet(std::make_shared<QtTextMeasurer>(fonts));
     sheet.create_in_frame(0, 0, 880, 512, 5);
-    sheet.set_column_count(kSheetColumns, 0);
-    sheet.set_row_count(kSheetRows, 0);
+    sheet.set_column_count(kSheetColumns);
+    sheet.set_row_count(kSheetRows);
     for (int row = 1; row <= kSheetRows; ++row)
         for (int column = 1; column <= kSheetColumns; ++column)
-            sheet.set_cell_text(column, row, 0, to_text(row * column));
-    sheet.set_range_border(1, 1, 50, 50, 0, kBorderThin, -1);
+            sheet.set_cell_text(column, row, to_text(row * column));
+    sheet.set_range_border(1, 1, 50, 50, kBorderThin, -1);
     SheetView view(sheet, fonts);
     view.resize(880, 512);
     QImage image(880, 512, QImage::Format_RGB32);

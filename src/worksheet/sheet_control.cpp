@@ -57,15 +57,17 @@ std::vector<std::pair<std::size_t, std::size_t>> cut_into_runs(const std::vector
 
 }  // namespace
 
-HorizontalAlignment horizontal_alignment(int code) {
+HorizontalAlignment horizontal_alignment(CellAlignment alignment) {
+    const int code = static_cast<int>(alignment);
     if (code & 4)
         return HorizontalAlignment::centre;
-    if (code & 2 && code != kAlignGeneral)
+    if (code & 2 && alignment != CellAlignment::general)
         return HorizontalAlignment::right;
     return HorizontalAlignment::left;
 }
 
-VerticalAlignment vertical_alignment(int code) {
+VerticalAlignment vertical_alignment(CellAlignment alignment) {
+    const int code = static_cast<int>(alignment);
     if (code & 8)
         return VerticalAlignment::top;
     if (code & 16)
@@ -88,7 +90,7 @@ void SheetControl::create_in_frame(int, int, int, int, int border_kind) {
     row_hidden_.clear();
     merges_.clear();
     grid_lines_ = true;
-    orientation_ = 0;
+    orientation_ = PrintOrientation::portrait;
     margins_ = PrintMargins{};
     centre_horizontally_ = false;
     centre_vertically_ = false;
@@ -145,29 +147,29 @@ void SheetControl::resize(int columns, int rows) {
     merges_ = std::move(kept);
 }
 
-void SheetControl::set_column_count(int count, int sheet) {
-    if (!valid_sheet(sheet))
+void SheetControl::set_column_count(int count) {
+    if (!created_)
         return;
     resize(count, rows_);
     changed();
 }
 
-void SheetControl::set_row_count(int count, int sheet) {
-    if (!valid_sheet(sheet))
+void SheetControl::set_row_count(int count) {
+    if (!created_)
         return;
     resize(columns_, count);
     changed();
 }
 
-int SheetControl::column_count(int sheet) const {
-    return valid_sheet(sheet) ? columns_ : 0;
+int SheetControl::column_count() const {
+    return created_ ? columns_ : 0;
 }
-int SheetControl::row_count(int sheet) const {
-    return valid_sheet(sheet) ? rows_ : 0;
+int SheetControl::row_count() const {
+    return created_ ? rows_ : 0;
 }
 
-void SheetControl::insert_rows(int first_row, int count, int sheet) {
-    if (!valid_sheet(sheet) || count <= 0 || first_row < 1 || first_row > rows_ + 1)
+void SheetControl::insert_rows(int first_row, int count) {
+    if (!created_ || count <= 0 || first_row < 1 || first_row > rows_ + 1)
         return;
     int old_rows = rows_;
     resize(columns_, rows_ + count);
@@ -194,48 +196,40 @@ void SheetControl::insert_rows(int first_row, int count, int sheet) {
     changed();
 }
 
-void SheetControl::set_cell_text(int column, int row, int sheet, const std::string& text) {
-    if (sheet != 0)
-        return;
+void SheetControl::set_cell_text(int column, int row, const std::string& text) {
     if (SheetCell* target = mutable_cell(column, row)) {
         target->text = text;
         changed();
     }
 }
 
-void SheetControl::set_cell_style(int column, int row, int sheet, int code) {
-    if (sheet != 0)
-        return;
+void SheetControl::set_cell_style(int column, int row, int code) {
     if (SheetCell* target = mutable_cell(column, row)) {
         target->style = code;
         changed();
     }
 }
 
-void SheetControl::set_cell_alignment(int column, int row, int sheet, int code) {
-    if (sheet != 0)
-        return;
+void SheetControl::set_cell_alignment(int column, int row, CellAlignment alignment) {
     if (SheetCell* target = mutable_cell(column, row)) {
-        target->alignment = code;
+        target->alignment = alignment;
         changed();
     }
 }
 
-void SheetControl::set_cell_font_style(int column, int row, int sheet, int style) {
-    if (sheet != 0)
-        return;
+void SheetControl::set_cell_font_style(int column, int row, int style) {
     if (SheetCell* target = mutable_cell(column, row)) {
         target->font_style = style;
         changed();
     }
 }
 
-void SheetControl::set_cell_font_size(int column, int row, int sheet, float size) {
+void SheetControl::set_cell_font_size(int column, int row, float size) {
     // A size of zero or below (a selector text that is no number) would draw nothing.
-    if (sheet != 0 || !(size > 0.0f))
+    if (!(size > 0.0f))
         return;
     if (SheetCell* target = mutable_cell(column, row)) {
-        target->font_size = size;
+        target->font_size = std::min(size, kMaxFontSize);
         changed();
     }
 }
@@ -244,8 +238,8 @@ const SheetCell& SheetControl::cell(int column, int row) const {
     return in_sheet(column, row) ? cells_[cell_index(column, row)] : kEmptyCell;
 }
 
-const std::string& SheetControl::cell_text(int column, int row, int sheet) const {
-    return sheet == 0 && in_sheet(column, row) ? cells_[cell_index(column, row)].text : kEmptyText;
+const std::string& SheetControl::cell_text(int column, int row) const {
+    return in_sheet(column, row) ? cells_[cell_index(column, row)].text : kEmptyText;
 }
 
 void SheetControl::merge_cells(int first_column, int first_row, int last_column, int last_row) {
@@ -278,28 +272,28 @@ const CellRange* SheetControl::merge_at(int column, int row) const {
     return nullptr;
 }
 
-void SheetControl::set_column_width(int, int width, int column, int sheet) {
-    if (!valid_sheet(sheet) || column < 1 || column > columns_)
+void SheetControl::set_column_width(int column, int width) {
+    if (!created_ || column < 1 || column > columns_)
         return;
-    column_widths_[column - 1] = std::max(width, 0);
+    column_widths_[column - 1] = std::clamp(width, 0, kMaxColumnWidth);
     changed();
 }
 
-void SheetControl::set_row_height(int, int height, int row, int sheet) {
-    if (!valid_sheet(sheet) || row < 1 || row > rows_)
+void SheetControl::set_row_height(int row, int height) {
+    if (!created_ || row < 1 || row > rows_)
         return;
-    row_heights_[row - 1] = std::max(height, 0);
+    row_heights_[row - 1] = std::clamp(height, 0, kMaxRowHeight);
     changed();
 }
 
-int SheetControl::column_width(int, int column, int sheet) const {
-    if (!valid_sheet(sheet) || column < 1 || column > columns_)
+int SheetControl::column_width(int column) const {
+    if (!created_ || column < 1 || column > columns_)
         return 0;
     return column_widths_[column - 1];
 }
 
-int SheetControl::row_height(int, int row, int sheet) const {
-    if (!valid_sheet(sheet) || row < 1 || row > rows_)
+int SheetControl::row_height(int row) const {
+    if (!created_ || row < 1 || row > rows_)
         return 0;
     return row_heights_[row - 1];
 }
@@ -394,16 +388,16 @@ bool SheetControl::row_hidden(int row) const {
     return created_ && row >= 1 && row <= rows_ && row_hidden_[row - 1];
 }
 
-void SheetControl::show_grid_lines(int on, int sheet) {
-    if (!valid_sheet(sheet))
+void SheetControl::show_grid_lines(bool on) {
+    if (!created_)
         return;
-    grid_lines_ = on != 0;
+    grid_lines_ = on;
     changed();
 }
 
 void SheetControl::set_range_border(int first_column, int first_row, int last_column, int last_row,
-                                    int sheet, int style, int) {
-    if (!valid_sheet(sheet))
+                                    int style, int) {
+    if (!created_)
         return;
     first_column = std::max(first_column, 1);
     first_row = std::max(first_row, 1);
@@ -415,37 +409,37 @@ void SheetControl::set_range_border(int first_column, int first_row, int last_co
     changed();
 }
 
-void SheetControl::format_column_alignment(int column, int code) {
-    for (int row = 1; row <= row_count(0); ++row)
-        set_cell_alignment(column, row, 0, code);
+void SheetControl::format_column_alignment(int column, CellAlignment alignment) {
+    for (int row = 1; row <= row_count(); ++row)
+        set_cell_alignment(column, row, alignment);
 }
 
 void SheetControl::format_column_font_style(int column, int style) {
-    for (int row = 1; row <= row_count(0); ++row)
-        set_cell_font_style(column, row, 0, style);
+    for (int row = 1; row <= row_count(); ++row)
+        set_cell_font_style(column, row, style);
 }
 
 void SheetControl::format_column_font_size(int column, float size) {
-    for (int row = 1; row <= row_count(0); ++row)
-        set_cell_font_size(column, row, 0, size);
+    for (int row = 1; row <= row_count(); ++row)
+        set_cell_font_size(column, row, size);
 }
 
 void SheetControl::fit_rows(const std::vector<int>& excluded) {
-    for (int row = 1; row <= row_count(0); ++row)
+    for (int row = 1; row <= row_count(); ++row)
         if (!contains_value(excluded, row))
-            set_row_height(1, fitted_row_height(row), row, 0);
+            set_row_height(row, fitted_row_height(row));
 }
 
 void SheetControl::fit_columns(const std::vector<int>& excluded) {
-    for (int column = 1; column <= column_count(0); ++column)
+    for (int column = 1; column <= column_count(); ++column)
         if (!contains_value(excluded, column))
-            set_column_width(1, fitted_column_width(column), column, 0);
+            set_column_width(column, fitted_column_width(column));
 }
 
-void SheetControl::set_print_orientation(int landscape) {
+void SheetControl::set_print_orientation(PrintOrientation orientation) {
     if (!created_)
         return;
-    orientation_ = landscape == 1 ? 1 : 0;
+    orientation_ = orientation;
     changed();
 }
 
@@ -458,11 +452,11 @@ void SheetControl::set_print_margins(int top, int left, int bottom, int right) {
     changed();
 }
 
-void SheetControl::set_print_option(int centre_horizontally, int centre_vertically) {
+void SheetControl::set_print_option(bool centre_horizontally, bool centre_vertically) {
     if (!created_)
         return;
-    centre_horizontally_ = centre_horizontally != 0;
-    centre_vertically_ = centre_vertically != 0;
+    centre_horizontally_ = centre_horizontally;
+    centre_vertically_ = centre_vertically;
     changed();
 }
 
@@ -480,8 +474,8 @@ void SheetControl::set_print_copies(std::int16_t copies) {
     changed();
 }
 
-void SheetControl::set_sheet_name(int sheet, const std::string& name) {
-    if (!valid_sheet(sheet))
+void SheetControl::set_sheet_name(const std::string& name) {
+    if (!created_)
         return;
     sheet_name_ = name;
     changed();
@@ -495,7 +489,7 @@ void SheetControl::set_paper_size(PaperSize paper) {
 }
 
 PaperSize SheetControl::oriented_paper() const {
-    if (orientation_ == 1)
+    if (orientation_ == PrintOrientation::landscape)
         return PaperSize{paper_.height, paper_.width};
     return paper_;
 }
@@ -549,8 +543,8 @@ CellRange SheetControl::used_area() const {
     return area;
 }
 
-std::vector<SheetPage> SheetControl::print_pages(int sheet) const {
-    if (!valid_sheet(sheet))
+std::vector<SheetPage> SheetControl::print_pages() const {
+    if (!created_)
         return {};
     const double scale = effective_print_scale();
     const PaperSize paper = oriented_paper();
@@ -609,8 +603,8 @@ std::vector<SheetPage> SheetControl::print_pages(int sheet) const {
     return pages;
 }
 
-int SheetControl::print_page_count(int sheet) const {
-    return static_cast<int>(print_pages(sheet).size());
+int SheetControl::print_page_count() const {
+    return static_cast<int>(print_pages().size());
 }
 
 }  // namespace qinghe

@@ -11,12 +11,10 @@
 // The Qt side (worksheet/qt/) adds the sheet font and its measurer, the painter over this
 // model, the sheet view widget and the print-settings window.
 //
-// Conventions: one sheet, number 0; columns and rows counted from 1. Widths, heights and
-// margins are pixels at 96 dpi, font sizes points. Every operation on a sheet that was not
-// created, on a sheet other than 0 or on a cell outside the sheet does nothing; queries
-// then answer 0 or the default cell. The integer arguments that the grid control's calls
-// carried (a leading unit flag of 1, the sheet number) are kept so the layout reads as the
-// calls it makes.
+// Conventions: one sheet; columns and rows counted from 1. Widths, heights and margins are
+// pixels at 96 dpi, font sizes points; sizes are held within what the .xls export can
+// carry. Every operation on a sheet that was not created or on a cell outside the sheet
+// does nothing; queries then answer 0 or the default cell.
 
 #include <cstdint>
 #include <functional>
@@ -32,11 +30,14 @@ namespace qinghe {
 inline constexpr int kStyleNormal = 0;
 inline constexpr int kStyleSerial = 7;  // muted grey serial numbers
 
-// Cell alignment codes.
-inline constexpr int kAlignLeft = 1;         // left, vertically centred
-inline constexpr int kAlignGeneral = 2;      // the default: left, vertically centred
-inline constexpr int kAlignMiddleLeft = 32;  // vertically centred, left
-inline constexpr int kAlignCentred = 36;     // centred both ways
+// Cell alignments; the values are the grid control's codes, whose bits the painter and
+// the export read (4 centred across, 8 top, 16 bottom).
+enum class CellAlignment : int {
+    left = 1,          // left, vertically centred
+    general = 2,       // the default: left, vertically centred
+    middle_left = 32,  // vertically centred, left
+    centred = 36,      // centred both ways
+};
 
 // Cell font styles.
 inline constexpr int kFontNormal = 0;
@@ -48,8 +49,16 @@ inline constexpr int kBorderThin = 2;
 
 enum class HorizontalAlignment { left, centre, right };
 enum class VerticalAlignment { top, centre, bottom };
-HorizontalAlignment horizontal_alignment(int alignment_code);
-VerticalAlignment vertical_alignment(int alignment_code);
+HorizontalAlignment horizontal_alignment(CellAlignment alignment);
+VerticalAlignment vertical_alignment(CellAlignment alignment);
+
+enum class PrintOrientation { portrait, landscape };
+
+// The largest sizes a sheet holds: what an .xls row (409.5 points) and column can carry,
+// and the largest font size the export writes.
+inline constexpr int kMaxRowHeight = 546;
+inline constexpr int kMaxColumnWidth = 1790;
+inline constexpr float kMaxFontSize = 409.0f;
 
 inline constexpr float kDefaultFontSize = 10.0f;
 inline constexpr int kDefaultColumnWidth = 72;
@@ -61,7 +70,7 @@ inline constexpr int kFitHeightPadding = 6;
 struct SheetCell {
     std::string text;  // UTF-8; "\r\n" separates lines
     int style = kStyleNormal;
-    int alignment = kAlignGeneral;
+    CellAlignment alignment = CellAlignment::general;
     int font_style = kFontNormal;
     float font_size = kDefaultFontSize;
     int border = 0;  // kBorderNone, kBorderThin or 0 when never set
@@ -122,21 +131,22 @@ class SheetControl {
     void set_change_listener(std::function<void()> listener);
 
     // Size.
-    void set_column_count(int count, int sheet);
-    void set_row_count(int count, int sheet);
-    int column_count(int sheet) const;
-    int row_count(int sheet) const;
+    void set_column_count(int count);
+    void set_row_count(int count);
+    int column_count() const;
+    int row_count() const;
     // Rows first … move down by count; the new rows are empty, of default height and shown.
-    void insert_rows(int first_row, int count, int sheet);
+    void insert_rows(int first_row, int count);
 
     // Cells.
-    void set_cell_text(int column, int row, int sheet, const std::string& text);
-    void set_cell_style(int column, int row, int sheet, int code);
-    void set_cell_alignment(int column, int row, int sheet, int code);
-    void set_cell_font_style(int column, int row, int sheet, int style);
-    void set_cell_font_size(int column, int row, int sheet, float size);
+    void set_cell_text(int column, int row, const std::string& text);
+    void set_cell_style(int column, int row, int code);
+    void set_cell_alignment(int column, int row, CellAlignment alignment);
+    void set_cell_font_style(int column, int row, int style);
+    // Sizes above kMaxFontSize are held there; zero, below or not a number change nothing.
+    void set_cell_font_size(int column, int row, float size);
     const SheetCell& cell(int column, int row) const;
-    const std::string& cell_text(int column, int row, int sheet) const;
+    const std::string& cell_text(int column, int row) const;
 
     // Merges: a range overlapping earlier merges replaces them.
     void merge_cells(int first_column, int first_row, int last_column, int last_row);
@@ -144,11 +154,11 @@ class SheetControl {
     // The merge holding the cell, or nullptr.
     const CellRange* merge_at(int column, int row) const;
 
-    // Sizes (unit is the control's unit flag, 1 = pixels; other values act the same).
-    void set_column_width(int unit, int width, int column, int sheet);
-    void set_row_height(int unit, int height, int row, int sheet);
-    int column_width(int unit, int column, int sheet) const;
-    int row_height(int unit, int row, int sheet) const;
+    // Sizes in pixels, held within 0 … kMaxColumnWidth and 0 … kMaxRowHeight.
+    void set_column_width(int column, int width);
+    void set_row_height(int row, int height);
+    int column_width(int column) const;
+    int row_height(int row) const;
     // Text extent plus padding over the cells of one column (merges spanning several
     // columns left out) or one row (merges spanning several rows left out); the current
     // size when no such cell holds text.
@@ -163,31 +173,32 @@ class SheetControl {
     bool column_hidden(int column) const;
     bool row_hidden(int row) const;
 
-    void show_grid_lines(int on, int sheet);
+    void show_grid_lines(bool on);
     bool grid_lines_shown() const { return grid_lines_; }
     // Sets the border style of every cell of the range; colour -1 is the default colour.
-    void set_range_border(int first_column, int first_row, int last_column, int last_row, int sheet,
-                          int style, int colour);
+    void set_range_border(int first_column, int first_row, int last_column, int last_row, int style,
+                          int colour);
 
     // Whole-column and whole-sheet helpers over rows 1 … row_count and columns
-    // 1 … column_count of sheet 0; `excluded` lists rows or columns to leave alone.
-    void format_column_alignment(int column, int code);
+    // 1 … column_count; `excluded` lists rows or columns to leave alone.
+    void format_column_alignment(int column, CellAlignment alignment);
     void format_column_font_style(int column, int style);
     void format_column_font_size(int column, float size);
     void fit_rows(const std::vector<int>& excluded);
     void fit_columns(const std::vector<int>& excluded);
 
     // Print settings, kept until the sheet is created anew.
-    void set_print_orientation(int landscape);  // 1 landscape, 0 portrait
+    void set_print_orientation(PrintOrientation orientation);
     void set_print_margins(int top, int left, int bottom, int right);
-    // Centring on the page: (1, 0) centres the sheet across, leaves it at the top margin.
-    void set_print_option(int centre_horizontally, int centre_vertically);
+    // Centring on the page: (true, false) centres the sheet across, leaves it at the top
+    // margin.
+    void set_print_option(bool centre_horizontally, bool centre_vertically);
     void set_print_scale(double scale);  // 1.0 = full size
     void set_print_copies(std::int16_t copies);
-    void set_sheet_name(int sheet, const std::string& name);
+    void set_sheet_name(const std::string& name);
     void set_paper_size(PaperSize paper);
 
-    int print_orientation() const { return orientation_; }
+    PrintOrientation print_orientation() const { return orientation_; }
     const PrintMargins& print_margins() const { return margins_; }
     bool print_centred_horizontally() const { return centre_horizontally_; }
     bool print_centred_vertically() const { return centre_vertically_; }
@@ -208,15 +219,14 @@ class SheetControl {
     // Pagination over the visible columns and rows of the used area at the current paper,
     // orientation, margins, centring and scale: rows are cut first, then columns, and
     // pages run down and then across. An empty used area gives one empty page.
-    std::vector<SheetPage> print_pages(int sheet) const;
+    std::vector<SheetPage> print_pages() const;
     // 1 = fits one page; 0 when the sheet was not created.
-    int print_page_count(int sheet) const;
+    int print_page_count() const;
 
     const TextMeasurer& measurer() const { return *measurer_; }
 
   private:
     bool in_sheet(int column, int row) const;
-    bool valid_sheet(int sheet) const { return created_ && sheet == 0; }
     SheetCell* mutable_cell(int column, int row);
     int cell_index(int column, int row) const { return (row - 1) * columns_ + (column - 1); }
     void resize(int columns, int rows);
@@ -240,7 +250,7 @@ class SheetControl {
     std::vector<CellRange> merges_;
     bool grid_lines_ = true;
 
-    int orientation_ = 0;
+    PrintOrientation orientation_ = PrintOrientation::portrait;
     PrintMargins margins_;
     bool centre_horizontally_ = false;
     bool centre_vertically_ = false;

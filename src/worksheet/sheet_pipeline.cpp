@@ -10,8 +10,8 @@ constexpr int kScaleSteps = 20;
 
 void create_worksheet_sheet(SheetControl& sheet, int frame_width, int frame_height) {
     sheet.create_in_frame(0, 0, frame_width, frame_height, kBorderKindSingleLine);
-    sheet.set_column_count(kSheetColumns, 0);
-    sheet.set_row_count(kSheetRows, 0);
+    sheet.set_column_count(kSheetColumns);
+    sheet.set_row_count(kSheetRows);
 }
 
 std::string heading_time(const Clock& clock, const WeekdayNames& names) {
@@ -29,7 +29,7 @@ double search_best_print_scale(SheetControl& sheet, const BetweenSteps& between)
         if (between)
             between();
         sheet.set_print_scale((kScaleSteps - i) / 10.0);
-        if (sheet.print_page_count(0) == 1)
+        if (sheet.print_page_count() == 1)
             break;
     }
     return sheet.print_scale();
@@ -42,10 +42,10 @@ void prepare_for_printing(SheetControl& sheet, const LayoutLists& lists,
     if (print.tall_rows) {
         if (print.tall_row_height > 0)
             apply_question_row_height(sheet, lists, print.tall_row_height);
-        sheet.set_print_orientation(0);
+        sheet.set_print_orientation(PrintOrientation::portrait);
     }
     apply_margins_step(sheet, options);
-    sheet.set_print_option(1, 0);
+    sheet.set_print_option(true, false);
     if (print.best_scale)
         search_best_print_scale(sheet, between);
     else

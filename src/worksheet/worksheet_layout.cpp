@@ -35,16 +35,16 @@ void set_columns_shown(SheetControl& sheet, const std::vector<int>& columns, boo
 
 void set_width(SheetControl& sheet, const std::vector<int>& columns, int width) {
     for (int column : columns)
-        sheet.set_column_width(1, width, column, 0);
+        sheet.set_column_width(column, width);
 }
 
 void apply_outside_area_step(SheetControl& sheet, const LayoutLists& lists) {
     if (!lists.answer_columns.empty())
-        for (int column = lists.answer_columns.back() + 1; column <= sheet.column_count(0) - 1;
+        for (int column = lists.answer_columns.back() + 1; column <= sheet.column_count() - 1;
              ++column)
             sheet.hide_columns(column, column);
     if (!lists.question_rows.empty())
-        for (int row = lists.question_rows.back() + 1; row <= sheet.row_count(0) - 1; ++row)
+        for (int row = lists.question_rows.back() + 1; row <= sheet.row_count() - 1; ++row)
             sheet.hide_rows(row, row);
 }
 
@@ -55,7 +55,7 @@ void apply_all(SheetControl& sheet, const LayoutLists& lists, const SheetOptions
     // A grade worksheet starts left-aligned whatever the boxes hold.
     if (kind == LayoutKind::grade)
         for (int column : lists.question_columns)
-            sheet.format_column_alignment(column, kAlignLeft);
+            sheet.format_column_alignment(column, CellAlignment::left);
     apply_serial_step(sheet, lists, options);
     apply_answers_step(sheet, lists, options);
     apply_grid_step(sheet, options);
@@ -81,18 +81,18 @@ void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list, int per_c
         // Blocks that do not fit grow the sheet rather than fall outside it.
         const int blocks = (count + per_column - 1) / per_column;
         const int deepest = std::min(count, per_column);
-        if (sheet.column_count(0) < 4 * blocks + 1)
-            sheet.set_column_count(4 * blocks + 1, 0);
-        if (sheet.row_count(0) < deepest)
-            sheet.set_row_count(deepest, 0);
+        if (sheet.column_count() < 4 * blocks + 1)
+            sheet.set_column_count(4 * blocks + 1);
+        if (sheet.row_count() < deepest)
+            sheet.set_row_count(deepest);
 
         for (int i = 1; i <= count; ++i) {
             auto [row, block] = place_of(i, per_column);
             const int serial = 3 * block - 2;
             const int question = 3 * block - 1;
-            sheet.set_cell_style(serial, row, 0, kStyleSerial);
-            sheet.set_cell_text(serial, row, 0, to_text(i));
-            sheet.set_cell_text(question, row, 0, list.at(i).question);
+            sheet.set_cell_style(serial, row, kStyleSerial);
+            sheet.set_cell_text(serial, row, to_text(i));
+            sheet.set_cell_text(question, row, list.at(i).question);
             lists.serial_columns.push_back(serial);
             lists.question_columns.push_back(question);
             lists.spacer_columns.push_back(question + 1);
@@ -108,11 +108,11 @@ void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list, int per_c
         lists.gap_column = last_question + 2;
         for (int k = 1; k <= block_count; ++k)
             lists.answer_columns.push_back(last_question + 2 + k);
-        sheet.set_column_width(1, kGapColumnWidth, lists.gap_column, 0);
+        sheet.set_column_width(lists.gap_column, kGapColumnWidth);
 
         for (int i = 1; i <= count; ++i) {
             auto [row, block] = place_of(i, per_column);
-            sheet.set_cell_text(last_question + 2 + block, row, 0, list.at(i).answer);
+            sheet.set_cell_text(last_question + 2 + block, row, list.at(i).answer);
         }
     }
     apply_all(sheet, lists, options, kind);
@@ -126,16 +126,16 @@ void apply_bold_step(SheetControl& sheet, const LayoutLists& lists, const SheetO
 void apply_alignment_step(SheetControl& sheet, const LayoutLists& lists,
                           const SheetOptions& options) {
     // Left wins when both boxes are checked.
-    const int code = options.left_align     ? kAlignLeft
-                     : options.centre_align ? kAlignCentred
-                                            : kAlignGeneral;
+    const CellAlignment code = options.left_align     ? CellAlignment::left
+                               : options.centre_align ? CellAlignment::centred
+                                                      : CellAlignment::general;
     for (int column : lists.question_columns)
         sheet.format_column_alignment(column, code);
 }
 
 void apply_serial_step(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options) {
     if (!lists.serial_columns.empty() &&
-        sheet.column_width(1, lists.serial_columns.front(), 0) != kSerialColumnWidth)
+        sheet.column_width(lists.serial_columns.front()) != kSerialColumnWidth)
         set_width(sheet, lists.serial_columns, kSerialColumnWidth);
     set_columns_shown(sheet, lists.serial_columns, options.hide_serials);
 }
@@ -148,12 +148,13 @@ void apply_answers_step(SheetControl& sheet, const LayoutLists& lists,
 }
 
 void apply_grid_step(SheetControl& sheet, const SheetOptions& options) {
-    sheet.show_grid_lines(options.hide_grid ? 0 : 1, 0);
-    sheet.set_range_border(1, 1, 50, 50, 0, options.hide_grid ? kBorderNone : kBorderThin, -1);
+    sheet.show_grid_lines(!options.hide_grid);
+    sheet.set_range_border(1, 1, 50, 50, options.hide_grid ? kBorderNone : kBorderThin, -1);
 }
 
 void apply_orientation_step(SheetControl& sheet, const SheetOptions& options) {
-    sheet.set_print_orientation(options.landscape ? 1 : 0);
+    sheet.set_print_orientation(options.landscape ? PrintOrientation::landscape
+                                                  : PrintOrientation::portrait);
 }
 
 void apply_margins_step(SheetControl& sheet, const SheetOptions& options) {
@@ -175,7 +176,7 @@ void apply_question_font_size(SheetControl& sheet, const LayoutLists& lists, int
 void apply_question_row_height(SheetControl& sheet, const LayoutLists& lists, int height) {
     // Question rows sit one below their layout number once the heading is in.
     for (int row : lists.question_rows)
-        sheet.set_row_height(1, height, row + 1, 0);
+        sheet.set_row_height(row + 1, height);
 }
 
 void apply_bold_and_fit(SheetControl& sheet, const LayoutLists& lists,
@@ -191,11 +192,11 @@ std::string heading_text(int question_count, const std::string& now) {
 }
 
 void write_heading(SheetControl& sheet, const std::string& text) {
-    sheet.insert_rows(1, 1, 0);
-    sheet.merge_cells(1, 1, sheet.column_count(0), 1);
-    sheet.set_row_height(1, kHeadingRowHeight, 1, 0);
-    sheet.set_cell_alignment(1, 1, 0, kAlignMiddleLeft);
-    sheet.set_cell_text(1, 1, 0, text);
+    sheet.insert_rows(1, 1);
+    sheet.merge_cells(1, 1, sheet.column_count(), 1);
+    sheet.set_row_height(1, kHeadingRowHeight);
+    sheet.set_cell_alignment(1, 1, CellAlignment::middle_left);
+    sheet.set_cell_text(1, 1, text);
 }
 
 }  // namespace qinghe

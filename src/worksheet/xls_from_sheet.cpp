@@ -41,8 +41,8 @@ int paper_code_of(PaperSize paper) {
     return 9;
 }
 
-XlsHorizontal xls_horizontal(int alignment_code) {
-    switch (horizontal_alignment(alignment_code)) {
+XlsHorizontal xls_horizontal(CellAlignment alignment) {
+    switch (horizontal_alignment(alignment)) {
         case HorizontalAlignment::left:
             return XlsHorizontal::left;
         case HorizontalAlignment::centre:
@@ -53,8 +53,8 @@ XlsHorizontal xls_horizontal(int alignment_code) {
     return XlsHorizontal::general;
 }
 
-XlsVertical xls_vertical(int alignment_code) {
-    switch (vertical_alignment(alignment_code)) {
+XlsVertical xls_vertical(CellAlignment alignment) {
+    switch (vertical_alignment(alignment)) {
         case VerticalAlignment::top:
             return XlsVertical::top;
         case VerticalAlignment::centre:
@@ -79,7 +79,7 @@ XlsCellFormat format_of(const SheetCell& cell) {
 
 XlsPageSetup page_setup_of(const SheetControl& sheet) {
     XlsPageSetup page;
-    page.landscape = sheet.print_orientation() == 1;
+    page.landscape = sheet.print_orientation() == PrintOrientation::landscape;
     const double scale = sheet.print_scale();
     // The best-fit search leaves 0.0 when nothing fitted: the spreadsheet's own
     // fit-to-one-page does what that asks for.
@@ -114,8 +114,8 @@ XlsSheet xls_sheet_of(const SheetControl& sheet) {
         return out;
     if (!sheet.sheet_name().empty())
         out.name = sheet.sheet_name();
-    const int columns = sheet.column_count(0);
-    const int rows = sheet.row_count(0);
+    const int columns = sheet.column_count();
+    const int rows = sheet.row_count();
     out.default_row_height = xls_row_height_of_pixels(kDefaultRowHeight);
     out.grid_lines_shown = sheet.grid_lines_shown();
     out.page = page_setup_of(sheet);
@@ -123,12 +123,11 @@ XlsSheet xls_sheet_of(const SheetControl& sheet) {
     out.columns.reserve(columns);
     for (int c = 1; c <= columns; ++c) {
         out.columns.push_back(
-            {xls_column_width_of_pixels(sheet.column_width(1, c, 0)), sheet.column_hidden(c)});
+            {xls_column_width_of_pixels(sheet.column_width(c)), sheet.column_hidden(c)});
     }
     out.rows.reserve(rows);
     for (int r = 1; r <= rows; ++r) {
-        out.rows.push_back(
-            {xls_row_height_of_pixels(sheet.row_height(1, r, 0)), sheet.row_hidden(r)});
+        out.rows.push_back({xls_row_height_of_pixels(sheet.row_height(r)), sheet.row_hidden(r)});
     }
     for (const CellRange& merge : sheet.merged_ranges()) {
         out.merges.push_back({merge.first_row - 1, merge.last_row - 1, merge.first_column - 1,

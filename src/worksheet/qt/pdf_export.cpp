@@ -19,7 +19,7 @@ std::optional<std::string> write_sheet_pdf(const SheetControl& sheet, const std:
     {
         QPdfWriter writer(&file);
         writer.setCreator(QStringLiteral("青禾算盘"));
-        writer.setTitle(QString::fromStdString(sheet.cell_text(1, 1, 0)));
+        writer.setTitle(QString::fromStdString(sheet.cell_text(1, 1)));
         if (!paint_sheet_pages(sheet, writer)) {
             file.cancelWriting();
             return std::string("the pages could not be painted");

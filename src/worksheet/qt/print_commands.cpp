@@ -38,8 +38,9 @@ QPageLayout page_layout_of(const SheetControl& sheet) {
     const QPageSize size(
         QSizeF(paper.width * kPointsPerPaperPixel, paper.height * kPointsPerPaperPixel),
         QPageSize::Point, QString(), QPageSize::FuzzyMatch);
-    const auto orientation =
-        sheet.print_orientation() == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const auto orientation = sheet.print_orientation() == PrintOrientation::landscape
+                                 ? QPageLayout::Landscape
+                                 : QPageLayout::Portrait;
     // The sheet places its pages inside its own margins; the device adds none.
     return QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Point,
                        QMarginsF(0, 0, 0, 0));
@@ -96,7 +97,7 @@ void use_default_printer_paper(SheetControl& sheet) {
 }
 
 bool paint_sheet_pages(const SheetControl& sheet, QPagedPaintDevice& device) {
-    const std::vector<SheetPage> pages = sheet.print_pages(0);
+    const std::vector<SheetPage> pages = sheet.print_pages();
     if (pages.empty())
         return false;
     if (!device.setPageLayout(page_layout_of(sheet)))

@@ -305,7 +305,7 @@ void PrintSettingsWindow::prepare_direct_print() {
     const std::int32_t copies =
         std::clamp<std::int32_t>(text_to_int(copies_edit_->text()), INT16_MIN, INT16_MAX);
     sheet_.set_print_copies(static_cast<std::int16_t>(copies));
-    sheet_.set_sheet_name(0, now_text("yyyyMd_", "hms"));
+    sheet_.set_sheet_name(now_text("yyyyMd_", "hms"));
 }
 
 QString PrintSettingsWindow::prepare_export() {

@@ -50,7 +50,7 @@ QString cell_text_for_drawing(const std::string& text) {
     return drawn;
 }
 
-int alignment_flags(int code) {
+int alignment_flags(CellAlignment code) {
     int flags = 0;
     switch (horizontal_alignment(code)) {
         case HorizontalAlignment::left:
@@ -158,10 +158,10 @@ void SheetPainter::paint_cells(QPainter& painter, const std::vector<int>& column
                                const std::vector<int>& rows, const SheetPaintStyle& style) const {
     if (columns.empty() || rows.empty())
         return;
-    const Track across = make_track(columns, sheet_.column_count(0),
-                                    [&](int c) { return sheet_.column_width(1, c, 0); });
+    const Track across =
+        make_track(columns, sheet_.column_count(), [&](int c) { return sheet_.column_width(c); });
     const Track down =
-        make_track(rows, sheet_.row_count(0), [&](int r) { return sheet_.row_height(1, r, 0); });
+        make_track(rows, sheet_.row_count(), [&](int r) { return sheet_.row_height(r); });
     const QRectF whole(0, 0, across.start.back(), down.start.back());
     const auto listed_column = [&](int c) {
         return c >= 0 && c < static_cast<int>(across.slot.size()) && across.slot[c] >= 0;
@@ -197,16 +197,16 @@ void SheetPainter::paint_cells(QPainter& painter, const std::vector<int>& column
         full = shown;
         for (int c = m.first_column; c < first_c; ++c)
             if (!sheet_.column_hidden(c))
-                full.setLeft(full.left() - sheet_.column_width(1, c, 0));
+                full.setLeft(full.left() - sheet_.column_width(c));
         for (int c = last_c + 1; c <= m.last_column; ++c)
             if (!sheet_.column_hidden(c))
-                full.setRight(full.right() + sheet_.column_width(1, c, 0));
+                full.setRight(full.right() + sheet_.column_width(c));
         for (int r = m.first_row; r < first_r; ++r)
             if (!sheet_.row_hidden(r))
-                full.setTop(full.top() - sheet_.row_height(1, r, 0));
+                full.setTop(full.top() - sheet_.row_height(r));
         for (int r = last_r + 1; r <= m.last_row; ++r)
             if (!sheet_.row_hidden(r))
-                full.setBottom(full.bottom() + sheet_.row_height(1, r, 0));
+                full.setBottom(full.bottom() + sheet_.row_height(r));
         return true;
     };
     const double inset = kFitWidthPadding / 2.0;

@@ -66,15 +66,15 @@ void SheetView::measure() {
     rows_.clear();
     column_x_.assign(1, 0.0);
     row_y_.assign(1, 0.0);
-    for (int c = 1; c <= sheet_.column_count(0); ++c)
+    for (int c = 1; c <= sheet_.column_count(); ++c)
         if (!sheet_.column_hidden(c)) {
             columns_.push_back(c);
-            column_x_.push_back(column_x_.back() + sheet_.column_width(1, c, 0));
+            column_x_.push_back(column_x_.back() + sheet_.column_width(c));
         }
-    for (int r = 1; r <= sheet_.row_count(0); ++r)
+    for (int r = 1; r <= sheet_.row_count(); ++r)
         if (!sheet_.row_hidden(r)) {
             rows_.push_back(r);
-            row_y_.push_back(row_y_.back() + sheet_.row_height(1, r, 0));
+            row_y_.push_back(row_y_.back() + sheet_.row_height(r));
         }
     const QSize room = viewport()->size();
     const int width = static_cast<int>(std::ceil(column_x_.back())) + kRowHeaderWidth;

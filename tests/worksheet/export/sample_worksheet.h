@@ -38,8 +38,8 @@ struct SampleWorksheet {
 inline void lay_out_sample(SampleWorksheet& sample, int count, int per_column, LayoutKind kind,
                            const SheetOptions& options = {}) {
     sample.sheet.create_in_frame(0, 0, 880, 512, 5);
-    sample.sheet.set_column_count(kSheetColumns, 0);
-    sample.sheet.set_row_count(kSheetRows, 0);
+    sample.sheet.set_column_count(kSheetColumns);
+    sample.sheet.set_row_count(kSheetRows);
     lay_out_worksheet(sample.sheet, sample_questions(count), per_column, kind, options,
                       sample.lists);
     write_heading(sample.sheet, heading_text(count, format_now("yyyy/M/d dddd", " hh:mm:ss",

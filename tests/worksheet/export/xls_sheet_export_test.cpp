@@ -39,7 +39,7 @@ class SheetExportTest : public ::testing::Test {
 TEST_F(SheetExportTest, GradeWorksheetTextsStandWhereTheSheetHasThem) {
     SampleWorksheet sample;
     lay_out_sample(sample, 100, kGradeQuestionsPerColumn, LayoutKind::grade);
-    sample.sheet.set_sheet_name(0, "2019125_1439");
+    sample.sheet.set_sheet_name("2019125_1439");
     const XlrdDump dump = export_and_read(sample.sheet);
     ASSERT_TRUE(dump.ok);
 
@@ -58,8 +58,8 @@ TEST_F(SheetExportTest, GradeWorksheetTextsStandWhereTheSheetHasThem) {
 
     // Every text of the sheet, and nothing else, with its font.
     std::size_t texts = 0;
-    for (int r = 1; r <= sample.sheet.row_count(0); ++r) {
-        for (int c = 1; c <= sample.sheet.column_count(0); ++c) {
+    for (int r = 1; r <= sample.sheet.row_count(); ++r) {
+        for (int c = 1; c <= sample.sheet.column_count(); ++c) {
             const SheetCell& cell = sample.sheet.cell(c, r);
             if (cell.text.empty())
                 continue;
@@ -87,9 +87,9 @@ TEST_F(SheetExportTest, WidthsHeightsAndHiddenPartsMatchTheSheet) {
     ASSERT_TRUE(dump.ok);
 
     int hidden_columns = 0;
-    for (int c = 1; c <= sample.sheet.column_count(0); ++c) {
+    for (int c = 1; c <= sample.sheet.column_count(); ++c) {
         const auto& [width, hidden] = dump.columns.at(c - 1);
-        EXPECT_EQ(width, xls_column_width_of_pixels(sample.sheet.column_width(1, c, 0))) << c;
+        EXPECT_EQ(width, xls_column_width_of_pixels(sample.sheet.column_width(c))) << c;
         EXPECT_EQ(hidden, sample.sheet.column_hidden(c)) << c;
         hidden_columns += hidden;
     }
@@ -101,13 +101,13 @@ TEST_F(SheetExportTest, WidthsHeightsAndHiddenPartsMatchTheSheet) {
     EXPECT_EQ(hidden_columns, kSheetColumns - 12 - 1);
 
     int hidden_rows = 0;
-    for (int r = 1; r <= sample.sheet.row_count(0); ++r) {
+    for (int r = 1; r <= sample.sheet.row_count(); ++r) {
         const auto row = dump.rows.find(r - 1);
         const bool hidden = row != dump.rows.end() && row->second.second;
         EXPECT_EQ(hidden, sample.sheet.row_hidden(r)) << r;
         hidden_rows += hidden;
         if (row != dump.rows.end()) {
-            EXPECT_EQ(row->second.first, sample.sheet.row_height(1, r, 0) * 15) << r;
+            EXPECT_EQ(row->second.first, sample.sheet.row_height(r) * 15) << r;
         }
     }
     EXPECT_GT(hidden_rows, 50);
@@ -123,7 +123,7 @@ TEST_F(SheetExportTest, BoldCentredAndMultiLineCellsKeepTheirFormat) {
     options.bold_questions = true;
     options.centre_align = true;
     lay_out_sample(sample, 23, 10, LayoutKind::four_ops, options);
-    sample.sheet.set_cell_text(2, 3, 0, "  3\r\n———\r\n  4");
+    sample.sheet.set_cell_text(2, 3, "  3\r\n———\r\n  4");
     const XlrdDump dump = export_and_read(sample.sheet);
     ASSERT_TRUE(dump.ok);
 
@@ -145,6 +145,10 @@ TEST(SheetExport, PixelSizesBecomeTheFileUnits) {
     EXPECT_EQ(xls_column_width_of_pixels(0), 0);
     EXPECT_EQ(xls_column_width_of_pixels(-3), 0);
     EXPECT_EQ(xls_row_height_of_pixels(40), 600);  // 30 points
+    // The tallest row the sheet holds still fits the file's 15-bit height.
+    EXPECT_LE(xls_row_height_of_pixels(kMaxRowHeight), 0x7FFF);
+    EXPECT_EQ(xls_row_height_of_pixels(kMaxRowHeight), kMaxRowHeight * 15);
+    EXPECT_LT(xls_column_width_of_pixels(kMaxColumnWidth), 65536);
 }
 
 TEST(SheetExport, UncreatedSheetIsRefusedWithAReason) {

@@ -11,23 +11,23 @@ namespace {
 SheetControl filled_sheet(int columns, int rows) {
     SheetControl sheet;
     sheet.create_in_frame(0, 0, 100, 100, 5);
-    sheet.set_column_count(columns + 5, 0);
-    sheet.set_row_count(rows + 5, 0);
+    sheet.set_column_count(columns + 5);
+    sheet.set_row_count(rows + 5);
     for (int column = 1; column <= columns; ++column) {
-        sheet.set_column_width(1, 100, column, 0);
+        sheet.set_column_width(column, 100);
         for (int row = 1; row <= rows; ++row)
-            sheet.set_cell_text(column, row, 0, "x");
+            sheet.set_cell_text(column, row, "x");
     }
     for (int row = 1; row <= rows; ++row)
-        sheet.set_row_height(1, 30, row, 0);
+        sheet.set_row_height(row, 30);
     sheet.set_print_margins(50, 50, 50, 50);
     return sheet;
 }
 
 TEST(Pagination, SmallSheetIsOnePageWithTheUsedAreaOnly) {
     SheetControl sheet = filled_sheet(3, 5);
-    ASSERT_EQ(sheet.print_page_count(0), 1);
-    SheetPage page = sheet.print_pages(0).front();
+    ASSERT_EQ(sheet.print_page_count(), 1);
+    SheetPage page = sheet.print_pages().front();
     EXPECT_EQ(page.columns, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(page.rows, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_DOUBLE_EQ(page.origin_x, 50);
@@ -37,11 +37,11 @@ TEST(Pagination, SmallSheetIsOnePageWithTheUsedAreaOnly) {
 TEST(Pagination, LargerScaleGivesMorePagesAndEveryCellLandsOnce) {
     // 17 columns of 100 px: 1700 px, landscape room 1123 - 100 = 1023 px.
     SheetControl sheet = filled_sheet(17, 26);
-    sheet.set_print_orientation(1);
+    sheet.set_print_orientation(PrintOrientation::landscape);
     int previous = 1 << 30;
     for (double scale : {1.9, 1.5, 1.0, 0.6, 0.3}) {
         sheet.set_print_scale(scale);
-        std::vector<SheetPage> pages = sheet.print_pages(0);
+        std::vector<SheetPage> pages = sheet.print_pages();
         EXPECT_LE(static_cast<int>(pages.size()), previous) << scale;
         previous = static_cast<int>(pages.size());
         std::set<std::pair<int, int>> seen;
@@ -55,14 +55,14 @@ TEST(Pagination, LargerScaleGivesMorePagesAndEveryCellLandsOnce) {
         EXPECT_EQ(seen.size(), 17u * 26u);
     }
     sheet.set_print_scale(1.9);
-    EXPECT_GT(sheet.print_page_count(0), 2);
+    EXPECT_GT(sheet.print_page_count(), 2);
     sheet.set_print_scale(0.6);
-    EXPECT_EQ(sheet.print_page_count(0), 1);
+    EXPECT_EQ(sheet.print_page_count(), 1);
 }
 
 TEST(Pagination, PagesRunDownThenAcross) {
     SheetControl sheet = filled_sheet(12, 40);  // portrait room 694 × 1023 px
-    std::vector<SheetPage> pages = sheet.print_pages(0);
+    std::vector<SheetPage> pages = sheet.print_pages();
     ASSERT_EQ(pages.size(), 4u);
     EXPECT_EQ(pages[0].columns.front(), 1);
     EXPECT_EQ(pages[1].columns.front(), 1);
@@ -76,33 +76,33 @@ TEST(Pagination, HiddenColumnsAndRowsAreNotPrinted) {
     SheetControl sheet = filled_sheet(8, 5);
     sheet.hide_columns(2, 7);
     sheet.hide_rows(1, 1);
-    SheetPage page = sheet.print_pages(0).front();
+    SheetPage page = sheet.print_pages().front();
     EXPECT_EQ(page.columns, (std::vector<int>{1, 8}));
     EXPECT_EQ(page.rows, (std::vector<int>{2, 3, 4, 5}));
 }
 
 TEST(Pagination, CentringAcrossAndTheSmallestScale) {
     SheetControl sheet = filled_sheet(2, 2);
-    sheet.set_print_option(1, 0);
-    SheetPage page = sheet.print_pages(0).front();
+    sheet.set_print_option(true, false);
+    SheetPage page = sheet.print_pages().front();
     EXPECT_DOUBLE_EQ(page.origin_x, 50 + (694 - 200) / 2.0);
     EXPECT_DOUBLE_EQ(page.origin_y, 50);
     // Small scales are drawn at 0.1 at least.
     sheet.set_print_scale(0.05);
-    EXPECT_DOUBLE_EQ(sheet.print_pages(0).front().scale, 0.1);
+    EXPECT_DOUBLE_EQ(sheet.print_pages().front().scale, 0.1);
 }
 
 TEST(Pagination, ScaleZeroFitsTheUsedAreaOnOnePage) {
     // Far too wide and too tall for one A4 page at any listed scale.
     SheetControl sheet = filled_sheet(4, 4);
     for (int column = 1; column <= 4; ++column)
-        sheet.set_column_width(1, 3000, column, 0);
-    sheet.set_row_height(1, 5000, 2, 0);
+        sheet.set_column_width(column, 3000);
+    sheet.set_row_height(2, 5000);
     sheet.set_print_scale(0.1);
-    ASSERT_GT(sheet.print_page_count(0), 1);
+    ASSERT_GT(sheet.print_page_count(), 1);
 
     sheet.set_print_scale(0.0);
-    const std::vector<SheetPage> pages = sheet.print_pages(0);
+    const std::vector<SheetPage> pages = sheet.print_pages();
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages.front().columns.size(), 4u);
     EXPECT_EQ(pages.front().rows.size(), 4u);
@@ -112,17 +112,17 @@ TEST(Pagination, ScaleZeroFitsTheUsedAreaOnOnePage) {
 
 TEST(Pagination, OversizedCellsAndMarginsStillMakeProgress) {
     SheetControl sheet = filled_sheet(3, 3);
-    sheet.set_column_width(1, 5000, 2, 0);
+    sheet.set_column_width(2, 5000);
     sheet.set_print_margins(2000, 2000, 2000, 2000);
-    std::vector<SheetPage> pages = sheet.print_pages(0);
+    std::vector<SheetPage> pages = sheet.print_pages();
     EXPECT_EQ(pages.size(), 9u);  // one cell per page, none lost
 }
 
 TEST(Pagination, EmptySheetIsOneBlankPage) {
     SheetControl sheet;
     sheet.create_in_frame(0, 0, 1, 1, 5);
-    ASSERT_EQ(sheet.print_page_count(0), 1);
-    EXPECT_TRUE(sheet.print_pages(0).front().columns.empty());
+    ASSERT_EQ(sheet.print_page_count(), 1);
+    EXPECT_TRUE(sheet.print_pages().front().columns.empty());
 }
 
 }  // namespace

@@ -28,15 +28,15 @@ TEST(SheetPipeline, TheBatchKindChoosesTheColumnDepthAndTheHeadingCarriesTheCoun
     for (const Case c : {Case{LayoutKind::four_ops, 10, 10}, Case{LayoutKind::grade, 10, 25}}) {
         SheetControl sheet;
         create_worksheet_sheet(sheet);
-        EXPECT_EQ(sheet.column_count(0), kSheetColumns);
+        EXPECT_EQ(sheet.column_count(), kSheetColumns);
         EXPECT_EQ(sheet.border_kind(), kBorderKindSingleLine);
         LayoutLists lists;
         lay_out_batch(sheet, SheetBatch{list, 30, c.kind, c.per_column_asked}, SheetOptions{},
                       "NOW", lists);
         EXPECT_EQ(lists.question_rows.back(), c.deepest_row);
-        EXPECT_EQ(sheet.cell_text(1, 1, 0), heading_text(30, "NOW"));
+        EXPECT_EQ(sheet.cell_text(1, 1), heading_text(30, "NOW"));
         // Question 1 sits below the heading.
-        EXPECT_EQ(sheet.cell_text(2, 2, 0), "q1");
+        EXPECT_EQ(sheet.cell_text(2, 2), "q1");
     }
 }
 
@@ -46,15 +46,20 @@ TEST(SheetPipeline, PreparingForPrintSetsWhatThePreviewReads) {
         const char* label;
         PrintChoices print;
         bool landscape_option;
-        int orientation;
+        PrintOrientation orientation;
         double scale;
         int question_row_height;  // 0: as fitted by the layout
     };
     const Case cases[] = {
-        {"chosen scale", {false, 150, false, 0}, true, 1, 1.5, 0},
-        {"portrait chosen", {false, 20, false, 0}, false, 0, 0.2, 0},
-        {"tall rows", {false, 100, true, 50}, true, 0, 1.0, 50},
-        {"tall rows without a height", {false, 100, true, 0}, true, 0, 1.0, 0},
+        {"chosen scale", {false, 150, false, 0}, true, PrintOrientation::landscape, 1.5, 0},
+        {"portrait chosen", {false, 20, false, 0}, false, PrintOrientation::portrait, 0.2, 0},
+        {"tall rows", {false, 100, true, 50}, true, PrintOrientation::portrait, 1.0, 50},
+        {"tall rows without a height",
+         {false, 100, true, 0},
+         true,
+         PrintOrientation::portrait,
+         1.0,
+         0},
     };
     for (const Case& c : cases) {
         SheetControl sheet;
@@ -64,7 +69,7 @@ TEST(SheetPipeline, PreparingForPrintSetsWhatThePreviewReads) {
         options.margins = {10, 20, 30, 40};
         LayoutLists lists;
         lay_out_batch(sheet, SheetBatch{list, 100, LayoutKind::grade, 0}, options, "", lists);
-        const int fitted = sheet.row_height(1, 2, 0);
+        const int fitted = sheet.row_height(2);
         prepare_for_printing(sheet, lists, options, c.print);
         EXPECT_EQ(sheet.print_orientation(), c.orientation) << c.label;
         EXPECT_DOUBLE_EQ(sheet.print_scale(), c.scale) << c.label;
@@ -72,9 +77,9 @@ TEST(SheetPipeline, PreparingForPrintSetsWhatThePreviewReads) {
         EXPECT_FALSE(sheet.print_centred_vertically()) << c.label;
         EXPECT_EQ(sheet.print_margins().right, 40) << c.label;
         const int expected_height = c.question_row_height > 0 ? c.question_row_height : fitted;
-        EXPECT_EQ(sheet.row_height(1, 2, 0), expected_height) << c.label;
-        EXPECT_EQ(sheet.row_height(1, 26, 0), expected_height) << c.label;
-        EXPECT_EQ(sheet.row_height(1, 1, 0), kHeadingRowHeight) << c.label;
+        EXPECT_EQ(sheet.row_height(2), expected_height) << c.label;
+        EXPECT_EQ(sheet.row_height(26), expected_height) << c.label;
+        EXPECT_EQ(sheet.row_height(1), kHeadingRowHeight) << c.label;
     }
 }
 
@@ -87,11 +92,11 @@ TEST(SheetPipeline, BestFitStopsAtTheFirstScaleThatFitsOnePage) {
     int steps = 0;
     prepare_for_printing(sheet, lists, SheetOptions{}, PrintChoices{}, [&] { ++steps; });
     const double best = sheet.print_scale();
-    EXPECT_EQ(sheet.print_page_count(0), 1);
+    EXPECT_EQ(sheet.print_page_count(), 1);
     EXPECT_EQ(steps, static_cast<int>(std::lround((1.9 - best) * 10)) + 1);
     if (best < 1.85) {
         sheet.set_print_scale(best + 0.1);
-        EXPECT_GT(sheet.print_page_count(0), 1);
+        EXPECT_GT(sheet.print_page_count(), 1);
     }
 }
 

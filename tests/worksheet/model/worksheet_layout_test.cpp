@@ -26,8 +26,8 @@ class WorksheetLayout : public ::testing::Test {
   protected:
     void SetUp() override {
         sheet.create_in_frame(0, 0, 880, 512, 5);
-        sheet.set_column_count(kSheetColumns, 0);
-        sheet.set_row_count(kSheetRows, 0);
+        sheet.set_column_count(kSheetColumns);
+        sheet.set_row_count(kSheetRows);
     }
     void lay_out(int count, int per_column, LayoutKind kind = LayoutKind::four_ops) {
         list = questions(count);
@@ -61,16 +61,16 @@ TEST_F(WorksheetLayout, GeometryOfTheEdgeCases) {
         EXPECT_EQ(lists.answer_columns, c.answer);
         EXPECT_EQ(lists.gap_column, c.gap);
         EXPECT_EQ(lists.question_rows, range_of(1, c.deepest));
-        EXPECT_EQ(sheet.column_width(1, c.gap, 0), kGapColumnWidth);
+        EXPECT_EQ(sheet.column_width(c.gap), kGapColumnWidth);
 
         // Every question and answer where the blocks put it, serials continuing.
         for (int i = 1; i <= c.count; ++i) {
             int row = i % c.per_column == 0 ? c.per_column : i % c.per_column;
             int block = (i + c.per_column - 1) / c.per_column;
-            EXPECT_EQ(sheet.cell_text(3 * block - 2, row, 0), to_text(i));
+            EXPECT_EQ(sheet.cell_text(3 * block - 2, row), to_text(i));
             EXPECT_EQ(sheet.cell(3 * block - 2, row).style, kStyleSerial);
-            EXPECT_EQ(sheet.cell_text(3 * block - 1, row, 0), "q" + to_text(i));
-            EXPECT_EQ(sheet.cell_text(c.gap + block, row, 0), "a" + to_text(i));
+            EXPECT_EQ(sheet.cell_text(3 * block - 1, row), "q" + to_text(i));
+            EXPECT_EQ(sheet.cell_text(c.gap + block, row), "a" + to_text(i));
         }
         // Outside the layout: columns after the answers and rows below R hidden, up to
         // one before the sheet's end; everything inside shown.
@@ -85,25 +85,25 @@ TEST_F(WorksheetLayout, GeometryOfTheEdgeCases) {
 
 TEST_F(WorksheetLayout, ShortLastBlockKeepsAllQuestionsVisible) {
     lay_out(23, 10);
-    EXPECT_EQ(sheet.cell_text(13, 3, 0), "a23");
-    EXPECT_EQ(sheet.cell_text(13, 4, 0), "");
-    EXPECT_EQ(sheet.cell_text(8, 3, 0), "q23");
+    EXPECT_EQ(sheet.cell_text(13, 3), "a23");
+    EXPECT_EQ(sheet.cell_text(13, 4), "");
+    EXPECT_EQ(sheet.cell_text(8, 3), "q23");
 }
 
 TEST_F(WorksheetLayout, HeadingMovesQuestionsDownAndSpansTheSheet) {
     lay_out(100, 25, LayoutKind::grade);
     write_heading(sheet, heading_text(100, "now"));
-    EXPECT_EQ(sheet.cell_text(2, 2, 0), "q1");
-    EXPECT_EQ(sheet.cell_text(2, 26, 0), "q25");
-    EXPECT_EQ(sheet.cell_text(4, 2, 0), "26");  // question 26 heads block 2
-    EXPECT_EQ(sheet.cell_text(5, 2, 0), "q26");
-    EXPECT_EQ(sheet.cell_text(14, 2, 0), "a1");
-    EXPECT_EQ(sheet.cell_text(1, 1, 0).rfind("题目数：100 姓名：", 0), 0u);
+    EXPECT_EQ(sheet.cell_text(2, 2), "q1");
+    EXPECT_EQ(sheet.cell_text(2, 26), "q25");
+    EXPECT_EQ(sheet.cell_text(4, 2), "26");  // question 26 heads block 2
+    EXPECT_EQ(sheet.cell_text(5, 2), "q26");
+    EXPECT_EQ(sheet.cell_text(14, 2), "a1");
+    EXPECT_EQ(sheet.cell_text(1, 1).rfind("题目数：100 姓名：", 0), 0u);
     ASSERT_NE(sheet.merge_at(30, 1), nullptr);
-    EXPECT_EQ(sheet.merge_at(30, 1)->last_column, sheet.column_count(0));
+    EXPECT_EQ(sheet.merge_at(30, 1)->last_column, sheet.column_count());
     EXPECT_EQ(sheet.merge_at(1, 2), nullptr);
-    EXPECT_EQ(sheet.row_height(1, 1, 0), kHeadingRowHeight);
-    EXPECT_EQ(sheet.cell(1, 1).alignment, kAlignMiddleLeft);
+    EXPECT_EQ(sheet.row_height(1), kHeadingRowHeight);
+    EXPECT_EQ(sheet.cell(1, 1).alignment, CellAlignment::middle_left);
     // The rows hidden below the questions moved down with them.
     EXPECT_FALSE(sheet.row_hidden(26));
     EXPECT_TRUE(sheet.row_hidden(27));
@@ -113,15 +113,15 @@ TEST_F(WorksheetLayout, AlignmentLeftWinsAndGradeStartsLeftAligned) {
     struct Case {
         bool left, centre;
         LayoutKind kind;
-        int expected;
+        CellAlignment expected;
     };
     const Case cases[] = {
-        {false, false, LayoutKind::four_ops, kAlignGeneral},
-        {true, false, LayoutKind::four_ops, kAlignLeft},
-        {false, true, LayoutKind::four_ops, kAlignCentred},
-        {true, true, LayoutKind::four_ops, kAlignLeft},
-        {false, true, LayoutKind::grade, kAlignLeft},
-        {false, false, LayoutKind::grade, kAlignLeft},
+        {false, false, LayoutKind::four_ops, CellAlignment::general},
+        {true, false, LayoutKind::four_ops, CellAlignment::left},
+        {false, true, LayoutKind::four_ops, CellAlignment::centred},
+        {true, true, LayoutKind::four_ops, CellAlignment::left},
+        {false, true, LayoutKind::grade, CellAlignment::left},
+        {false, false, LayoutKind::grade, CellAlignment::left},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -131,15 +131,15 @@ TEST_F(WorksheetLayout, AlignmentLeftWinsAndGradeStartsLeftAligned) {
         for (int column : lists.question_columns)
             for (int row : {1, 5, 25, 101})
                 EXPECT_EQ(sheet.cell(column, row).alignment, c.expected);
-        EXPECT_EQ(sheet.cell(1, 1).alignment, kAlignGeneral);  // serials keep theirs
+        EXPECT_EQ(sheet.cell(1, 1).alignment, CellAlignment::general);  // serials keep theirs
     }
     // A grade sheet opened with the centre box checked: a later click applies the boxes.
     SetUp();
     options.centre_align = true;
     lay_out(30, 25, LayoutKind::grade);
-    EXPECT_EQ(sheet.cell(2, 1).alignment, kAlignLeft);
+    EXPECT_EQ(sheet.cell(2, 1).alignment, CellAlignment::left);
     apply_alignment_step(sheet, lists, options);
-    EXPECT_EQ(sheet.cell(2, 1).alignment, kAlignCentred);
+    EXPECT_EQ(sheet.cell(2, 1).alignment, CellAlignment::centred);
 }
 
 TEST_F(WorksheetLayout, HidingSerialsAnswersAndGapTogether) {
@@ -152,7 +152,7 @@ TEST_F(WorksheetLayout, HidingSerialsAnswersAndGapTogether) {
         EXPECT_TRUE(sheet.column_hidden(column));
     for (int column : {2, 3, 5, 6, 8, 9})
         EXPECT_FALSE(sheet.column_hidden(column));
-    EXPECT_EQ(sheet.column_width(1, 4, 0), kSerialColumnWidth);
+    EXPECT_EQ(sheet.column_width(4), kSerialColumnWidth);
 
     options.hide_serials = false;
     options.hide_answers = false;
@@ -180,7 +180,7 @@ TEST_F(WorksheetLayout, PrintSettingsAndBoldFromTheOptions) {
     options.margins = PrintMargins{11, 22, 33, 44};
     options.bold_questions = true;
     lay_out(5, 10);
-    EXPECT_EQ(sheet.print_orientation(), 0);
+    EXPECT_EQ(sheet.print_orientation(), PrintOrientation::portrait);
     EXPECT_EQ(sheet.print_margins().top, 11);
     EXPECT_EQ(sheet.print_margins().left, 22);
     EXPECT_EQ(sheet.print_margins().bottom, 33);
@@ -189,33 +189,33 @@ TEST_F(WorksheetLayout, PrintSettingsAndBoldFromTheOptions) {
     EXPECT_FALSE(sheet.cell(1, 3).bold());
     EXPECT_FALSE(sheet.cell(5, 3).bold());
     // Fitted after the widths: question columns fit their text, spacers keep 40.
-    EXPECT_EQ(sheet.column_width(1, 2, 0), sheet.fitted_column_width(2));
-    EXPECT_EQ(sheet.column_width(1, 3, 0), 40);
-    EXPECT_EQ(sheet.column_width(1, 4, 0), kGapColumnWidth);
+    EXPECT_EQ(sheet.column_width(2), sheet.fitted_column_width(2));
+    EXPECT_EQ(sheet.column_width(3), 40);
+    EXPECT_EQ(sheet.column_width(4), kGapColumnWidth);
 }
 
 TEST_F(WorksheetLayout, RowHeightSelectorTouchesQuestionRowsOnly) {
     lay_out(23, 10);
     write_heading(sheet, heading_text(23, "now"));
-    const int below = sheet.row_height(1, 12, 0);
+    const int below = sheet.row_height(12);
     apply_question_row_height(sheet, lists, 50);
-    EXPECT_EQ(sheet.row_height(1, 1, 0), kHeadingRowHeight);
+    EXPECT_EQ(sheet.row_height(1), kHeadingRowHeight);
     for (int row = 2; row <= 11; ++row)
-        EXPECT_EQ(sheet.row_height(1, row, 0), 50);
-    EXPECT_EQ(sheet.row_height(1, 12, 0), below);
+        EXPECT_EQ(sheet.row_height(row), 50);
+    EXPECT_EQ(sheet.row_height(12), below);
 }
 
 TEST_F(WorksheetLayout, FontSizeSelectorResizesQuestionsAndRefits) {
     lay_out(5, 10);
     write_heading(sheet, heading_text(5, "now"));
-    const int narrow = sheet.column_width(1, 2, 0);
-    const int first_column = sheet.column_width(1, 1, 0);
+    const int narrow = sheet.column_width(2);
+    const int first_column = sheet.column_width(1);
     apply_question_font_size(sheet, lists, 24);
     EXPECT_EQ(sheet.cell(2, 2).font_size, 24.0f);
     EXPECT_EQ(sheet.cell(1, 2).font_size, kDefaultFontSize);
-    EXPECT_GT(sheet.column_width(1, 2, 0), narrow);
-    EXPECT_GT(sheet.row_height(1, 2, 0), sheet.row_height(1, 1, 0) / 2);
-    EXPECT_EQ(sheet.column_width(1, 1, 0), first_column);
+    EXPECT_GT(sheet.column_width(2), narrow);
+    EXPECT_GT(sheet.row_height(2), sheet.row_height(1) / 2);
+    EXPECT_EQ(sheet.column_width(1), first_column);
 }
 
 TEST_F(WorksheetLayout, NoQuestionsOrNoBlockSizeStillGiveAUsableSheet) {
@@ -223,25 +223,25 @@ TEST_F(WorksheetLayout, NoQuestionsOrNoBlockSizeStillGiveAUsableSheet) {
     EXPECT_TRUE(lists.question_columns.empty());
     EXPECT_EQ(lists.gap_column, 0);
     write_heading(sheet, heading_text(0, "now"));
-    EXPECT_EQ(sheet.cell_text(1, 1, 0).rfind("题目数：0 ", 0), 0u);
+    EXPECT_EQ(sheet.cell_text(1, 1).rfind("题目数：0 ", 0), 0u);
     for (int column = 1; column <= kSheetColumns; ++column)
         EXPECT_FALSE(sheet.column_hidden(column));
 
     SetUp();
     lay_out(30, 0);  // no block size chosen: blocks of 25
     EXPECT_EQ(lists.question_rows, range_of(1, 25));
-    EXPECT_EQ(sheet.cell_text(5, 5, 0), "q30");
+    EXPECT_EQ(sheet.cell_text(5, 5), "q30");
 }
 
 TEST_F(WorksheetLayout, BlocksBeyondTheSheetGrowIt) {
     lay_out(100, 5);  // 20 blocks: 81 columns
-    EXPECT_EQ(sheet.column_count(0), 81);
+    EXPECT_EQ(sheet.column_count(), 81);
     EXPECT_EQ(lists.answer_columns.back(), 81);
-    EXPECT_EQ(sheet.cell_text(81, 5, 0), "a100");
+    EXPECT_EQ(sheet.cell_text(81, 5), "a100");
     SetUp();
     lay_out(150, 150);
-    EXPECT_EQ(sheet.row_count(0), 150);
-    EXPECT_EQ(sheet.cell_text(2, 150, 0), "q150");
+    EXPECT_EQ(sheet.row_count(), 150);
+    EXPECT_EQ(sheet.cell_text(2, 150), "q150");
 }
 
 TEST(WorksheetLayoutUncreated, LayoutOnAnUncreatedSheetDoesNothing) {
@@ -249,9 +249,9 @@ TEST(WorksheetLayoutUncreated, LayoutOnAnUncreatedSheetDoesNothing) {
     LayoutLists lists;
     lay_out_worksheet(sheet, questions(10), 5, LayoutKind::grade, SheetOptions{}, lists);
     write_heading(sheet, "heading");
-    EXPECT_EQ(sheet.column_count(0), 0);
-    EXPECT_EQ(sheet.cell_text(1, 1, 0), "");
-    EXPECT_EQ(sheet.print_page_count(0), 0);
+    EXPECT_EQ(sheet.column_count(), 0);
+    EXPECT_EQ(sheet.cell_text(1, 1), "");
+    EXPECT_EQ(sheet.print_page_count(), 0);
 }
 
 }  // namespace

@@ -17,22 +17,25 @@ namespace {
 
 using testing::NoPrintServer;
 
-// Two cells side by side whose total width is `factor` times the printable width.
+// A row of equal columns whose total width is `factor` times the printable width (each
+// column within the widest the sheet holds), with text at both ends.
 void make_wide_sheet(SheetControl& sheet, double factor) {
+    constexpr int kColumns = 20;
     sheet.set_paper_size({1, 1});
     sheet.create_in_frame(0, 0, 880, 512, 5);
-    sheet.set_column_count(2, 0);
-    sheet.set_row_count(2, 0);
-    sheet.set_cell_text(1, 1, 0, "1 + 1 =");
-    sheet.set_cell_text(2, 1, 0, "2");
-    sheet.set_print_orientation(1);
+    sheet.set_column_count(kColumns);
+    sheet.set_row_count(2);
+    sheet.set_cell_text(1, 1, "1 + 1 =");
+    sheet.set_cell_text(kColumns, 1, "2");
+    sheet.set_print_orientation(PrintOrientation::landscape);
     use_default_printer_paper(sheet);
     ASSERT_EQ(sheet.paper_size().height, 1123);  // A4 without a printer
     const PrintMargins& m = sheet.print_margins();
     const double room = sheet.oriented_paper().width - m.left - m.right;
-    const int half = static_cast<int>(room * factor / 2);
-    sheet.set_column_width(1, half, 1, 0);
-    sheet.set_column_width(1, half, 2, 0);
+    const int each = static_cast<int>(room * factor / kColumns);
+    ASSERT_LE(each, kMaxColumnWidth);
+    for (int column = 1; column <= kColumns; ++column)
+        sheet.set_column_width(column, each);
 }
 
 struct FitCase {
@@ -61,14 +64,14 @@ TEST_P(BestFitTest, StopsAtTheFirstScaleThatGivesOnePage) {
     for (int i = 0; i < c.scales_tried; ++i)
         EXPECT_NEAR(tried[i], (19 - i) / 10.0, 1e-12) << i;
     if (c.scales_tried < 20) {
-        EXPECT_EQ(sheet.print_page_count(0), 1);
+        EXPECT_EQ(sheet.print_page_count(), 1);
         if (c.scales_tried > 1) {
             sheet.set_print_scale(tried[tried.size() - 2]);
-            EXPECT_GT(sheet.print_page_count(0), 1) << "a larger scale already fitted";
+            EXPECT_GT(sheet.print_page_count(), 1) << "a larger scale already fitted";
         }
     } else {
         // No listed scale fits: 0.0 fits the used area on the one page.
-        EXPECT_EQ(sheet.print_page_count(0), 1);
+        EXPECT_EQ(sheet.print_page_count(), 1);
     }
 }
 
@@ -113,10 +116,10 @@ TEST_F(PreviewTest, ShowsThePagesTheSearchCountedOnA4) {
     testing::SampleWorksheet sample(std::make_shared<QtTextMeasurer>());
     lay_out_sample(sample, 100, kGradeQuestionsPerColumn, LayoutKind::grade);
     SheetControl& sheet = sample.sheet;
-    sheet.set_print_option(1, 0);
+    sheet.set_print_option(true, false);
 
     sheet.set_print_scale(1.9);
-    const int pages_at_1_9 = sheet.print_page_count(0);
+    const int pages_at_1_9 = sheet.print_page_count();
     ASSERT_GT(pages_at_1_9, 1);
     PreviewSeen seen = preview_of(sheet);
     EXPECT_EQ(seen.pages, pages_at_1_9);
@@ -130,10 +133,10 @@ TEST_F(PreviewTest, ShowsThePagesTheSearchCountedOnA4) {
     seen = preview_of(sheet);
     EXPECT_EQ(seen.pages, 1);
 
-    sheet.set_print_orientation(0);
+    sheet.set_print_orientation(PrintOrientation::portrait);
     seen = preview_of(sheet);
     EXPECT_EQ(seen.orientation, QPageLayout::Portrait);
-    EXPECT_EQ(seen.pages, sheet.print_page_count(0));
+    EXPECT_EQ(seen.pages, sheet.print_page_count());
 }
 
 }  // namespace

@@ -35,13 +35,13 @@ TEST(PrivateCupsChild, SetsTheDefaultAndPrintsTwoCopies) {
 
     testing::SampleWorksheet sample(std::make_shared<QtTextMeasurer>());
     lay_out_sample(sample, 100, kGradeQuestionsPerColumn, LayoutKind::grade);
-    sample.sheet.set_print_option(1, 0);
+    sample.sheet.set_print_option(true, false);
     find_best_print_scale(sample.sheet);
     sample.sheet.set_print_copies(2);
-    sample.sheet.set_sheet_name(0, "2019125_1439");
+    sample.sheet.set_sheet_name("2019125_1439");
     ASSERT_EQ(print_sheet_directly(sample.sheet), "");
     testing::write_text(std::string(out) + "/expected_pages",
-                        std::to_string(sample.sheet.print_page_count(0)));
+                        std::to_string(sample.sheet.print_page_count()));
 }
 
 TEST(PrivateCups, PrintsTwoCopiesOfAWorksheet) {

@@ -21,9 +21,9 @@ TEST(SheetPdf, EveryPageOfThePaginationOnItsPaperWithTheSheetTexts) {
     TempDir dir;
     testing::SampleWorksheet sample(std::make_shared<QtTextMeasurer>());
     lay_out_sample(sample, 100, kGradeQuestionsPerColumn, LayoutKind::grade);
-    sample.sheet.set_print_option(1, 0);
+    sample.sheet.set_print_option(true, false);
     sample.sheet.set_print_scale(1.5);
-    const int pages = sample.sheet.print_page_count(0);
+    const int pages = sample.sheet.print_page_count();
     ASSERT_GT(pages, 1);
 
     const std::string path = dir.file("sheet.pdf");
@@ -56,12 +56,12 @@ TEST(SheetPdf, TextReadsBackAsTheCharactersDrawn) {
     TempDir dir;
     SheetControl sheet(std::make_shared<QtTextMeasurer>());
     sheet.create_in_frame(0, 0, 880, 512, 5);
-    sheet.set_column_count(3, 0);
-    sheet.set_row_count(3, 0);
+    sheet.set_column_count(3);
+    sheet.set_row_count(3);
     const std::vector<std::string> texts = {"题目数：100", "用时：",   "日期：",       "星期一",
                                             "星期二",      "一二三十", "（1）／～〈〉"};
     for (std::size_t i = 0; i < texts.size(); ++i)
-        sheet.set_cell_text(1 + static_cast<int>(i % 3), 1 + static_cast<int>(i / 3), 0, texts[i]);
+        sheet.set_cell_text(1 + static_cast<int>(i % 3), 1 + static_cast<int>(i / 3), texts[i]);
     for (bool bold : {false, true}) {
         for (int column = 1; column <= 3; ++column)
             sheet.format_column_font_style(column, bold ? kFontBold : kFontNormal);

@@ -64,7 +64,7 @@ TEST_F(StuckPrintServer, PreviewPrintAndBestFitComeBackOnA4) {
     within_a_few_seconds("the best-fit search", [&] { find_best_print_scale(sheet); });
     EXPECT_EQ(sheet.paper_size().width, 794);
     EXPECT_EQ(sheet.paper_size().height, 1123);
-    EXPECT_EQ(sheet.print_page_count(0), 1);
+    EXPECT_EQ(sheet.print_page_count(), 1);
 
     bool shown = false;
     QTimer close_it;

@@ -111,16 +111,16 @@ TEST_F(PrintWindowTest, FourOpsOpeningLaysOutTheBlocksAndWritesTheHeading) {
     auto window = open();
     SheetControl& sheet = window->sheet();
     EXPECT_FALSE(context.state.four_ops_pending);
-    EXPECT_EQ(sheet.cell_text(1, 1, 0), kHeadingThursday);
-    EXPECT_EQ(sheet.column_count(0), 60);
-    EXPECT_EQ(sheet.row_count(0), 102);  // 101 and the heading row
+    EXPECT_EQ(sheet.cell_text(1, 1), kHeadingThursday);
+    EXPECT_EQ(sheet.column_count(), 60);
+    EXPECT_EQ(sheet.row_count(), 102);  // 101 and the heading row
     EXPECT_EQ(window->lists().answer_columns, (std::vector<int>{11, 12, 13}));
-    EXPECT_EQ(sheet.cell_text(2, 2, 0), "1+1=");
-    EXPECT_EQ(sheet.cell_text(8, 4, 0), "23+1=");
-    EXPECT_EQ(sheet.cell_text(13, 4, 0), "24");
-    EXPECT_EQ(sheet.print_orientation(), 1);
+    EXPECT_EQ(sheet.cell_text(2, 2), "1+1=");
+    EXPECT_EQ(sheet.cell_text(8, 4), "23+1=");
+    EXPECT_EQ(sheet.cell_text(13, 4), "24");
+    EXPECT_EQ(sheet.print_orientation(), PrintOrientation::landscape);
     // The view shows the sheet: column 14 onwards hidden, so the print spans 1 … 13 and 60.
-    EXPECT_GE(sheet.print_page_count(0), 1);
+    EXPECT_GE(sheet.print_page_count(), 1);
 }
 
 TEST_F(PrintWindowTest, PrintersAreListedAndTheDefaultChosenByExactName) {
@@ -150,13 +150,13 @@ TEST_F(PrintWindowTest, GradeSheetStartsLeftAlignedWhateverWasRestored) {
     SheetControl& sheet = window->sheet();
     EXPECT_EQ(window->lists().question_columns, (std::vector<int>{2, 5, 8, 11}));
     for (int column : {2, 5, 8, 11})
-        EXPECT_EQ(sheet.cell(column, 10).alignment, kAlignLeft);
+        EXPECT_EQ(sheet.cell(column, 10).alignment, CellAlignment::left);
     centre->click();  // off: the general alignment
-    EXPECT_EQ(sheet.cell(5, 10).alignment, kAlignGeneral);
+    EXPECT_EQ(sheet.cell(5, 10).alignment, CellAlignment::general);
     centre->click();  // on: centred
-    EXPECT_EQ(sheet.cell(5, 10).alignment, kAlignCentred);
+    EXPECT_EQ(sheet.cell(5, 10).alignment, CellAlignment::centred);
     child<QCheckBox>(window.get(), "选择框_左对齐")->click();
-    EXPECT_EQ(sheet.cell(5, 10).alignment, kAlignLeft);
+    EXPECT_EQ(sheet.cell(5, 10).alignment, CellAlignment::left);
 }
 
 TEST_F(PrintWindowTest, OptionHandlersActAtOnce) {
@@ -179,21 +179,21 @@ TEST_F(PrintWindowTest, OptionHandlersActAtOnce) {
     child<QCheckBox>(window.get(), "选择框_题目字体加粗")->click();
     EXPECT_TRUE(sheet.cell(2, 5).bold());
 
-    const int heading_height = sheet.row_height(1, 1, 0);
+    const int heading_height = sheet.row_height(1);
     auto* heights = child<SelectorBox>(window.get(), "组合框_设置行高");
     heights->setCurrentIndex(heights->findText(QStringLiteral("50")));
     emit heights->activated(heights->currentIndex());
-    EXPECT_EQ(sheet.row_height(1, 1, 0), heading_height);
+    EXPECT_EQ(sheet.row_height(1), heading_height);
     for (int row = 2; row <= 26; ++row)
-        EXPECT_EQ(sheet.row_height(1, row, 0), 50);
-    EXPECT_NE(sheet.row_height(1, 28, 0), 50);
+        EXPECT_EQ(sheet.row_height(row), 50);
+    EXPECT_NE(sheet.row_height(28), 50);
 
     auto* sizes = child<SelectorBox>(window.get(), "组合框_自定义字号");
-    const int narrow = sheet.column_width(1, 2, 0);
+    const int narrow = sheet.column_width(2);
     sizes->setCurrentIndex(sizes->findText(QStringLiteral("24")));
     emit sizes->activated(sizes->currentIndex());
     EXPECT_EQ(sheet.cell(2, 5).font_size, 24.0f);
-    EXPECT_GT(sheet.column_width(1, 2, 0), narrow);
+    EXPECT_GT(sheet.column_width(2), narrow);
 }
 
 TEST_F(PrintWindowTest, ClosingEmptiesTheListAndSavesAllButThePrinter) {
@@ -217,7 +217,7 @@ TEST_F(PrintWindowTest, ClosingEmptiesTheListAndSavesAllButThePrinter) {
     auto window = open({"PDF"}, "PDF");
     EXPECT_EQ(child<SelectorBox>(window.get(), "组合框_设置行高")->current_text(),
               QStringLiteral("50"));
-    EXPECT_NE(window->sheet().row_height(1, 2, 0), 50);
+    EXPECT_NE(window->sheet().row_height(2), 50);
     EXPECT_EQ(window->sheet().print_margins().top, 30);
 }
 
@@ -249,9 +249,9 @@ TEST_F(PrintWindowTest, PreviewSettingsFollowTheControlsAndTheTallRowsFlag) {
     window->prepare_preview();
     EXPECT_EQ(child<SelectorBox>(window.get(), "组合框_设置行高")->current_text(),
               QStringLiteral("50"));
-    EXPECT_EQ(sheet.row_height(1, 2, 0), 50);
-    EXPECT_EQ(sheet.row_height(1, 11, 0), 50);
-    EXPECT_EQ(sheet.print_orientation(), 0);  // portrait despite 横向
+    EXPECT_EQ(sheet.row_height(2), 50);
+    EXPECT_EQ(sheet.row_height(11), 50);
+    EXPECT_EQ(sheet.print_orientation(), PrintOrientation::portrait);  // portrait despite 横向
     EXPECT_DOUBLE_EQ(sheet.print_scale(), 1.5);
     EXPECT_EQ(sheet.print_margins().left, 0);
     EXPECT_TRUE(sheet.print_centred_horizontally());
@@ -259,7 +259,7 @@ TEST_F(PrintWindowTest, PreviewSettingsFollowTheControlsAndTheTallRowsFlag) {
 
     context.state.tall_rows_pending = false;
     window->prepare_preview();
-    EXPECT_EQ(sheet.print_orientation(), 1);
+    EXPECT_EQ(sheet.print_orientation(), PrintOrientation::landscape);
 }
 
 TEST_F(PrintWindowTest, DirectPrintNamesTheSheetAndKeepsCopiesInRange) {
@@ -404,12 +404,12 @@ TEST_F(PrintWindowTest, ModalWindowReturnsAfterClosingWithTheListEmptied) {
 TEST_F(PrintWindowTest, EmptyWorksheetOpensWithTheHeadingOnly) {
     pend_four_ops(0, 0);
     auto window = open();
-    EXPECT_EQ(window->sheet().cell_text(1, 1, 0).rfind("题目数：0 姓名：", 0), 0u);
+    EXPECT_EQ(window->sheet().cell_text(1, 1).rfind("题目数：0 姓名：", 0), 0u);
     EXPECT_TRUE(window->lists().question_columns.empty());
     child<QCheckBox>(window.get(), "选择框_隐藏答案")->click();  // nothing to hide, no crash
     child<QCheckBox>(window.get(), "选择框_题目字体加粗")->click();
     window->prepare_preview();
-    EXPECT_EQ(window->sheet().print_page_count(0), 1);
+    EXPECT_EQ(window->sheet().print_page_count(), 1);
 }
 
 }  // namespace

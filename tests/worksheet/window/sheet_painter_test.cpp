@@ -56,11 +56,11 @@ class PaintedRow : public ::testing::Test {
   protected:
     void SetUp() override {
         sheet.create_in_frame(0, 0, 100, 100, 5);
-        sheet.set_column_count(3, 0);
-        sheet.set_row_count(1, 0);
+        sheet.set_column_count(3);
+        sheet.set_row_count(1);
         for (int column = 1; column <= 3; ++column)
-            sheet.set_column_width(1, 60, column, 0);
-        sheet.set_row_height(1, 30, 1, 0);
+            sheet.set_column_width(column, 60);
+        sheet.set_row_height(1, 30);
     }
     QImage paint(const std::vector<int>& columns, double scale = 1.0) {
         QImage image(static_cast<int>(180 * scale), static_cast<int>(30 * scale),
@@ -99,8 +99,8 @@ class PaintedRow : public ::testing::Test {
 };
 
 TEST_F(PaintedRow, TextLandsInItsOwnCellAndHiddenColumnsTakeNoRoom) {
-    sheet.set_cell_text(2, 1, 0, "■");
-    sheet.set_cell_font_size(2, 1, 0, 16.0f);
+    sheet.set_cell_text(2, 1, "■");
+    sheet.set_cell_font_size(2, 1, 16.0f);
     QImage all = paint({1, 2, 3});
     EXPECT_EQ(dark_between(all, 0, 60), 0);
     EXPECT_GT(dark_between(all, 60, 120), 50);
@@ -112,8 +112,8 @@ TEST_F(PaintedRow, TextLandsInItsOwnCellAndHiddenColumnsTakeNoRoom) {
 }
 
 TEST_F(PaintedRow, MergedTextStaysCentredInTheWholeRangeAcrossPages) {
-    sheet.set_cell_text(1, 1, 0, "■");
-    sheet.set_cell_alignment(1, 1, 0, kAlignCentred);
+    sheet.set_cell_text(1, 1, "■");
+    sheet.set_cell_alignment(1, 1, CellAlignment::centred);
     sheet.merge_cells(1, 1, 3, 1);
     EXPECT_NEAR(dark_centre(paint({1, 2, 3})), 90, 2);
     // A page holding only columns 2 and 3: the range still starts 60 px to the left.
@@ -121,19 +121,19 @@ TEST_F(PaintedRow, MergedTextStaysCentredInTheWholeRangeAcrossPages) {
 }
 
 TEST_F(PaintedRow, PagesAreDrawnAtTheirScaleWithBordersAndMutedSerials) {
-    sheet.set_cell_text(2, 1, 0, "■");
-    sheet.set_cell_alignment(2, 1, 0, kAlignCentred);
+    sheet.set_cell_text(2, 1, "■");
+    sheet.set_cell_alignment(2, 1, CellAlignment::centred);
     EXPECT_NEAR(dark_centre(paint({1, 2, 3}, 2.0)), 180, 3);
 
-    sheet.set_range_border(1, 1, 3, 1, 0, kBorderThin, -1);
+    sheet.set_range_border(1, 1, 3, 1, kBorderThin, -1);
     QImage bordered = paint({1, 2, 3});
     EXPECT_LT(qGray(bordered.pixel(30, 0)), 128);  // the top edge of cell 1
-    sheet.set_range_border(1, 1, 3, 1, 0, kBorderNone, -1);
+    sheet.set_range_border(1, 1, 3, 1, kBorderNone, -1);
     EXPECT_GT(qGray(paint({1, 2, 3}).pixel(30, 0)), 200);
 
-    sheet.set_cell_text(1, 1, 0, "■");
-    sheet.set_cell_font_size(1, 1, 0, 16.0f);
-    sheet.set_cell_style(1, 1, 0, kStyleSerial);
+    sheet.set_cell_text(1, 1, "■");
+    sheet.set_cell_font_size(1, 1, 16.0f);
+    sheet.set_cell_style(1, 1, kStyleSerial);
     QImage muted = paint({1, 2, 3});
     int grey = 0, black = 0;
     for (int y = 0; y < 30; ++y)
@@ -160,8 +160,8 @@ TEST(SheetView, ScrollRangeCoversTheVisibleSheetOnly) {
     sheet.set_change_listener([&] { view.sheet_changed(); });
     view.resize(400, 300);
     sheet.create_in_frame(0, 0, 400, 300, 5);
-    sheet.set_column_count(60, 0);
-    sheet.set_row_count(101, 0);
+    sheet.set_column_count(60);
+    sheet.set_row_count(101);
     QImage first = view.grab().toImage();  // painting measures the sheet afresh
     const int frame = 2 * view.frameWidth();
     const int wide = view.horizontalScrollBar()->maximum();
