@@ -24,8 +24,10 @@ void add_catalog_pages(QTabWidget* tabs, AppContext& context, const GeneratorReg
         auto* list = new CatalogListView(stage, colours, page);
         // The list's place is given from the tab control's corner, above the tab strip.
         list->move(list->pos() - tab_page_origin(tabs));
-        tabs->addTab(page, QString::fromUtf8(stage.tab_title.data(),
-                                             static_cast<qsizetype>(stage.tab_title.size())));
+        const QString title = QString::fromUtf8(stage.tab_title.data(),
+                                                static_cast<qsizetype>(stage.tab_title.size()));
+        list->setAccessibleName(title + QStringLiteral("题型列表"));
+        tabs->addTab(page, title);
         if (!stage.dispatches)
             continue;
         auto table = std::make_shared<GradeDispatchTable>(stage.tab_title, registry);

@@ -102,6 +102,8 @@ QWidget* make_control(const ControlRow& row, QWidget* parent) {
 
 void build_controls(QWidget* page, std::span<const ControlRow> rows, QPoint origin) {
     QHash<QString, QWidget*> containers;
+    QHash<QString, QWidget*> named;
+    QList<std::pair<QLabel*, QString>> buddies;
     for (const ControlRow& row : rows) {
         QWidget* parent = row.container.empty() ? page : containers.value(text_of(row.container));
         if (!parent)
@@ -111,6 +113,21 @@ void build_controls(QWidget* page, std::span<const ControlRow> rows, QPoint orig
         control->setGeometry(parent == page ? row.place.translated(-origin) : row.place);
         if (row.kind == ControlKind::kGroupBox)
             containers.insert(control->objectName(), control);
+        if (!row.name.empty())
+            named.insert(control->objectName(), control);
+        if (row.kind == ControlKind::kLabel && !row.initial.empty())
+            buddies.append({static_cast<QLabel*>(control), text_of(row.initial)});
+        if (!row.accessible.empty())
+            control->setAccessibleName(text_of(row.accessible));
+    }
+    for (const auto& [label, box_name] : buddies) {
+        QWidget* box = named.value(box_name);
+        if (!box)
+            continue;
+        label->setBuddy(box);
+        // The label's runs of spaces only make room for the boxes over it.
+        if (box->accessibleName().isEmpty())
+            box->setAccessibleName(label->text().simplified());
     }
 }
 

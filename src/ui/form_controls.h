@@ -4,7 +4,15 @@
 //
 // Each row names a control, its kind, its container (a group box of the same table, or the
 // page), its caption or default text and its place. Rows are created in table order, each
-// with its final parent, which is the control order the settings store visits.
+// with its final parent: that is the tab order, so a table lists a page's controls in reading
+// order (group by group, then top to bottom and left to right), and it is the control order
+// the settings store visits.
+//
+// What a screen reader announces: buttons, check boxes, radio buttons and group boxes say
+// their captions (a caption's "(&X)" is the control's mnemonic, Alt+X). A label row may name
+// the box it describes; it becomes the box's buddy, and the box is announced by the label's
+// text. A row's `accessible` name, where given, is announced instead: for boxes that share
+// one label, sit under a group caption or have no label at all.
 
 #include <QPoint>
 #include <QRect>
@@ -18,7 +26,7 @@ namespace qinghe {
 
 enum class ControlKind {
     kGroupBox,     // text: caption
-    kLabel,        // text: caption, lines separated by "\n"
+    kLabel,        // text: caption, lines separated by "\n"; initial: the box it labels
     kLineEdit,     // text: default text
     kTextEdit,     // text: default lines separated by "\n"
     kCheckBox,     // text: caption; initial: "真" for checked
@@ -37,6 +45,7 @@ struct ControlRow {
     std::string_view text;
     QRect place;
     std::string_view initial = {};
+    std::string_view accessible = {};
 };
 
 // Creates the rows on `page`. Places are given as on the platform's tab pages, whose

@@ -1,8 +1,12 @@
 #include "ui/selector_box.h"
 
+#include "ui/selector_accessible.h"
+
 namespace qinghe {
 
-SelectorBox::SelectorBox(QWidget* parent) : QComboBox(parent) {}
+SelectorBox::SelectorBox(QWidget* parent) : QComboBox(parent) {
+    install_selector_accessibility();
+}
 
 QString SelectorBox::current_text() const {
     if (currentIndex() >= 0 || isEditable())

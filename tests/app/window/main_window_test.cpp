@@ -138,7 +138,7 @@ TEST_F(MainWindowTest, FirstRunMakesTheDataFolderAndShowsTheFormDefaults) {
          "分组框5",
          "排除小数减大数(只适用于加减运算) 假",
          {16, 16, 216, 24}},
-        {"按钮_出题", "QPushButton", "", "出题", {8, 488, 80, 32}},
+        {"按钮_出题", "QPushButton", "", "出题(&C)", {8, 488, 80, 32}},
     };
     QWidget* page = window->tabs()->widget(0);
     for (const auto& row : rows) {

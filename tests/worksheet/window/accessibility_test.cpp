@@ -1,0 +1,46 @@
+// The print-settings window for the keyboard and screen readers.
+#include <QKeySequence>
+#include <QPushButton>
+
+#include "support/focus_chain.h"
+#include "window_fixture.h"
+
+namespace qinghe::testing {
+namespace {
+
+TEST_F(PrintWindowTest, TabReachesEveryControlByItsOwnNameInPageOrder) {
+    pend_four_ops(23, 10);
+    auto window = open({"PDF", "办公室"}, "PDF");
+    const auto stops = focus_stops(window.get());
+    ASSERT_GE(stops.size(), 18u);
+    expect_distinct_names(stops);
+    expect_reading_order(stops);
+
+    QStringList order;
+    for (const auto& stop : stops)
+        order << stop.widget->objectName();
+    const QStringList margins{"编辑框_页边距上", "编辑框_页边距左", "编辑框_页边距右",
+                              "编辑框_页边距下"};
+    const qsizetype top = order.indexOf(margins.front());
+    ASSERT_GE(top, 0);
+    EXPECT_EQ(order.mid(top, 4), margins);
+    EXPECT_EQ(order.back(), QStringLiteral("表格1"));  // the sheet comes after every option
+}
+
+TEST_F(PrintWindowTest, CommandButtonsHaveDistinctMnemonics) {
+    auto window = open();
+    struct Case {
+        const char* name;
+        Qt::Key key;
+    };
+    for (const Case& c :
+         {Case{"按钮_打印预览", Qt::Key_V}, Case{"按钮_打印", Qt::Key_P},
+          Case{"按钮_默认打印机设置", Qt::Key_D}, Case{"按钮_导出execl", Qt::Key_E}}) {
+        auto* button = child<QPushButton>(window.get(), c.name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(QKeySequence::mnemonic(button->text()), QKeySequence(Qt::ALT | c.key)) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace qinghe::testing
