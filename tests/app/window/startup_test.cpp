@@ -1,6 +1,7 @@
 // Start-up: the command line, Qt's own texts in Chinese, and the folder of the settings file.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -50,10 +52,18 @@ TEST(QtTranslations, QtsOwnButtonsSpeakChinese) {
     QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     const QString ok = buttons.button(QDialogButtonBox::Ok)->text();
     const QString cancel = buttons.button(QDialogButtonBox::Cancel)->text();
+    QStringList preview_actions;
+    {
+        QPrintPreviewDialog preview;
+        for (const QAction* action : preview.findChildren<QAction*>())
+            preview_actions << action->text();
+    }
     QApplication::removeTranslator(translator);
     delete translator;
     EXPECT_EQ(ok, QString::fromUtf8("确定"));
     EXPECT_EQ(cancel, QString::fromUtf8("取消"));
+    EXPECT_TRUE(preview_actions.contains(QString::fromUtf8("下一页")))
+        << preview_actions.join(u',').toStdString();
 }
 
 TEST(ApplicationIdentity, NamesTheUsersFoldersAndTheDesktopEntryAndDrawsAnIcon) {
