@@ -93,8 +93,18 @@ class Columns {
     std::vector<std::string> lines_;
 };
 
-std::string additions(const OneLine& q) {
-    int digits = digit_count(q.numbers[0]);
+bool is_chain(const OneLine& q) {
+    return std::all_of(q.operators.begin(), q.operators.end(),
+                       [](std::string_view o) { return o == "+" || o == "-"; });
+}
+
+bool is_single(const OneLine& q, std::string_view op) {
+    return q.operators.size() == 1 && q.operators[0] == op;
+}
+
+// The value of a chain, with the widest of its numbers and steps in `digits`.
+std::int64_t chain_value(const OneLine& q, int& digits) {
+    digits = digit_count(q.numbers[0]);
     std::int64_t running = q.numbers[0];
     for (std::size_t i = 0; i < q.operators.size(); ++i) {
         running += q.operators[i] == "+" ? q.numbers[i + 1] : -q.numbers[i + 1];
@@ -102,6 +112,12 @@ std::string additions(const OneLine& q) {
             throw std::invalid_argument("written subtraction below zero");
         digits = std::max({digits, digit_count(q.numbers[i + 1]), digit_count(running)});
     }
+    return running;
+}
+
+std::string additions(const OneLine& q) {
+    int digits = 0;
+    chain_value(q, digits);
     Columns out(digits);
     out.number("", q.numbers[0]);
     for (std::size_t i = 0; i < q.operators.size(); ++i) {
@@ -156,14 +172,25 @@ int text_columns(std::string_view line) {
 
 std::string written_form(std::string_view one_line) {
     const OneLine q = parse(one_line);
-    const bool chain = std::all_of(q.operators.begin(), q.operators.end(),
-                                   [](std::string_view o) { return o == "+" || o == "-"; });
-    if (chain)
+    if (is_chain(q))
         return additions(q);
-    if (q.operators.size() == 1 && q.operators[0] == "×")
+    if (is_single(q, "×"))
         return multiplication(q.numbers[0], q.numbers[1]);
-    if (q.operators.size() == 1 && q.operators[0] == "÷")
+    if (is_single(q, "÷"))
         return long_division(q.numbers[0], q.numbers[1]);
+    refuse(one_line);
+}
+
+std::string written_answer(std::string_view one_line) {
+    const OneLine q = parse(one_line);
+    if (is_chain(q)) {
+        int digits = 0;
+        return std::to_string(chain_value(q, digits));
+    }
+    if (is_single(q, "×"))
+        return std::to_string(q.numbers[0] * q.numbers[1]);
+    if (is_single(q, "÷") && q.numbers[1] > 0)
+        return quotient_text(q.numbers[0], q.numbers[1]);
     refuse(one_line);
 }
 

@@ -26,6 +26,10 @@ namespace qinghe {
 // sign). Any other text is a programming error and throws std::invalid_argument.
 std::string written_form(std::string_view one_line);
 
+// The result of the same one-line question: the value, or for a division the quotient with
+// its remainder as pupils write it ("3……1").
+std::string written_answer(std::string_view one_line);
+
 // Columns of one line in the sheet's monospace face.
 int text_columns(std::string_view line);
 

@@ -98,10 +98,21 @@ TEST(WrittenForm, TheWidestNumberSetsTheColumnsEvenWhenItIsTheResult) {
     EXPECT_EQ(lines.size(), 3u + 4u);  // two partial products, a rule and the product
 }
 
+TEST(WrittenForm, AnswersAreTheResultsPupilsWrite) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"23+34+38=", "95"}, {"68-23-31=", "14"}, {"62+23-34=", "51"}, {"145×23=", "3335"},
+        {"13÷4=", "3……1"},   {"672÷21=", "32"},   {"50-50=", "0"},
+    };
+    for (const auto& [question, answer] : cases)
+        EXPECT_EQ(written_answer(question), answer) << question;
+}
+
 TEST(WrittenForm, RefusesWhatIsNoWrittenCalculation) {
     for (const char* text :
-         {"", "23+34", "+3=", "3+=", "12×3×4=", "7÷0=", "5-9=", "2 □ 3", "12÷3+1="})
+         {"", "23+34", "+3=", "3+=", "12×3×4=", "7÷0=", "5-9=", "2 □ 3", "12÷3+1="}) {
         EXPECT_THROW(written_form(text), std::invalid_argument) << text;
+        EXPECT_THROW(written_answer(text), std::invalid_argument) << text;
+    }
 }
 
 }  // namespace
