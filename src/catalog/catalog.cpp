@@ -10,20 +10,21 @@
 namespace qinghe {
 namespace {
 
-constexpr std::array<SerialRange, 0> kNoRows{};
-constexpr std::array<SerialRange, 2> kGradeOneRows{{{1, 18}, {61, 73}}};
-constexpr std::array<SerialRange, 2> kGradeTwoRows{{{1, 21}, {55, 66}}};
-constexpr std::array<SerialRange, 2> kGradeThreeRows{{{1, 18}, {62, 73}}};
-constexpr std::array<SerialRange, 2> kGradeFourRows{{{1, 8}, {51, 66}}};
+constexpr std::array<SerialRange, 3> kGradeOneRows{{{1, 18}, {50, 60}, {61, 73}}};
+constexpr std::array<SerialRange, 3> kGradeTwoRows{{{1, 21}, {53, 54}, {55, 66}}};
+constexpr std::array<SerialRange, 3> kGradeThreeRows{{{1, 18}, {51, 61}, {62, 73}}};
+constexpr std::array<SerialRange, 3> kGradeFourRows{{{1, 8}, {45, 50}, {51, 66}}};
 constexpr std::array<SerialRange, 1> kGradeSixRows{{{1, 3}}};
+constexpr std::array<SerialRange, 1> kPreschoolRows{{{71, 81}}};
+constexpr std::array<SerialRange, 1> kGradeFiveRows{{{31, 32}}};
 
 constexpr std::array<CatalogStage, 7> kStages{{
-    {"学龄前", "超级列表框_学龄前", "preschool", 81, kNoRows, false},
+    {"学龄前", "超级列表框_学龄前", "preschool", 81, kPreschoolRows, true},
     {"一年级", "超级列表框_一年级", "grade_one", 96, kGradeOneRows, true},
     {"二年级", "超级列表框_二年级", "grade_two", 86, kGradeTwoRows, true},
     {"三年级", "超级列表框_三年级", "grade_three", 101, kGradeThreeRows, true},
     {"四年级", "超级列表框_四年级", "grade_four", 95, kGradeFourRows, true},
-    {"五年级", "超级列表框_五年级", "grade_five", 68, kNoRows, false},
+    {"五年级", "超级列表框_五年级", "grade_five", 68, kGradeFiveRows, true},
     {"六年级", "超级列表框_六年级", "grade_six", 66, kGradeSixRows, true},
 }};
 

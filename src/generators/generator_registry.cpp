@@ -31,6 +31,8 @@ GeneratorRegistry make_generator_registry() {
     register_grade_three(registry);
     register_grade_four(registry);
     register_grade_six(registry);
+    register_written_rows(registry);
+    register_unit_rows(registry);
     return registry;
 }
 

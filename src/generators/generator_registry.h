@@ -43,6 +43,9 @@ void register_grade_two_second(GeneratorRegistry& registry);
 void register_grade_three(GeneratorRegistry& registry);
 void register_grade_four(GeneratorRegistry& registry);
 void register_grade_six(GeneratorRegistry& registry);
+// 竖式计算 and 单位换算 of every stage.
+void register_written_rows(GeneratorRegistry& registry);
+void register_unit_rows(GeneratorRegistry& registry);
 
 // Every generator of every grade.
 GeneratorRegistry make_generator_registry();

@@ -1,0 +1,25 @@
+#pragma once
+// The catalog's 竖式计算 rows: each names its stage, semester and serial and the forms of its
+// one-line questions; the sheet shows each question in its written form.
+
+#include <string_view>
+#include <vector>
+
+#include "generators/upper/integer_forms.h"
+
+namespace qinghe {
+
+struct WrittenCatalogRow {
+    std::string_view tab_title;
+    std::string_view semester;
+    std::string_view name;  // as the catalog writes it, e.g. "两位数加两位数(进位加)"
+    int serial;
+    IntegerForms forms;  // one-line forms such as "{0}+{1}="
+};
+
+const std::vector<WrittenCatalogRow>& written_catalog_rows();
+
+// Questions on one written-calculation sheet.
+inline constexpr int kWrittenBatchSize = 20;
+
+}  // namespace qinghe
