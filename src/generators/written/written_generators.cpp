@@ -34,8 +34,10 @@ void register_written_rows(GeneratorRegistry& registry) {
                              const int form = form_count > 1 ? random_between(1, form_count) : 1;
                              const std::string one_line =
                                  integer_question(forms[form - 1]).question;
+                             record.inline_question = one_line;
+                             record.inline_answer = written_answer(one_line);
                              emit_question(context, record, question_texts, written_form(one_line),
-                                           written_answer(one_line));
+                                           record.inline_answer);
                          }
                          finish_worksheet(context, question_texts);
                      });
