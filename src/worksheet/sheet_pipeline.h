@@ -32,7 +32,15 @@ struct SheetBatch {
     int questions_per_column = 0;  // the four-operations layout; the grade layout has 25
 
     int per_column() const {
-        return kind == LayoutKind::grade ? kGradeQuestionsPerColumn : questions_per_column;
+        switch (kind) {
+            case LayoutKind::grade:
+                return kGradeQuestionsPerColumn;
+            case LayoutKind::written:
+                return kWrittenQuestionsPerColumn;
+            case LayoutKind::four_ops:
+                break;
+        }
+        return questions_per_column;
     }
 };
 

@@ -53,7 +53,7 @@ void apply_all(SheetControl& sheet, const LayoutLists& lists, const SheetOptions
     apply_bold_step(sheet, lists, options);
     apply_alignment_step(sheet, lists, options);
     // A grade worksheet starts left-aligned whatever the boxes hold.
-    if (kind == LayoutKind::grade)
+    if (kind != LayoutKind::four_ops)
         for (int column : lists.question_columns)
             sheet.format_column_alignment(column, CellAlignment::left);
     apply_serial_step(sheet, lists, options);

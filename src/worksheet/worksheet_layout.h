@@ -35,9 +35,12 @@ struct SheetOptions {
     PrintMargins margins;         // "编辑框_页边距上/左/下/右"
 };
 
-enum class LayoutKind { four_ops, grade };
+// four_ops: the drill's own column length; grade: 25 a column; written: written calculation
+// in columns, tall cells five to a column, so 20 questions fill four columns of one page.
+enum class LayoutKind { four_ops, grade, written };
 
 inline constexpr int kGradeQuestionsPerColumn = 25;
+inline constexpr int kWrittenQuestionsPerColumn = 5;
 inline constexpr int kSheetColumns = 60;
 inline constexpr int kSheetRows = 101;
 inline constexpr int kGapColumnWidth = 20;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "worksheet/text_measurer.h"
 
 namespace qinghe {
 namespace {
@@ -25,7 +26,8 @@ TEST(SheetPipeline, TheBatchKindChoosesTheColumnDepthAndTheHeadingCarriesTheCoun
         int per_column_asked;
         int deepest_row;
     };
-    for (const Case c : {Case{LayoutKind::four_ops, 10, 10}, Case{LayoutKind::grade, 10, 25}}) {
+    for (const Case c : {Case{LayoutKind::four_ops, 10, 10}, Case{LayoutKind::grade, 10, 25},
+                         Case{LayoutKind::written, 10, 5}}) {
         SheetControl sheet;
         create_worksheet_sheet(sheet);
         EXPECT_EQ(sheet.column_count(), kSheetColumns);
@@ -38,6 +40,24 @@ TEST(SheetPipeline, TheBatchKindChoosesTheColumnDepthAndTheHeadingCarriesTheCoun
         // Question 1 sits below the heading.
         EXPECT_EQ(sheet.cell_text(2, 2), "q1");
     }
+}
+
+TEST(SheetPipeline, WrittenCalculationFillsFourColumnsOfTallRows) {
+    // Twenty questions of seven lines each, as written calculation stands in its cell.
+    WorksheetList list;
+    const std::string seven_lines = "  23\r\n+ 34\r\n━━\r\n\r\n+ 38\r\n━━\r\n";
+    for (int i = 1; i <= 20; ++i)
+        list.append(QuestionRecord{"", seven_lines, "95", ""});
+    SheetControl sheet;
+    create_worksheet_sheet(sheet);
+    LayoutLists lists;
+    lay_out_batch(sheet, SheetBatch{list, 20, LayoutKind::written}, SheetOptions{}, "NOW", lists);
+    EXPECT_EQ(lists.question_columns, (std::vector<int>{2, 5, 8, 11}));
+    EXPECT_EQ(lists.question_rows, (std::vector<int>{1, 2, 3, 4, 5}));
+    const FixedWidthMeasurer measurer;
+    const double seven = 7 * measurer.line_height(sheet.cell(2, 2).font_size, false);
+    for (int row = 2; row <= 6; ++row)
+        EXPECT_GE(sheet.row_height(row), seven) << "row " << row;
 }
 
 TEST(SheetPipeline, PreparingForPrintSetsWhatThePreviewReads) {

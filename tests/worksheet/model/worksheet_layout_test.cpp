@@ -122,6 +122,7 @@ TEST_F(WorksheetLayout, AlignmentLeftWinsAndGradeStartsLeftAligned) {
         {true, true, LayoutKind::four_ops, CellAlignment::left},
         {false, true, LayoutKind::grade, CellAlignment::left},
         {false, false, LayoutKind::grade, CellAlignment::left},
+        {false, true, LayoutKind::written, CellAlignment::left},
     };
     for (const Case& c : cases) {
         SetUp();
