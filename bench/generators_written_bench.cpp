@@ -4,20 +4,17 @@
 
 #include <string>
 
-#include "core/app_context.h"
-#include "core/random_source.h"
+#include "core/random_engine.h"
 #include "generators/generator_registry.h"
 
 namespace {
 
 void one_batch(benchmark::State& state, const qinghe::Generator* generator) {
-    qinghe::seed_random(2026);
-    qinghe::AppContext context;
+    qinghe::RandomEngine random(2026);
+    qinghe::QuestionRecord family_record;
     for (auto _ : state) {
-        context.worksheet.clear();
-        qinghe::QuestionTexts question_texts;
-        (*generator)(context, question_texts);
-        benchmark::DoNotOptimize(context.worksheet.size());
+        const qinghe::Batch batch = (*generator)(random, family_record);
+        benchmark::DoNotOptimize(batch.records.data());
     }
 }
 

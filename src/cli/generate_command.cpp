@@ -169,7 +169,9 @@ int run_generate_command(const std::vector<std::string>& args) {
         return refuse("generate", row_name + " made no questions");
     load_batch(*batch, context.worksheet, context.state);
     // The files first: a batch is printed only when everything asked for was written.
-    if (export_worksheet(context.worksheet, context.state, LayoutKind::grade, export_request,
+    const LayoutKind kind =
+        batch->layout == BatchLayout::written ? LayoutKind::written : LayoutKind::grade;
+    if (export_worksheet(context.worksheet, context.state, kind, export_request,
                          "qinghe-cli generate") != 0)
         return 2;
     const std::string output = request.format == OutputFormat::Json

@@ -13,6 +13,7 @@ void load_batch(const Batch& batch, WorksheetList& list, WorksheetState& state) 
     } else {
         state.grade_pending = true;
     }
+    state.written_layout = batch.layout == BatchLayout::written;
     if (batch.tall_rows)
         state.tall_rows_pending = true;
 }

@@ -56,7 +56,9 @@ struct CatalogSelection {
     std::string name;
 };
 
-enum class BatchLayout { four_ops, grade };
+// written: written calculation in columns, tall cells five to a column (a grade batch that
+// the print window lays out with a column depth of its own).
+enum class BatchLayout { four_ops, grade, written };
 
 // One generation's result.
 struct Batch {
@@ -74,6 +76,8 @@ struct WorksheetState {
     std::int32_t questions_per_column = 0;
     bool four_ops_pending = false;
     bool grade_pending = false;
+    // The pending grade batch is written calculation (BatchLayout::written).
+    bool written_layout = false;
     // Set at start-up so the first preview of a session picks the tall row height.
     bool tall_rows_pending = true;
     CatalogSelection selected_row;

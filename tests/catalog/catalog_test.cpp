@@ -26,8 +26,8 @@ struct StageCounts {
 };
 
 TEST(CatalogStages, RowCountsAndAvailableRowsPerStage) {
-    const StageCounts expected[] = {{"学龄前", 81, 0},   {"一年级", 96, 31}, {"二年级", 86, 33},
-                                    {"三年级", 101, 30}, {"四年级", 95, 24}, {"五年级", 68, 0},
+    const StageCounts expected[] = {{"学龄前", 81, 11},  {"一年级", 96, 42}, {"二年级", 86, 35},
+                                    {"三年级", 101, 41}, {"四年级", 95, 30}, {"五年级", 68, 2},
                                     {"六年级", 66, 3}};
     ASSERT_EQ(catalog_stages().size(), std::size(expected));
     int total = 0;
@@ -67,13 +67,13 @@ TEST(CatalogStages, AvailableSerialsFollowTheTable) {
         }
         return out;
     };
-    EXPECT_EQ(available_serials(stage("一年级")), serials({{1, 18}, {61, 73}}));
-    EXPECT_EQ(available_serials(stage("二年级")), serials({{1, 21}, {55, 66}}));
-    EXPECT_EQ(available_serials(stage("三年级")), serials({{1, 18}, {62, 73}}));
-    EXPECT_EQ(available_serials(stage("四年级")), serials({{1, 8}, {51, 66}}));
+    EXPECT_EQ(available_serials(stage("一年级")), serials({{1, 18}, {50, 73}}));
+    EXPECT_EQ(available_serials(stage("二年级")), serials({{1, 21}, {53, 66}}));
+    EXPECT_EQ(available_serials(stage("三年级")), serials({{1, 18}, {51, 73}}));
+    EXPECT_EQ(available_serials(stage("四年级")), serials({{1, 8}, {45, 66}}));
     EXPECT_EQ(available_serials(stage("六年级")), serials({{1, 3}}));
-    EXPECT_TRUE(available_serials(stage("学龄前")).empty());
-    EXPECT_TRUE(available_serials(stage("五年级")).empty());
+    EXPECT_EQ(available_serials(stage("学龄前")), serials({{71, 81}}));
+    EXPECT_EQ(available_serials(stage("五年级")), serials({{31, 32}}));
     EXPECT_EQ(find_catalog_stage("四则运算"), nullptr);
 }
 
@@ -305,7 +305,7 @@ TEST(GeneratorKeys, AvailableKeysAreDistinctAndInSerialOrder) {
         std::sort(sorted.begin(), sorted.end());
         EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
     }
-    EXPECT_EQ(available_generator_keys("三年级").size(), 30u);
+    EXPECT_EQ(available_generator_keys("三年级").size(), 41u);
     EXPECT_EQ(available_generator_keys("三年级").back(),
               "三年级_下册_口算练习_简单的小数加_减法_73");
 }

@@ -48,8 +48,8 @@ CatalogSelection selection_of(std::string_view title, int serial) {
 TEST(GradeDispatch, TablesHoldTheAvailableKeysInSerialOrder) {
     FakeGenerators fakes;
     const std::map<std::string, std::size_t> sizes = {
-        {"一年级", 31}, {"二年级", 33}, {"三年级", 30}, {"四年级", 24},
-        {"六年级", 3},  {"学龄前", 0},  {"五年级", 0}};
+        {"一年级", 42}, {"二年级", 35}, {"三年级", 41}, {"四年级", 30},
+        {"六年级", 3},  {"学龄前", 11}, {"五年级", 2}};
     for (const auto& [title, size] : sizes) {
         const GradeDispatchTable table(title, fakes.registry);
         ASSERT_EQ(table.entries().size(), size) << title;
@@ -58,7 +58,8 @@ TEST(GradeDispatch, TablesHoldTheAvailableKeysInSerialOrder) {
     }
     const GradeDispatchTable grade_one("一年级", fakes.registry);
     EXPECT_EQ(grade_one.entries().front().key, "一年级_上册_口算练习_5以内的数比大小_1");
-    EXPECT_EQ(grade_one.entries()[18].key, "一年级_下册_口算练习_十几减9_61");
+    EXPECT_EQ(grade_one.entries()[18].key, "一年级_上册_竖式计算_两位数加两位数_不进位加__50");
+    EXPECT_EQ(grade_one.entries()[29].key, "一年级_下册_口算练习_十几减9_61");
 }
 
 struct DispatchCase {
@@ -142,7 +143,7 @@ TEST(GradeDispatch, KeyWhoseGeneratorIsNotWrittenDoesNothing) {
     fakes.add("一年级_上册_知识运用_比多少_20");  // no available row: never in the table
     AppContext context;
     GradeDispatchTable table("一年级", fakes.registry);
-    EXPECT_EQ(table.entries().size(), 31u);
+    EXPECT_EQ(table.entries().size(), 42u);
     EXPECT_FALSE(table.dispatch(context, "一年级", selection_of("一年级", 1)));
     EXPECT_FALSE(table.dispatch(context, "一年级", selection_of("一年级", 20)));
     EXPECT_TRUE(table.dispatch(context, "一年级", selection_of("一年级", 2)));

@@ -72,13 +72,18 @@ TEST(GenerateCommand, GradeTwoFirstSemesterKeepsTheSolvedLine) {
 
 // Every row the catalog marks available runs, whatever grade's generator it is; multi-line
 // texts stay on their line in the text format.
-TEST(GenerateCommand, EveryAvailableRowGivesOneHundredQuestions) {
+// A written-calculation sheet holds 20 questions, every other sheet 100.
+std::size_t sheet_questions(const std::string& key) {
+    return key.find("_竖式计算_") != std::string::npos ? 20u : 100u;
+}
+
+TEST(GenerateCommand, EveryAvailableRowGivesItsSheetOfQuestions) {
     const std::vector<std::string> keys = available_keys();
-    ASSERT_EQ(keys.size(), 121u);
+    ASSERT_EQ(keys.size(), 164u);
     for (const std::string& key : keys) {
         const auto run = run_cli({"generate", key, "--format", "text", "--seed", "1"});
         EXPECT_EQ(run.exit_status, 0) << key << ": " << run.err;
-        EXPECT_EQ(lines_of(run.out).size(), 100u) << key;
+        EXPECT_EQ(lines_of(run.out).size(), sheet_questions(key)) << key;
         EXPECT_EQ(run.out.find('\r'), std::string::npos) << key;
     }
 }
@@ -118,7 +123,7 @@ TEST(GenerateCommand, EveryQuestionHasOneLineTexts) {
                     << line;
             }
         }
-        EXPECT_EQ(questions, 100) << key;
+        EXPECT_EQ(questions, static_cast<int>(sheet_questions(key))) << key;
     }
 }
 

@@ -40,7 +40,8 @@ TEST(ListCommand, TsvListsEveryRowInCatalogOrderWithEightColumns) {
         ASSERT_EQ(row.size(), 8u) << row[0] << row[1];
 
     EXPECT_EQ(rows[0], (std::vector<std::string>{"学龄前", "1", "学龄前", "口算练习",
-                                                 "5以内的数比大小", "54", "青禾太懒了还没写", ""}));
+                                                 "5以内的数比大小", "54", "青禾太懒了还没写",
+                                                 "学龄前_学龄前_口算练习_5以内的数比大小_1"}));
     EXPECT_EQ(rows[81 + 3], (std::vector<std::string>{"一年级", "4", "上册", "口算练习",
                                                       "1~5的认识和加减法", "2-1、1+3", "功能有效",
                                                       "一年级_上册_口算练习_1_5的认识和加减法_4"}));
@@ -51,12 +52,10 @@ TEST(ListCommand, TsvListsEveryRowInCatalogOrderWithEightColumns) {
     EXPECT_EQ(grade_six_first[5], " 3\\n━━ × 3\\n 9");
     EXPECT_EQ(grade_six_first[7], "六年级_上册_口算练习_分数乘整数_1");
     EXPECT_EQ(rows.back()[1], "66");
-    // 五年级 does not dispatch: no keys.
-    for (const auto& row : rows) {
-        if (row[0] == "五年级" || row[0] == "学龄前") {
-            EXPECT_EQ(row[7], "") << row[1];
-        }
-    }
+    // 学龄前 and 五年级 dispatch too: their rows show their keys.
+    EXPECT_EQ(rows[80][7], "学龄前_学龄前_竖式计算_有余数的除法_81");
+    EXPECT_EQ(rows[81 + 96 + 86 + 101 + 95 + 30][7],
+              "五年级_上册_单位换算_立方厘米_立方分米_立方米_毫升_升_换算__31");
 }
 
 TEST(ListCommand, GradeAndAvailableFilter) {
@@ -69,14 +68,15 @@ TEST(ListCommand, GradeAndAvailableFilter) {
     const auto available = run_cli({"list", "--available", "--grade=二年级"});
     ASSERT_EQ(available.exit_status, 0) << available.err;
     const auto available_rows = tsv_rows(available.out);
-    ASSERT_EQ(available_rows.size(), 33u);
+    ASSERT_EQ(available_rows.size(), 35u);
     EXPECT_EQ(available_rows[20][1], "21");
-    EXPECT_EQ(available_rows[21][1], "55");
+    EXPECT_EQ(available_rows[21][1], "53");
+    EXPECT_EQ(available_rows[23][1], "55");
     for (const auto& row : available_rows)
         EXPECT_EQ(row[6], "功能有效");
 
-    EXPECT_EQ(tsv_rows(run_cli({"list", "--available"}).out).size(), 121u);
-    EXPECT_EQ(run_cli({"list", "--available", "--grade", "五年级"}).out, "");
+    EXPECT_EQ(tsv_rows(run_cli({"list", "--available"}).out).size(), 164u);
+    EXPECT_EQ(tsv_rows(run_cli({"list", "--available", "--grade", "五年级"}).out).size(), 2u);
 }
 
 TEST(ListCommand, JsonHasTheSameRowsAsObjects) {
@@ -94,7 +94,7 @@ TEST(ListCommand, JsonHasTheSameRowsAsObjects) {
               "\"name\":\"分数乘小数\",\"example\":\"        3\\r\\n2.4 × ━━\\r\\n        4\","
               "\"remark\":\"功能有效\",\"key\":\"六年级_上册_口算练习_分数乘小数_3\"}\n"
               "]\n");
-    EXPECT_EQ(run_cli({"list", "--available", "--grade", "学龄前", "--format=json"}).out, "[]\n");
+    EXPECT_EQ(run_cli({"list", "--grade", "七年级", "--format=json"}).exit_status, 2);
     // The unbalanced quote of 四年级 row 83 stays a valid JSON string.
     const auto grade_four = run_cli({"list", "--grade", "四年级", "--format", "json"});
     EXPECT_NE(grade_four.out.find("\"name\":\"把较大数改写成用“万或亿作单位的数\""),

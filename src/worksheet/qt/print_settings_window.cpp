@@ -242,7 +242,9 @@ void PrintSettingsWindow::open_sheet() {
     // One layout per opening: a second one on the same sheet would stack two headings.
     if (four_ops || state.grade_pending) {
         const SheetBatch batch{context_.worksheet, state.question_count,
-                               four_ops ? LayoutKind::four_ops : LayoutKind::grade,
+                               four_ops               ? LayoutKind::four_ops
+                               : state.written_layout ? LayoutKind::written
+                                                      : LayoutKind::grade,
                                state.questions_per_column};
         lay_out_batch(sheet_, batch, options(),
                       heading_time(services_.clock, locale_weekday_names()), lists_);

@@ -135,12 +135,17 @@ TEST_F(CatalogPagesTest, RowsShowSerialFieldsDrawingsAndRemarks) {
                            " 3       3\r\n━━ × ━━\r\n 4       5", "功能有效"}));
     EXPECT_EQ(list("六年级")->topLevelItem(3)->text(5), "青禾太懒了还没写");
     EXPECT_EQ(list("六年级")->topLevelItem(3)->text(4), "");
-    for (std::string_view idle : {"学龄前", "五年级"}) {
-        CatalogListView* view = list(idle);
+    // Exactly the rows with a generator say so, in the stages that had none at first too.
+    for (std::string_view title : {"学龄前", "五年级"}) {
+        CatalogListView* view = list(title);
+        const CatalogStage& stage = *find_catalog_stage(title);
         for (int r = 0; r < view->topLevelItemCount(); ++r) {
-            ASSERT_EQ(view->topLevelItem(r)->text(5), "青禾太懒了还没写") << r;
+            ASSERT_EQ(view->topLevelItem(r)->text(5),
+                      is_available(stage, r + 1) ? "功能有效" : "青禾太懒了还没写")
+                << r;
         }
     }
+    EXPECT_EQ(list("学龄前")->topLevelItem(80)->text(5), "功能有效");  // 有余数的除法
     // Filling again replaces the rows instead of adding to them.
     fill_catalog_lists(&tabs);
     EXPECT_EQ(list("三年级")->topLevelItemCount(), 101);
@@ -227,11 +232,10 @@ TEST_F(CatalogPagesTest, DoubleClickOnUnavailableRowOpensNothing) {
     EXPECT_EQ(context.state.selected_row.serial, "19");
     EXPECT_EQ(context.state.selected_row.category, "知识运用");
 
-    // The lists of 学龄前 and 五年级 have no double-click handler at all.
-    context.state.selected_tab = "unchanged";
-    double_click_row(show_page("学龄前"), 1);
-    double_click_row(show_page("五年级"), 1);
-    EXPECT_EQ(context.state.selected_tab, "unchanged");
+    // Rows without a generator do nothing in the lists of 学龄前 and 五年级 too.
+    double_click_row(show_page("学龄前"), 52);
+    double_click_row(show_page("五年级"), 8);
+    EXPECT_TRUE(ran.empty());
     EXPECT_EQ(print_windows, 0);
 }
 

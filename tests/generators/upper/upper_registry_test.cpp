@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,11 +15,22 @@
 namespace qinghe::testing {
 namespace {
 
+// The mental-arithmetic rows; written calculation and unit conversion have tests of their own.
+bool oral(const std::string& key) {
+    return key.find("_口算练习_") != std::string::npos;
+}
+
+std::vector<std::string> oral_keys(const std::vector<std::string>& keys) {
+    std::vector<std::string> kept;
+    std::copy_if(keys.begin(), keys.end(), std::back_inserter(kept), oral);
+    return kept;
+}
+
 std::vector<std::string> registered_keys_of(std::string_view tab_title) {
     GeneratorRegistry registry = make_generator_registry();
     std::vector<std::string> keys;
     for (const auto& key : registry.keys())
-        if (key.starts_with(std::string(tab_title) + "_"))
+        if (key.starts_with(std::string(tab_title) + "_") && oral(key))
             keys.push_back(key);
     std::sort(keys.begin(), keys.end());
     return keys;
@@ -27,7 +39,7 @@ std::vector<std::string> registered_keys_of(std::string_view tab_title) {
 std::vector<std::string> upper_catalog_keys() {
     std::vector<std::string> keys;
     for (std::string_view tab : {"三年级", "四年级", "六年级"}) {
-        const auto available = available_generator_keys(tab);
+        const auto available = oral_keys(available_generator_keys(tab));
         keys.insert(keys.end(), available.begin(), available.end());
     }
     return keys;
@@ -39,7 +51,7 @@ TEST(UpperRegistry, KeysAreExactlyTheCatalogsAvailableRows) {
         std::size_t rows;
     };
     for (const Stage& stage : {Stage{"三年级", 30}, Stage{"四年级", 24}, Stage{"六年级", 3}}) {
-        std::vector<std::string> catalog = available_generator_keys(stage.tab);
+        std::vector<std::string> catalog = oral_keys(available_generator_keys(stage.tab));
         std::sort(catalog.begin(), catalog.end());
         EXPECT_EQ(catalog.size(), stage.rows) << stage.tab;
         EXPECT_EQ(registered_keys_of(stage.tab), catalog) << stage.tab;

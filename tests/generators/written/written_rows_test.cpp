@@ -203,9 +203,10 @@ TEST(WrittenRows, EveryQuestionKeepsItsRowsRuleAndEveryFormAppears) {
         const Rule& rule = row_rules.at(std::string(row.name));
         std::set<std::string> forms_seen;
         for (std::uint64_t seed = 1; seed <= 30; ++seed) {
-            const CapturedBatch batch = run_generator(key_of(row), seed);
+            const Batch batch = run_generator(key_of(row), seed);
             ASSERT_EQ(batch.records.size(), static_cast<std::size_t>(kWrittenBatchSize));
-            EXPECT_EQ(batch.state.question_count, kWrittenBatchSize);
+            EXPECT_EQ(batch.question_count, kWrittenBatchSize);
+            EXPECT_EQ(batch.layout, BatchLayout::written);
             for (const QuestionRecord& record : batch.records) {
                 const Written w = read_written(record.question);
                 ASSERT_EQ(w.numbers.size(), w.operators.size() + 1) << record.question;
