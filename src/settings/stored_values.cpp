@@ -52,6 +52,32 @@ std::string replace_all(std::string_view text, std::string_view find,
     return result.append(text.substr(start));
 }
 
+std::string cut_edit_box_value(std::string_view value, std::size_t gbk_limit) {
+    std::size_t kept = 0;
+    std::size_t gbk_bytes = 0;
+    while (kept < value.size()) {
+        std::size_t length = 1;
+        std::size_t width = 1;
+        const std::string_view rest = value.substr(kept);
+        if (rest.starts_with(kLineBreakToken)) {
+            length = kLineBreakToken.size();
+            width = length;
+        } else if (rest.starts_with(kQuoteToken)) {
+            length = kQuoteToken.size();
+            width = 5;  // "#" and two double-byte characters
+        } else if (const auto lead = static_cast<unsigned char>(rest.front()); lead >= 0x80) {
+            length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+            length = std::min(length, rest.size());
+            width = 2;
+        }
+        if (gbk_bytes + width > gbk_limit)
+            break;
+        kept += length;
+        gbk_bytes += width;
+    }
+    return std::string(value.substr(0, kept));
+}
+
 std::string check_box_value(bool checked) {
     return std::string(checked ? kCheckedText : kUncheckedText);
 }

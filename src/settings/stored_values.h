@@ -33,6 +33,10 @@ std::optional<bool> parse_check_box_value(std::string_view value);
 // Every CR LF pair, and each CR or LF standing alone, is one line break, so no raw line
 // break ever reaches the file.
 std::string edit_box_value(std::string_view text);
+// The longest beginning of an edit box value that takes at most `gbk_limit` bytes in the
+// file, ending between two characters of the text: a line-break or quote token is kept
+// whole or not at all. Characters other than ASCII are counted as two bytes, as GBK has them.
+std::string cut_edit_box_value(std::string_view value, std::size_t gbk_limit);
 // Line breaks come back as CR LF; an empty value gives nothing (the box stays as it is).
 std::optional<std::string> parse_edit_box_value(std::string_view value);
 

@@ -212,7 +212,8 @@ int save_edit_boxes(QWidget* window, QString& file, const QString& excluded) {
     return save_controls(edit_boxes(window), kEditBoxSection, file, excluded, [](QWidget* w) {
         QString text = edit_box_text(w);
         text.remove(QChar(u'\0'));
-        return edit_box_value(utf8(text));
+        // Cut here, where the tokens are known, rather than by the file, which might split one.
+        return cut_edit_box_value(edit_box_value(utf8(text)), ProfileFile::kValueLimit);
     });
 }
 

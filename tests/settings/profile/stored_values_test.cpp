@@ -39,6 +39,25 @@ TEST(StoredEditBox, LineBreaksAndQuotesUseTheirTokens) {
     EXPECT_EQ(parse_edit_box_value(""), std::nullopt);
 }
 
+TEST(StoredEditBox, LongValuesAreCutBetweenCharactersAndTokens) {
+    struct Case {
+        std::string_view value;
+        std::size_t limit;
+        std::string_view kept;
+    };
+    for (const Case& c : {
+             Case{"ab", 10, "ab"},
+             Case{"ab><br><cd", 7, "ab"},  // the token needs six bytes
+             Case{"ab><br><cd", 8, "ab><br><"},
+             Case{"a#引号b", 5, "a"},
+             Case{"a#引号b", 6, "a#引号"},
+             Case{"真真", 3, "真"},
+             Case{"a😀", 2, "a"},
+         }) {
+        EXPECT_EQ(cut_edit_box_value(c.value, c.limit), c.kept) << c.value << " / " << c.limit;
+    }
+}
+
 TEST(StoredSelector, WorkedExampleOfTheRowHeightSelector) {
     SelectorValue heights;
     for (const char* text :

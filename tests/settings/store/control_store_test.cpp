@@ -285,6 +285,31 @@ TEST_F(ControlStore, InnerWidgetsOfCompoundControlsAndNamelessOnesAreNotStored) 
     EXPECT_EQ(read_bytes(file_).count("="), 2);
 }
 
+TEST_F(ControlStore, HalfAMegabytePastedIntoABoxKeepsEverySettingReadable) {
+    // Each line takes ten bytes stored, so the 10 239 bytes a value may keep end inside the
+    // line-break token of line 1 024.
+    QString pasted;
+    while (pasted.size() < (1 << 19))
+        pasted += "1+1=\n";
+    {
+        SampleWindow sample;
+        sample.add_box->setChecked(true);
+        sample.minimum->setText("7");
+        sample.custom->setPlainText(pasted);
+        save_check_boxes(sample.window.get(), file_);
+        save_edit_boxes(sample.window.get(), file_);
+    }
+    SampleWindow restored;
+    load_check_boxes(restored.window.get(), file_);
+    load_edit_boxes(restored.window.get(), file_);
+    EXPECT_TRUE(restored.add_box->isChecked());
+    EXPECT_EQ(restored.minimum->text(), "7");
+    const QString kept = restored.custom->toPlainText();
+    EXPECT_GT(kept.size(), 1000);
+    // Whole up to the cut: no piece of a line-break or quote token is left at its end.
+    EXPECT_TRUE(pasted.startsWith(kept)) << kept.right(20).toStdString();
+}
+
 TEST(SelectorBoxText, KeepsItsTextWithoutEntriesAndDoesNotChooseByItself) {
     SelectorBox box;
     box.set_current_text("打印机甲");
