@@ -1,0 +1,167 @@
+#include "generators/form_engine.h"
+
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
+
+#include "generators/generator_steps.h"
+
+namespace qinghe {
+
+namespace {
+
+// Distinct dealing gives up on finding a question dealt fewer times than the others after
+// this many tries in a row, and then allows one more of each.
+constexpr int kMissesBeforeRepeat = 2000;
+
+Number draw_number(RandomEngine& random, const Draw& draw) {
+    const std::int32_t value = random_between(random, draw.low, draw.high);
+    if (draw.places > 0)
+        return Number::decimal(value, draw.places);
+    return Number(std::int64_t{draw.scale} * value);
+}
+
+}  // namespace
+
+std::int64_t Attempt::value() const {
+    const Fraction exact = exact_value();
+    if (!exact.is_whole())
+        throw std::logic_error("a form's value read as whole is a fraction");
+    return exact.numerator();
+}
+
+Fraction Attempt::exact_value() const {
+    if (form_row_ == nullptr)
+        throw std::logic_error("a form's value read before the form is chosen");
+    return form_row_->text.value(std::span<const Number>(&shown(0), kMaxFormNumbers));
+}
+
+const Number& Attempt::shown(int i) const {
+    if (form_row_ == nullptr || form_row_->shown == nullptr)
+        return drawn_[static_cast<std::size_t>(i)];
+    if (!shown_ready_) {
+        shown_ = form_row_->shown(*this);
+        shown_ready_ = true;
+    }
+    return shown_[static_cast<std::size_t>(i)];
+}
+
+void check_form_row(const FormRow& row) {
+    if (row.forms.empty())
+        throw std::logic_error("question row without forms");
+    for (const Form& form : row.forms) {
+        const std::size_t draws = row.shared_draws.size() + form.draws.size();
+        if (draws > static_cast<std::size_t>(kMaxFormNumbers) || form.kept_draws < 0 ||
+            form.kept_draws > static_cast<int>(form.draws.size()))
+            throw std::logic_error("question form with a malformed draw list");
+        if (form.render == nullptr && form.text.empty())
+            throw std::logic_error("question form without text or render");
+        if (form.shown == nullptr && form.text.highest_placeholder() >= static_cast<int>(draws))
+            throw std::logic_error("question template shows a number that is not drawn");
+    }
+}
+
+FormDealer::FormDealer(const FormRow& row, bool distinct)
+    : row_(row), distinct_(distinct || row.distinct) {}
+
+// Steps 1 to 4 of the row format.
+bool FormDealer::try_once(RandomEngine& random) {
+    Attempt& attempt = attempt_;
+    attempt.previous_ = &previous_;
+    attempt.shown_ready_ = false;
+    attempt.form_ = 0;
+    attempt.form_row_ = nullptr;  // the shared test sees no form
+    std::size_t at = 0;
+    for (const Draw& draw : row_.shared_draws)
+        attempt.drawn_[at++] = draw_number(random, draw);
+    if (row_.shared_test != nullptr && !row_.shared_test(attempt))
+        return false;
+    const int forms = static_cast<int>(row_.forms.size());
+    if (row_.alternate_forms)
+        attempt.form_ = turn_;
+    else if (forms > 1)
+        attempt.form_ = random_between(random, 1, forms) - 1;
+    const Form& form = row_.forms[static_cast<std::size_t>(attempt.form_)];
+    attempt.form_row_ = &form;
+    const int count = static_cast<int>(form.draws.size());
+    for (int i = 0; i < form.kept_draws; ++i)
+        attempt.drawn_[at++] = draw_number(random, form.draws[static_cast<std::size_t>(i)]);
+    if (form.kept_draws == count)
+        return form.test == nullptr || form.test(attempt);
+    for (;;) {
+        std::size_t place = at;
+        for (int i = form.kept_draws; i < count; ++i)
+            attempt.drawn_[place++] = draw_number(random, form.draws[static_cast<std::size_t>(i)]);
+        attempt.shown_ready_ = false;
+        if (form.test == nullptr || form.test(attempt))
+            return true;
+    }
+}
+
+Question FormDealer::texts_of(const Attempt& attempt) const {
+    const Form& form = *attempt.form_row_;
+    if (form.render != nullptr)
+        return form.render(attempt);
+    const std::span<const Number> shown(&attempt.shown(0), kMaxFormNumbers);
+    return {form.text.write(shown),
+            form.answer != nullptr ? form.answer(attempt) : form.text.answer(shown)};
+}
+
+Question FormDealer::next(RandomEngine& random) {
+    int misses = 0;
+    for (;;) {
+        while (!try_once(random)) {
+        }
+        const Attempt& attempt = attempt_;
+        Question question = texts_of(attempt);
+        if (distinct_) {
+            // A question is dealt again only once every one found has been dealt as often,
+            // and never right after itself while others are to be found.
+            auto [place, inserted] = times_.try_emplace(question.question, 0);
+            const bool neighbour = question.question == last_question_;
+            if (place->second >= allowed_times_ ||
+                (neighbour && misses < 4 * kMissesBeforeRepeat)) {
+                if (++misses % kMissesBeforeRepeat == 0)
+                    ++allowed_times_;
+                continue;
+            }
+            ++place->second;
+            last_question_ = question.question;
+        }
+        if (row_.alternate_forms)
+            turn_ = (turn_ + 1) % static_cast<int>(row_.forms.size());
+        previous_ = attempt.drawn_;
+        return question;
+    }
+}
+
+Batch form_batch(const std::vector<RowPart>& parts, RandomEngine& random,
+                 QuestionRecord& family_record, bool distinct_all) {
+    BatchBuilder builder(family_record);
+    for (const RowPart& part : parts) {
+        FormDealer dealer(part.row, distinct_all);
+        for (int made = 0; made < part.count; ++made) {
+            const Question question = dealer.next(random);
+            if (part.row.solved_line)
+                builder.emit(question.question, question.answer,
+                             question.question + question.answer);
+            else
+                builder.emit(question.question, question.answer);
+        }
+    }
+    return builder.finish();
+}
+
+Generator form_generator(std::vector<RowPart> parts) {
+    for (const RowPart& part : parts)
+        check_form_row(part.row);
+    return [parts = std::move(parts)](RandomEngine& random, QuestionRecord& family_record) {
+        return form_batch(parts, random, family_record);
+    };
+}
+
+Generator form_generator(FormRow row) {
+    return form_generator(std::vector<RowPart>{{std::move(row), kBatchSize}});
+}
+
+}  // namespace qinghe

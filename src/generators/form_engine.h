@@ -1,0 +1,176 @@
+#pragma once
+// The one question engine: an exercise type is a FormRow, a table entry of draws, forms, a
+// test and texts; form_generator() turns rows into the generator a catalog key runs.
+//
+// How a row makes one question (one "attempt", repeated until one is accepted):
+//   1. the row's shared draws, in order: values a[0], a[1], …;
+//   2. the row's shared test, if any: failing it discards the attempt (back to 1);
+//   3. the form: drawn with random_between(1, K) when the row has K > 1 forms (after the
+//      shared draws), or the forms take turns (alternate_forms), or the only one;
+//   4. the form's own draws, numbered after the shared ones: the first `kept_draws` are
+//      drawn once, the rest are drawn again, together, until the form's test holds. A form
+//      whose draws are all kept (or that has none) discards the attempt when its test
+//      fails instead;
+//   5. the question and answer texts: the form's `text` template written with the shown
+//      numbers (`shown`, or else the draws themselves), answered with the template's value
+//      (or its comparison sign); or the form's `render` for texts of its own; `answer`
+//      replaces only the answer.
+// So a row whose forms draw their own numbers picks the form first and a redraw keeps it;
+// a row with shared numbers picks the form last and a failed test discards everything.
+// Everything a test looks at is a number: texts are built only for the accepted attempt.
+//
+// Draws are whole numbers (`scale` × random_between(low, high)) or exact decimals (`places`
+// > 0: random_between(low, high) units of 10^-places). Fractions come from two draws put
+// together in `shown` (Number::fraction(a[0], a[1])). Templates hold {i} for the i-th
+// shown number and read as arithmetic up to "=" (see form_text.h):
+//
+//     // 两位数加一位数(进位): tens t, units u, digit c; t u + c with u + c ≥ 10.
+//     {.forms = {{.draws = {{1, 8}, {1, 9}, {1, 9}},
+//                 .test = [](const Attempt& a) { return a[1] + a[2] >= 10; },
+//                 .shown = [](const Attempt& a) { return Numbers{10 * a[0] + a[1], a[2]}; },
+//                 .text = "{0}+{1}="}}}
+//
+//     // A stacked fraction question: the form's render builds both texts.
+//     {.forms = {{.draws = {{1, 9}, {2, 9}},
+//                 .test = [](const Attempt& a) { return a[0] < a[1]; },
+//                 .render = [](const Attempt& a) -> Question { ... FractionLine ... }}}}
+//
+// Tests see a[i] (drawn values), a.form() (1-based), a.value() (the form template's value
+// over the shown numbers, whole; exact_value() for fractions) and a.previous(i) (the draws
+// of the question accepted before, 0 before the first).
+//
+// Dealing: with `distinct` (or when the caller asks for it for every row) no question
+// text comes twice in a batch while the row's questions allow it; a row with fewer
+// different questions than the batch deals them as evenly as it can, and never the same
+// question twice in a row when it has two or more. Without it, questions are kept as drawn.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/question_model.h"
+#include "core/random_engine.h"
+#include "generators/form_number.h"
+#include "generators/form_text.h"
+#include "generators/generator_registry.h"
+#include "generators/generator_steps.h"
+
+namespace qinghe {
+
+// The most numbers one attempt draws (shared and form draws together), and shows.
+inline constexpr int kMaxFormNumbers = 16;
+using Numbers = std::array<Number, kMaxFormNumbers>;
+
+struct Question {
+    std::string question;
+    std::string answer;
+};
+
+// One random_between(low, high) call: scale times the value, or with places > 0 the value
+// as units of 10^-places (a decimal).
+struct Draw {
+    std::int32_t low;
+    std::int32_t high;
+    std::int32_t scale = 1;
+    int places = 0;
+};
+
+struct Form;
+
+// What tests, shown and render functions see of one attempt.
+class Attempt {
+  public:
+    // The i-th drawn value.
+    const Number& operator[](int i) const { return drawn_[static_cast<std::size_t>(i)]; }
+    // 1-based.
+    int form() const { return form_ + 1; }
+    // The value of the form's template over its shown numbers, which must be whole.
+    std::int64_t value() const;
+    Fraction exact_value() const;
+    // The i-th shown number (the drawn ones when the form shows them as drawn).
+    const Number& shown(int i) const;
+    // The draws of the question accepted before this one in the batch (0 before the first).
+    const Number& previous(int i) const { return (*previous_)[static_cast<std::size_t>(i)]; }
+
+  private:
+    friend class FormDealer;
+    Numbers drawn_{};
+    const Numbers* previous_ = nullptr;
+    const Form* form_row_ = nullptr;
+    int form_ = 0;
+    mutable bool shown_ready_ = false;
+    mutable Numbers shown_{};
+};
+
+using AttemptTest = bool (*)(const Attempt&);
+using ShownNumbers = Numbers (*)(const Attempt&);
+using Render = Question (*)(const Attempt&);
+using AnswerText = std::string (*)(const Attempt&);
+
+struct Form {
+    std::vector<Draw> draws{};  // drawn after the form is chosen
+    int kept_draws = 0;         // drawn once; the rest are redrawn until `test` holds
+    AttemptTest test = nullptr;
+    ShownNumbers shown = nullptr;  // the numbers the template shows; nullptr: the draws
+    FormText text{};               // the question; its value or comparison is the answer
+    AnswerText answer = nullptr;   // an answer of its own for `text`
+    Render render = nullptr;       // instead of `text`: both texts of the form's own
+};
+
+struct FormRow {
+    std::vector<Draw> shared_draws{};
+    AttemptTest shared_test = nullptr;  // on the shared draws; failing discards the attempt
+    std::vector<Form> forms{};
+    bool alternate_forms = false;  // no form draw: one question each, starting with the first
+    bool distinct = false;         // deal no question twice (see above)
+    bool solved_line = false;      // each record's solved_line is question + answer
+};
+
+// A malformed row (no forms, too many draws, a template asking for numbers it is not
+// given, neither text nor render) throws std::logic_error when its generator is built.
+void check_form_row(const FormRow& row);
+
+// Makes the questions of one row for one batch; it keeps what the batch's questions share
+// (the previous question, the questions dealt so far).
+class FormDealer {
+  public:
+    // The row must outlive the dealer.
+    FormDealer(const FormRow& row, bool distinct);
+    Question next(RandomEngine& random);
+
+  private:
+    // Fills attempt_; false when the attempt is discarded.
+    bool try_once(RandomEngine& random);
+    Question texts_of(const Attempt& attempt) const;
+
+    const FormRow& row_;
+    bool distinct_;
+    int turn_ = 0;
+    Numbers previous_{};
+    Attempt attempt_;
+    // Distinct dealing: how often each question was dealt, and how often one may be.
+    std::unordered_map<std::string, int> times_;
+    int allowed_times_ = 1;
+    std::string last_question_;
+};
+
+// `count` questions of one row.
+struct RowPart {
+    FormRow row;
+    int count = kBatchSize;
+};
+
+// The generator of a batch made of parts in turn (most rows are one part of 100), each
+// question written through the family's record.
+Generator form_generator(std::vector<RowPart> parts);
+Generator form_generator(FormRow row);
+
+// One batch of `parts` (what form_generator's generators run); `distinct_all` deals every
+// part as a distinct row.
+Batch form_batch(const std::vector<RowPart>& parts, RandomEngine& random,
+                 QuestionRecord& family_record, bool distinct_all = false);
+
+}  // namespace qinghe

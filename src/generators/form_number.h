@@ -1,0 +1,51 @@
+#pragma once
+// One number of a question attempt: a whole number, an exact decimal or a fraction.
+//
+// Whole numbers read as std::int64_t without ceremony, so a test on whole draws is plain
+// arithmetic (`a[0] + a[1] <= 9`). Reading a decimal or a fraction that way is a
+// programming error and throws std::logic_error; use decimal(), fraction() or exact().
+
+#include <cstdint>
+#include <string>
+
+#include "core/rational.h"
+
+namespace qinghe {
+
+class Number {
+  public:
+    enum class Kind { whole, decimal, fraction };
+
+    // A whole number; conversions from int keep table rows short ({a[0] * a[1], a[1]}).
+    Number(std::int64_t whole = 0) : first_(whole) {}  // NOLINT(google-explicit-constructor)
+    // `units` units of 10^-places: decimal(765, 2) is 7.65 and writes as 7.65.
+    static Number decimal(std::int64_t units, int places);
+    // numerator/denominator as drawn, not reduced (3/6 writes as 3/6); denominator ≠ 0.
+    static Number fraction(std::int64_t numerator, std::int64_t denominator);
+
+    Kind kind() const { return kind_; }
+    bool is_whole() const { return kind_ == Kind::whole; }
+
+    // The whole number (throws for a decimal or a fraction).
+    operator std::int64_t() const;  // NOLINT(google-explicit-constructor)
+    Decimal decimal() const;        // a whole number is a decimal of 0 places
+    // The value as numerator over denominator, unreduced: a fraction as drawn, a decimal
+    // as its units over 10^places, a whole number over 1.
+    std::int64_t numerator() const;
+    std::int64_t denominator() const;
+    // The value, reduced.
+    Fraction exact() const;
+
+    // "12", "2.5" (trailing zeros dropped), "3/6".
+    std::string text() const;
+
+  private:
+    Number(Kind kind, std::int64_t first, std::int64_t second)
+        : kind_(kind), first_(first), second_(second) {}
+
+    Kind kind_ = Kind::whole;
+    std::int64_t first_ = 0;   // the whole value, the units, or the numerator
+    std::int64_t second_ = 1;  // the places, or the denominator
+};
+
+}  // namespace qinghe
