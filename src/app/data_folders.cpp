@@ -25,8 +25,10 @@ bool is_writable_folder(const QFileInfo& folder) {
 
 QString user_config_folder() {
     // AppConfigLocation would put the organization's folder in between.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QLatin1Char('/') + QLatin1String(kConfigFolderName);
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (base.isEmpty())
+        return {};  // no home folder: the program stays portable
+    return base + QLatin1Char('/') + QLatin1String(kConfigFolderName);
 }
 
 QString to_qt_path(const std::filesystem::path& path) {
@@ -43,7 +45,9 @@ DataLocations locate_data_folders(const QString& program_folder) {
     facts.program_folder_writable = is_writable_folder(program);
     facts.data_folder_exists = data.isDir();
     facts.data_folder_writable = is_writable_folder(data);
-    facts.config_folder = native(user_config_folder());
+    const QString config = user_config_folder();
+    if (!config.isEmpty())
+        facts.config_folder = native(config);
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty())
         facts.documents_folder = native(documents);

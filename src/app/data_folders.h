@@ -8,7 +8,8 @@
 
 namespace qinghe {
 
-// The user's configuration folder for this program: $XDG_CONFIG_HOME/qinghe-suanpan.
+// The user's configuration folder for this program: $XDG_CONFIG_HOME/qinghe-suanpan; empty
+// when the user has no home folder.
 QString user_config_folder();
 
 // Decides for the program in `program_folder` (the running program's folder when empty).

@@ -25,6 +25,14 @@ TEST_F(PrintWindowTest, TabReachesEveryControlByItsOwnNameInPageOrder) {
     ASSERT_GE(top, 0);
     EXPECT_EQ(order.mid(top, 4), margins);
     EXPECT_EQ(order.back(), QStringLiteral("表格1"));  // the sheet comes after every option
+
+    // A selector is named by its label and tells its chosen entry as its value.
+    QAccessibleInterface* row_height =
+        QAccessible::queryAccessibleInterface(child<QWidget>(window.get(), "组合框_设置行高"));
+    ASSERT_NE(row_height, nullptr);
+    EXPECT_EQ(row_height->text(QAccessible::Name), QStringLiteral("设置行高"));
+    EXPECT_EQ(row_height->text(QAccessible::Value), QStringLiteral("20"));
+    EXPECT_EQ(row_height->role(), QAccessible::ComboBox);
 }
 
 TEST_F(PrintWindowTest, CommandButtonsHaveDistinctMnemonics) {
