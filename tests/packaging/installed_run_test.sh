@@ -29,8 +29,8 @@ chmod 700 "$home/runtime"
 run_as=()
 if [ "$(id -u)" -eq 0 ]; then
     command -v setpriv >/dev/null || { echo "setpriv is not installed"; exit 77; }
-    chown -R nobody:nogroup "$home"
-    run_as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    chown -R 65534:65534 "$home"  # nobody, by number: the name may be missing
+    run_as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
 chmod a-w "$root/usr/bin"
 
