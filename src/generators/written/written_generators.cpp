@@ -1,6 +1,7 @@
 // The 竖式计算 rows as generators: each question drawn by its one-line form and shown in
 // its written form.
 
+#include <algorithm>
 #include <string>
 
 #include "core/multi_replace.h"
@@ -10,6 +11,48 @@
 #include "generators/written/written_rows.h"
 
 namespace qinghe {
+namespace {
+
+std::size_t line_count(const std::string& text) {
+    std::size_t lines = 1;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos;
+         at = text.find("\r\n", at + 2))
+        ++lines;
+    return lines;
+}
+
+// Every cell of the sheet gets as many lines as the tallest (a two-digit quotient needs more
+// room than a one-digit one), so the first lines of all questions stand level.
+void even_out_heights(Batch& batch) {
+    std::size_t tallest = 0;
+    for (const QuestionRecord& record : batch.records)
+        tallest = std::max(tallest, line_count(record.question));
+    for (QuestionRecord& record : batch.records)
+        for (std::size_t lines = line_count(record.question); lines < tallest; ++lines)
+            record.question += "\r\n";
+}
+
+// The rows write every field they use on records of their own, so nothing passes between
+// them and the family's other rows.
+Batch written_batch(const IntegerForms& forms, RandomEngine& random) {
+    Batch batch;
+    batch.layout = BatchLayout::written;
+    const int form_count = static_cast<int>(forms.size());
+    for (int i = 0; i < kWrittenBatchSize; ++i) {
+        const int form = form_count > 1 ? random_between(random, 1, form_count) : 1;
+        QuestionRecord record;
+        record.inline_question = integer_question(random, forms[form - 1]).question;
+        record.inline_answer = written_answer(record.inline_question);
+        record.question = written_form(record.inline_question);
+        record.answer = record.inline_answer;
+        batch.records.push_back(std::move(record));
+    }
+    even_out_heights(batch);
+    batch.question_count = static_cast<int>(batch.records.size());
+    return batch;
+}
+
+}  // namespace
 
 std::string catalog_row_key(std::string_view tab_title, std::string_view semester,
                             std::string_view category, std::string_view name, int serial) {
@@ -25,26 +68,10 @@ std::string catalog_row_key(std::string_view tab_title, std::string_view semeste
 void register_written_rows(GeneratorRegistry& registry) {
     for (const WrittenCatalogRow& row : written_catalog_rows()) {
         const IntegerForms& forms = row.forms;
-        // The rows write every field they use on records of their own, so nothing passes
-        // between them and the family's other rows.
-        registry.add(
-            catalog_row_key(row.tab_title, row.semester, "竖式计算", row.name, row.serial),
-            [&forms](RandomEngine& random, QuestionRecord&) {
-                Batch batch;
-                batch.layout = BatchLayout::written;
-                const int form_count = static_cast<int>(forms.size());
-                for (int i = 0; i < kWrittenBatchSize; ++i) {
-                    const int form = form_count > 1 ? random_between(random, 1, form_count) : 1;
-                    QuestionRecord record;
-                    record.inline_question = integer_question(random, forms[form - 1]).question;
-                    record.inline_answer = written_answer(record.inline_question);
-                    record.question = written_form(record.inline_question);
-                    record.answer = record.inline_answer;
-                    batch.records.push_back(std::move(record));
-                }
-                batch.question_count = static_cast<int>(batch.records.size());
-                return batch;
-            });
+        registry.add(catalog_row_key(row.tab_title, row.semester, "竖式计算", row.name, row.serial),
+                     [&forms](RandomEngine& random, QuestionRecord&) {
+                         return written_batch(forms, random);
+                     });
     }
 }
 

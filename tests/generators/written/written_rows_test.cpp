@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -207,12 +208,20 @@ TEST(WrittenRows, EveryQuestionKeepsItsRowsRuleAndEveryFormAppears) {
             ASSERT_EQ(batch.records.size(), static_cast<std::size_t>(kWrittenBatchSize));
             EXPECT_EQ(batch.question_count, kWrittenBatchSize);
             EXPECT_EQ(batch.layout, BatchLayout::written);
+            // Cells of one sheet are equally tall, so their first lines stand level.
+            const auto lines = [](const std::string& text) {
+                return std::count(text.begin(), text.end(), '\n');
+            };
+            for (const QuestionRecord& record : batch.records)
+                EXPECT_EQ(lines(record.question), lines(batch.records[0].question));
             for (const QuestionRecord& record : batch.records) {
                 const Written w = read_written(record.question);
                 ASSERT_EQ(w.numbers.size(), w.operators.size() + 1) << record.question;
                 const std::string form = rule(w);
                 EXPECT_NE(form, "") << one_line(w) << " breaks the rule";
                 EXPECT_EQ(record.answer, expected_answer(w)) << one_line(w);
+                EXPECT_EQ(record.inline_question, one_line(w));
+                EXPECT_EQ(record.inline_answer, record.answer);
                 forms_seen.insert(form);
             }
         }
