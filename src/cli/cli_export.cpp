@@ -142,4 +142,35 @@ int export_worksheet(const WorksheetList& list, const WorksheetState& state, Lay
     return status;
 }
 
+int export_class_set(const std::vector<SetSheet>& sheets, bool answers_apart,
+                     const ExportRequest& request, const std::string& command) {
+    if (!request.wanted())
+        return 0;
+    const GuiSession gui;
+    SetLayoutOptions layout;
+    layout.answers_apart = answers_apart;
+    layout.now = heading_time(request.clock, locale_weekday_names());
+    layout.paper = default_printer_paper();
+    std::vector<SetPage> pages =
+        lay_out_sheet_set(sheets, layout, [] { return std::make_shared<QtTextMeasurer>(); });
+    std::vector<const SheetControl*> shown;
+    for (SetPage& page : pages) {
+        page.sheet.set_sheet_name(set_page_name(page, sheets));
+        shown.push_back(&page.sheet);
+    }
+
+    int status = 0;
+    if (!request.xls_path.empty()) {
+        const std::string error = write_sheets_xls(shown, path_of(request.xls_path));
+        if (!error.empty())
+            status =
+                refuse(command, "cannot write the workbook " + request.xls_path + ": " + error);
+    }
+    if (!request.pdf_path.empty()) {
+        if (const auto error = write_sheets_pdf(shown, request.pdf_path))
+            status = refuse(command, "cannot write the PDF " + request.pdf_path + ": " + *error);
+    }
+    return status;
+}
+
 }  // namespace qinghe::cli

@@ -10,6 +10,7 @@
 
 #include "core/question_model.h"
 #include "worksheet/format_now.h"
+#include "worksheet/sheet_set.h"
 #include "worksheet/worksheet_layout.h"
 
 namespace qinghe::cli {
@@ -34,6 +35,13 @@ std::optional<std::string> take_export_options(std::vector<std::string>& args,
 // file. Returns 0 when all
 // were written, else 2 after a message on stderr that begins with `command`.
 int export_worksheet(const WorksheetList& list, const WorksheetState& state, LayoutKind kind,
+                     const ExportRequest& request, const std::string& command);
+
+// The set laid out as the print window lays out each of its sheets (the form's option
+// defaults, the pupil's name, the sheet's number and seed at the foot of the heading; with
+// `answers_apart` the answer pages after the question pages), written as one workbook of
+// one worksheet per page and as one PDF. Returns 0 when all were written, else 2.
+int export_class_set(const std::vector<SetSheet>& sheets, bool answers_apart,
                      const ExportRequest& request, const std::string& command);
 
 }  // namespace qinghe::cli

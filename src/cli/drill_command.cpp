@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "cli/class_set_output.h"
 #include "cli/cli_export.h"
 #include "cli/commands.h"
 #include "cli/option_table.h"
@@ -42,6 +44,7 @@ constexpr const char* kDrillUsage =
     "  --xls FILE        also write the worksheet, laid out as the print window lays it out,\n"
     "                    as an Excel 97-2003 workbook\n"
     "  --pdf FILE        also write it as a PDF, painted as the print preview paints it\n"
+    "%s"
     "  -h, --help        this text\n"
     "\n"
     "Options take their value as the next argument or after \"=\" (--count=50).\n"
@@ -101,12 +104,10 @@ const std::vector<OptionSpec<DrillRequest>>& drill_options() {
     return options;
 }
 
-void print_json(const Batch& batch) {
-    const std::string out =
-        "{\"question_count\": " + std::to_string(batch.question_count) +
-        ", \"questions_per_column\": " + std::to_string(batch.questions_per_column) + ", " +
-        json_questions_member(batch.records) + "}\n";
-    std::fputs(out.c_str(), stdout);
+std::string json_of(const Batch& batch) {
+    return "{\"question_count\": " + std::to_string(batch.question_count) +
+           ", \"questions_per_column\": " + std::to_string(batch.questions_per_column) + ", " +
+           json_questions_member(batch.records) + "}\n";
 }
 
 }  // namespace
@@ -117,11 +118,28 @@ int run_drill_command(const std::vector<std::string>& args) {
     ExportRequest export_request;
     if (auto error = take_export_options(rest, export_request))
         return refuse("drill", *error);
+    SetOptions set;
+    if (auto error = take_set_options(rest, set))
+        return refuse("drill", *error);
     if (auto error = parse_options(rest, drill_options(), "drill", request))
         return refuse("drill", *error);
     if (request.help) {
-        std::fputs(kDrillUsage, stdout);
+        std::printf(kDrillUsage, kSetOptionsUsage);
         return 0;
+    }
+    if (set.wanted()) {
+        if (auto refused = check_drill_settings(request.settings))
+            return refuse("drill", *refused);
+        const DrillSettings settings = request.settings;
+        const auto make_batch = [settings](std::uint64_t seed) {
+            RandomEngine random(seed);
+            DrillOutcome outcome = run_four_ops_drill(settings, random);
+            if (!outcome.ok)
+                throw std::runtime_error(outcome.message);
+            return std::move(outcome.batch);
+        };
+        return run_class_set(set, request.seed, make_batch, export_request, request.format, "drill",
+                             [](const Batch& batch) { return json_of(batch); });
     }
     RandomEngine random;
     if (request.seed)
@@ -138,7 +156,7 @@ int run_drill_command(const std::vector<std::string>& args) {
         0)
         return 2;
     if (request.format == OutputFormat::Json)
-        print_json(outcome.batch);
+        std::fputs(json_of(outcome.batch).c_str(), stdout);
     else
         std::fputs(text_lines(outcome.batch.records).c_str(), stdout);
     return 0;

@@ -11,6 +11,7 @@
 
 #include "catalog/catalog.h"
 #include "catalog/grade_dispatch.h"
+#include "cli/class_set_output.h"
 #include "cli/cli_export.h"
 #include "cli/commands.h"
 #include "cli/json_text.h"
@@ -45,6 +46,7 @@ constexpr const char* kGenerateUsage =
     "  --xls FILE        also write the worksheet, laid out as the print window lays it out,\n"
     "                    as an Excel 97-2003 workbook\n"
     "  --pdf FILE        also write it as a PDF, painted as the print preview paints it\n"
+    "%s"
     "  -h, --help        this text\n"
     "\n"
     "Options take their value as the next argument or after \"=\" (--seed=7).\n"
@@ -134,6 +136,29 @@ std::string json_output(const std::string& key, const Batch& batch) {
            json_questions_member(batch.records) + "}\n";
 }
 
+// Every sheet from its own seed, through the row's generator with a record of its own, as
+// `generate KEY --seed S` makes one.
+int generate_class_set(const ChosenRow& chosen, const GenerateRequest& request,
+                       const SetOptions& set, const ExportRequest& files) {
+    const GeneratorRegistry registry = make_generator_registry();
+    const GradeDispatchTable table(chosen.stage->tab_title, registry);
+    Generator generator;
+    for (const GradeDispatchTable::Entry& entry : table.entries())
+        if (entry.key == chosen.key)
+            generator = entry.generator;
+    if (!generator)
+        return refuse("generate", std::string(chosen.stage->tab_title) + " row " +
+                                      chosen.selection.serial + " (" + chosen.selection.name +
+                                      ") has no generator");
+    const auto make_batch = [generator](std::uint64_t seed) {
+        RandomEngine random(seed);
+        QuestionRecord family_record;
+        return generator(random, family_record);
+    };
+    return run_class_set(set, request.seed, make_batch, files, request.format, "generate",
+                         [&](const Batch& batch) { return json_output(chosen.key, batch); });
+}
+
 }  // namespace
 
 int run_generate_command(const std::vector<std::string>& args) {
@@ -142,10 +167,13 @@ int run_generate_command(const std::vector<std::string>& args) {
     ExportRequest export_request;
     if (auto error = take_export_options(rest, export_request))
         return refuse("generate", *error);
+    SetOptions set;
+    if (auto error = take_set_options(rest, set))
+        return refuse("generate", *error);
     if (auto error = parse_generate_args(rest, request))
         return refuse("generate", *error);
     if (request.help) {
-        std::fputs(kGenerateUsage, stdout);
+        std::printf(kGenerateUsage, kSetOptionsUsage);
         return 0;
     }
     ChosenRow chosen;
@@ -154,6 +182,8 @@ int run_generate_command(const std::vector<std::string>& args) {
             p.size() == 1 ? choose_by_key(p[0], chosen) : choose_by_serial(p[0], p[1], chosen)) {
         return refuse("generate", *error);
     }
+    if (set.wanted())
+        return generate_class_set(chosen, request, set, export_request);
     AppContext context;
     if (request.seed)
         context.random.reseed(*request.seed);

@@ -174,9 +174,9 @@ void apply_question_font_size(SheetControl& sheet, const LayoutLists& lists, int
 }
 
 void apply_question_row_height(SheetControl& sheet, const LayoutLists& lists, int height) {
-    // Question rows sit one below their layout number once the heading is in.
+    // Question rows sit below their layout number once the heading is in.
     for (int row : lists.question_rows)
-        sheet.set_row_height(row + 1, height);
+        sheet.set_row_height(row + lists.heading_rows, height);
 }
 
 void apply_bold_and_fit(SheetControl& sheet, const LayoutLists& lists,

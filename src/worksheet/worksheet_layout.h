@@ -21,6 +21,9 @@ struct LayoutLists {
     std::vector<int> answer_columns;
     int gap_column = 0;  // 0 when nothing was laid out
     std::vector<int> question_rows;
+    // Rows above the first question row once the heading is in: the heading, and on the
+    // sheets of a set the line at its foot.
+    int heading_rows = 1;
 };
 
 // The values of the window's option controls.

@@ -166,4 +166,18 @@ std::vector<std::uint8_t> xls_file_of(const SheetControl& sheet, std::string* er
     return write_xls_workbook(xls_sheet_of(sheet), error);
 }
 
+std::vector<std::uint8_t> xls_file_of(const std::vector<const SheetControl*>& sheets,
+                                      std::string* error) {
+    std::vector<XlsSheet> out;
+    for (const SheetControl* sheet : sheets) {
+        if (sheet == nullptr || !sheet->is_created()) {
+            if (error != nullptr)
+                *error = "there is no worksheet to export";
+            return {};
+        }
+        out.push_back(xls_sheet_of(*sheet));
+    }
+    return write_xls_workbook(out, error);
+}
+
 }  // namespace qinghe

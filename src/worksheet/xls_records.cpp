@@ -467,10 +467,13 @@ void write_dbcell(BiffStream& stream, const RowBlockPositions& block) {
 }
 
 // WINDOW2 (0x023E): the sheet window, with or without the grid.
-void write_window2(BiffStream& stream, bool grid_lines_shown) {
+void write_window2(BiffStream& stream, bool grid_lines_shown, bool selected) {
     ByteBuffer p;
-    // Headers, zeros, automatic grid colour, outline symbols; selected and shown.
-    std::uint16_t flags = 0x0004 | 0x0010 | 0x0020 | 0x0080 | 0x0200 | 0x0400;
+    // Headers, zeros, automatic grid colour, outline symbols; the selected sheet is the one
+    // shown.
+    std::uint16_t flags = 0x0004 | 0x0010 | 0x0020 | 0x0080;
+    if (selected)
+        flags |= 0x0200 | 0x0400;
     if (grid_lines_shown)
         flags |= 0x0002;
     p.u16(flags);

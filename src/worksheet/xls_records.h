@@ -99,7 +99,7 @@ void write_labelsst(BiffStream& stream, int row, int column, std::uint16_t xf,
                     std::uint32_t string_index);
 void write_blank(BiffStream& stream, int row, int column, std::uint16_t xf);
 void write_dbcell(BiffStream& stream, const RowBlockPositions& block);
-void write_window2(BiffStream& stream, bool grid_lines_shown);
+void write_window2(BiffStream& stream, bool grid_lines_shown, bool selected = true);
 void write_mergecells(BiffStream& stream, const std::vector<XlsMerge>& merges);
 
 }  // namespace qinghe

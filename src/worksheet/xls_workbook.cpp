@@ -104,8 +104,9 @@ bool valid_cell(int row, int column) {
 
 void write_globals(BiffStream& stream, const std::vector<XlsFont>& fonts,
                    const std::vector<XlsCellFormat>& formats,
-                   const std::vector<std::uint16_t>& format_fonts, const std::u16string& name,
-                   const StringTable& strings, std::size_t* sheet_offset_field) {
+                   const std::vector<std::uint16_t>& format_fonts,
+                   const std::vector<std::u16string>& names, const StringTable& strings,
+                   std::vector<std::size_t>& sheet_offset_fields) {
     write_bof(stream, BofKind::workbook_globals);
     write_interface_header(stream);
     write_mms(stream);
@@ -133,7 +134,8 @@ void write_globals(BiffStream& stream, const std::vector<XlsFont>& fonts,
         write_xf(stream, XfEntry{format_fonts[i], false, formats[i]});
     }
     write_style(stream);
-    *sheet_offset_field = write_boundsheet(stream, name);
+    for (const std::u16string& name : names)
+        sheet_offset_fields.push_back(write_boundsheet(stream, name));
     write_country(stream);
     const std::uint16_t bucket_size = static_cast<std::uint16_t>(
         std::max<std::size_t>(8, (strings.strings().size() + 127) / 128));
@@ -182,27 +184,29 @@ void write_columns(BiffStream& stream, const std::vector<XlsColumn>& columns) {
     }
 }
 
-}  // namespace
+// A sheet's cells placed in the shared tables and its rows that need a ROW record.
+struct PreparedSheet {
+    std::vector<PlacedCell> placed;
+    std::map<int, RowEntry> rows;
+};
 
-std::vector<std::uint8_t> write_xls_workbook(const XlsSheet& sheet, std::string* error) {
-    const auto fail = [error](const char* message) {
-        if (error != nullptr)
-            *error = message;
-        return std::vector<std::uint8_t>();
-    };
-    if (sheet.columns.size() > static_cast<std::size_t>(kMaxColumns)) {
-        return fail("the sheet has more than 256 columns");
-    }
-    if (sheet.rows.size() > static_cast<std::size_t>(kMaxRows)) {
-        return fail("the sheet has more than 65536 rows");
-    }
+// Checks the sheet against the format's limits and places its cells; the error text when
+// it cannot be written.
+const char* prepare_sheet(const XlsSheet& sheet, FirstUseTable<XlsFont>& fonts,
+                          FirstUseTable<XlsCellFormat>& formats,
+                          std::vector<std::uint16_t>& format_fonts, StringTable& strings,
+                          PreparedSheet& out) {
+    if (sheet.columns.size() > static_cast<std::size_t>(kMaxColumns))
+        return "the sheet has more than 256 columns";
+    if (sheet.rows.size() > static_cast<std::size_t>(kMaxRows))
+        return "the sheet has more than 65536 rows";
 
     // Cells in row-major order, one per position (the first given wins).
     std::vector<const XlsCell*> ordered;
     ordered.reserve(sheet.cells.size());
     for (const XlsCell& cell : sheet.cells) {
         if (!valid_cell(cell.row, cell.column))
-            return fail("a cell lies outside 65536 x 256");
+            return "a cell lies outside 65536 x 256";
         ordered.push_back(&cell);
     }
     std::stable_sort(ordered.begin(), ordered.end(), [](const XlsCell* a, const XlsCell* b) {
@@ -214,11 +218,7 @@ std::vector<std::uint8_t> write_xls_workbook(const XlsSheet& sheet, std::string*
                               }),
                   ordered.end());
 
-    FirstUseTable<XlsFont> fonts;
-    FirstUseTable<XlsCellFormat> formats;
-    std::vector<std::uint16_t> format_fonts;
-    StringTable strings;
-    std::vector<PlacedCell> placed;
+    std::vector<PlacedCell>& placed = out.placed;
     placed.reserve(ordered.size());
     for (const XlsCell* cell : ordered) {
         const std::size_t known_formats = formats.values().size();
@@ -227,17 +227,16 @@ std::vector<std::uint8_t> write_xls_workbook(const XlsSheet& sheet, std::string*
             format_fonts.push_back(
                 static_cast<std::uint16_t>(kFirstOwnFont + fonts.index_of(cell->format.font)));
         }
-        PlacedCell out{cell->row, cell->column, static_cast<std::uint16_t>(kFirstCellXf + format),
-                       !cell->text.empty(), 0};
-        if (out.has_text)
-            out.string_index = strings.index_of(cell_text_of(cell->text));
-        placed.push_back(out);
+        PlacedCell placed_cell{cell->row, cell->column,
+                               static_cast<std::uint16_t>(kFirstCellXf + format),
+                               !cell->text.empty(), 0};
+        if (placed_cell.has_text)
+            placed_cell.string_index = strings.index_of(cell_text_of(cell->text));
+        placed.push_back(placed_cell);
     }
-    if (kFirstCellXf + formats.values().size() > 4050)
-        return fail("too many distinct cell formats");
 
     // Rows that need a ROW record: those with cells and those with their own size or hidden.
-    std::map<int, RowEntry> rows;
+    std::map<int, RowEntry>& rows = out.rows;
     for (std::size_t i = 0; i < sheet.rows.size(); ++i) {
         const XlsRow& row = sheet.rows[i];
         if (row.hidden || row.height != sheet.default_row_height) {
@@ -253,15 +252,14 @@ std::vector<std::uint8_t> write_xls_workbook(const XlsSheet& sheet, std::string*
             it->second.first_cell = i;
         ++it->second.cell_count;
     }
+    return nullptr;
+}
 
-    const std::u16string name = sheet_name_of(sheet.name);
-    BiffStream stream;
-    std::size_t sheet_offset_field = 0;
-    write_globals(stream, fonts.values(), formats.values(), format_fonts, name, strings,
-                  &sheet_offset_field);
-
-    // The worksheet substream.
-    stream.buffer().patch_u32(sheet_offset_field, static_cast<std::uint32_t>(stream.position()));
+// The worksheet substream of one sheet.
+void write_worksheet(BiffStream& stream, const XlsSheet& sheet, const PreparedSheet& prepared,
+                     bool selected) {
+    const std::vector<PlacedCell>& placed = prepared.placed;
+    const std::map<int, RowEntry>& rows = prepared.rows;
     write_bof(stream, BofKind::worksheet);
     std::vector<int> block_numbers;
     for (const auto& [r, entry] : rows) {
@@ -331,7 +329,7 @@ std::vector<std::uint8_t> write_xls_workbook(const XlsSheet& sheet, std::string*
         rows.empty() ? 0 : static_cast<std::uint32_t>(rows.rbegin()->first) + 1;
     patch_index(stream, index_at, index_first, index_last, defcolwidth_at, dbcells);
 
-    write_window2(stream, sheet.grid_lines_shown);
+    write_window2(stream, sheet.grid_lines_shown, selected);
     std::vector<XlsMerge> merges;
     for (const XlsMerge& merge : sheet.merges) {
         if (valid_cell(merge.first_row, merge.first_column) &&
@@ -342,7 +340,61 @@ std::vector<std::uint8_t> write_xls_workbook(const XlsSheet& sheet, std::string*
     }
     write_mergecells(stream, merges);
     write_eof(stream);
+}
 
+// Sheet names as the file holds them, each one once: a repeated name gets " (2)", " (3)" ….
+std::vector<std::u16string> unique_sheet_names(const std::vector<XlsSheet>& sheets) {
+    std::vector<std::u16string> names;
+    for (const XlsSheet& sheet : sheets) {
+        const std::u16string base = sheet_name_of(sheet.name);
+        std::u16string name = base;
+        for (int n = 2; std::find(names.begin(), names.end(), name) != names.end(); ++n) {
+            const std::u16string suffix = utf16_from_utf8(" (" + std::to_string(n) + ")");
+            name = base.substr(0, kMaxSheetName - suffix.size()) + suffix;
+        }
+        names.push_back(name);
+    }
+    return names;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> write_xls_workbook(const XlsSheet& sheet, std::string* error) {
+    return write_xls_workbook(std::vector<XlsSheet>{sheet}, error);
+}
+
+std::vector<std::uint8_t> write_xls_workbook(const std::vector<XlsSheet>& sheets,
+                                             std::string* error) {
+    const auto fail = [error](const char* message) {
+        if (error != nullptr)
+            *error = message;
+        return std::vector<std::uint8_t>();
+    };
+    if (sheets.empty())
+        return fail("the workbook has no sheet");
+
+    FirstUseTable<XlsFont> fonts;
+    FirstUseTable<XlsCellFormat> formats;
+    std::vector<std::uint16_t> format_fonts;
+    StringTable strings;
+    std::vector<PreparedSheet> prepared(sheets.size());
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        if (const char* problem =
+                prepare_sheet(sheets[i], fonts, formats, format_fonts, strings, prepared[i]))
+            return fail(problem);
+    }
+    if (kFirstCellXf + formats.values().size() > 4050)
+        return fail("too many distinct cell formats");
+
+    BiffStream stream;
+    std::vector<std::size_t> sheet_offset_fields;
+    write_globals(stream, fonts.values(), formats.values(), format_fonts,
+                  unique_sheet_names(sheets), strings, sheet_offset_fields);
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        stream.buffer().patch_u32(sheet_offset_fields[i],
+                                  static_cast<std::uint32_t>(stream.position()));
+        write_worksheet(stream, sheets[i], prepared[i], i == 0);
+    }
     return wrap_in_compound_document(stream.buffer().take(), error);
 }
 

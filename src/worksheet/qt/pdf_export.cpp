@@ -11,6 +11,13 @@
 namespace qinghe {
 
 std::optional<std::string> write_sheet_pdf(const SheetControl& sheet, const std::string& path) {
+    return write_sheets_pdf(std::vector<const SheetControl*>{&sheet}, path);
+}
+
+std::optional<std::string> write_sheets_pdf(const std::vector<const SheetControl*>& sheets,
+                                            const std::string& path) {
+    if (sheets.empty())
+        return std::string("there is no worksheet to write");
     if (names_non_regular_file(path))
         return std::string("it is not a regular file, so it was left as it is");
     QSaveFile file(QString::fromLocal8Bit(path.c_str()));
@@ -19,8 +26,8 @@ std::optional<std::string> write_sheet_pdf(const SheetControl& sheet, const std:
     {
         QPdfWriter writer(&file);
         writer.setCreator(QStringLiteral("青禾算盘"));
-        writer.setTitle(QString::fromStdString(sheet.cell_text(1, 1)));
-        if (!paint_sheet_pages(sheet, writer)) {
+        writer.setTitle(QString::fromStdString(sheets.front()->cell_text(1, 1)));
+        if (!paint_sheet_pages(sheets, writer)) {
             file.cancelWriting();
             return std::string("the pages could not be painted");
         }

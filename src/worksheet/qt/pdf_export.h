@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qinghe {
 
@@ -13,5 +14,8 @@ class SheetControl;
 // failed, or nothing when the whole file was written. Something at `path` that is not a
 // regular file (a device, a FIFO, a folder) is refused and left alone.
 std::optional<std::string> write_sheet_pdf(const SheetControl& sheet, const std::string& path);
+// The pages of every sheet in order, in one file.
+std::optional<std::string> write_sheets_pdf(const std::vector<const SheetControl*>& sheets,
+                                            const std::string& path);
 
 }  // namespace qinghe

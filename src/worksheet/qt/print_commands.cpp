@@ -12,6 +12,7 @@
 #include <QPrinterInfo>
 #include <QSaveFile>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -96,11 +97,21 @@ void use_default_printer_paper(SheetControl& sheet) {
     set_paper_of(sheet, default_printer_info(fence));
 }
 
+PaperSize default_printer_paper() {
+    SheetControl probe;
+    use_default_printer_paper(probe);
+    return probe.paper_size();
+}
+
 bool paint_sheet_pages(const SheetControl& sheet, QPagedPaintDevice& device) {
-    const std::vector<SheetPage> pages = sheet.print_pages();
-    if (pages.empty())
+    return paint_sheet_pages(std::vector<const SheetControl*>{&sheet}, device);
+}
+
+bool paint_sheet_pages(const std::vector<const SheetControl*>& sheets, QPagedPaintDevice& device,
+                       int copies_each) {
+    if (sheets.empty() || copies_each < 1)
         return false;
-    if (!device.setPageLayout(page_layout_of(sheet)))
+    if (!device.setPageLayout(page_layout_of(*sheets.front())))
         return false;
     QPainter painter;
     if (!painter.begin(&device))
@@ -108,33 +119,61 @@ bool paint_sheet_pages(const SheetControl& sheet, QPagedPaintDevice& device) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const SheetFonts fonts;
-    const SheetPainter sheet_painter(sheet, fonts);
     const double device_per_paper_pixel = device.logicalDpiX() / kPaperPixelsPerInch;
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0 && !device.newPage()) {
+    bool first = true;
+    for (const SheetControl* sheet : sheets) {
+        const std::vector<SheetPage> pages = sheet->print_pages();
+        if (pages.empty()) {
             painter.end();
             return false;
         }
-        sheet_painter.paint_page(painter, pages[i], device_per_paper_pixel);
+        const SheetPainter sheet_painter(*sheet, fonts);
+        for (int copy = 0; copy < copies_each; ++copy) {
+            for (const SheetPage& page : pages) {
+                if (!first) {
+                    // Each sheet keeps its own paper and orientation where the device can
+                    // change them between pages (a PDF can, a printer at work cannot).
+                    const QPageLayout layout = page_layout_of(*sheet);
+                    if (!device.pageLayout().isEquivalentTo(layout))
+                        device.setPageLayout(layout);
+                    if (!device.newPage()) {
+                        painter.end();
+                        return false;
+                    }
+                }
+                first = false;
+                sheet_painter.paint_page(painter, page, device_per_paper_pixel);
+            }
+        }
     }
     return painter.end();
 }
 
 void open_print_preview(SheetControl& sheet, QWidget* parent) {
+    open_print_preview(std::vector<SheetControl*>{&sheet}, parent);
+}
+
+void open_print_preview(const std::vector<SheetControl*>& sheets, QWidget* parent) {
+    if (sheets.empty())
+        return;
     // The dialog's own buttons (page set-up, print) reach the server too.
     const PrintServerFence fence;
     const QPrinterInfo info = default_printer_info(fence);
-    set_paper_of(sheet, info);
+    std::vector<const SheetControl*> shown;
+    for (SheetControl* sheet : sheets) {
+        set_paper_of(*sheet, info);
+        shown.push_back(sheet);
+    }
     QPrinter printer = info.isNull() ? QPrinter(QPrinter::HighResolution)
                                      : QPrinter(info, QPrinter::HighResolution);
-    prepare_printer(printer, sheet);
+    prepare_printer(printer, *sheets.front());
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("打印预览"));
     dialog.setWindowTitle(QStringLiteral("打印预览"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&sheet](QPrinter* target) {
+                     [&shown](QPrinter* target) {
                          target->setFullPage(true);
-                         paint_sheet_pages(sheet, *target);
+                         paint_sheet_pages(shown, *target);
                      });
     dialog.exec();
 }
@@ -157,11 +196,41 @@ std::string print_sheet_directly(SheetControl& sheet) {
     return {};
 }
 
+std::string print_sheets_directly(const std::vector<const SheetControl*>& sheets, int copies,
+                                  const std::string& job_name) {
+    if (sheets.size() == 1) {
+        auto& only = const_cast<SheetControl&>(*sheets.front());
+        only.set_print_copies(static_cast<std::int16_t>(std::clamp(copies, -32768, 32767)));
+        only.set_sheet_name(job_name);
+        return print_sheet_directly(only);
+    }
+    if (copies < 1)
+        return "打印数量必须是大于0的整数，没有打印。";
+    const PrintServerFence fence;
+    if (!fence.server_answers())
+        return "打印服务没有应答，没有打印。请检查打印服务（CUPS）是否在运行。";
+    const QPrinterInfo info = default_printer_info(fence);
+    if (info.isNull())
+        return "没有默认打印机，没有打印。请先在“打印机设置”中设置默认打印机。";
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(job_name));
+    prepare_printer(printer, *sheets.front());
+    // One job: every sheet `copies` times over, the sheets in order.
+    if (!paint_sheet_pages(sheets, printer, copies))
+        return "打印机“" + info.printerName().toStdString() + "”打印失败。";
+    return {};
+}
+
 std::string write_sheet_xls(const SheetControl& sheet, const QString& path) {
+    return write_sheets_xls(std::vector<const SheetControl*>{&sheet}, path);
+}
+
+std::string write_sheets_xls(const std::vector<const SheetControl*>& sheets, const QString& path) {
     if (names_non_regular_file(QFile::encodeName(path).toStdString()))
         return "it is not a regular file, so it was left as it is";
     std::string error;
-    const std::vector<std::uint8_t> bytes = xls_file_of(sheet, &error);
+    const std::vector<std::uint8_t> bytes =
+        sheets.size() == 1 ? xls_file_of(*sheets.front(), &error) : xls_file_of(sheets, &error);
     if (bytes.empty())
         return error.empty() ? std::string("the workbook could not be built") : error;
     // Written aside and renamed at the end: a failure never leaves half a workbook.

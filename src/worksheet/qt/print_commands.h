@@ -7,13 +7,14 @@
 
 #include <QString>
 #include <string>
+#include <vector>
+
+#include "worksheet/sheet_control.h"
 
 class QPagedPaintDevice;
 class QWidget;
 
 namespace qinghe {
-
-class SheetControl;
 
 // Lets the window repaint between the steps of a long search.
 void keep_painting();
@@ -23,11 +24,17 @@ double find_best_print_scale(SheetControl& sheet);
 
 // A preview dialog whose pages are painted from the sheet.
 void open_print_preview(SheetControl& sheet, QWidget* parent);
+// The pages of every sheet in order, each on its own paper and orientation.
+void open_print_preview(const std::vector<SheetControl*>& sheets, QWidget* parent);
 
 // Prints on the default printer without a dialog, with the sheet's copies and name.
 // Returns why nothing was printed, in the words the window shows; empty when the job went
 // out.
 std::string print_sheet_directly(SheetControl& sheet);
+// Prints the sheets as one job named `job_name`, each sheet `copies` times; one sheet is
+// printed as print_sheet_directly does, with those copies and that name.
+std::string print_sheets_directly(const std::vector<const SheetControl*>& sheets, int copies,
+                                  const std::string& job_name);
 
 // Writes an Excel 97-2003 workbook; true when the whole file was written (the reason for a
 // failure goes to stderr).
@@ -37,6 +44,8 @@ bool export_sheet_xls(const SheetControl& sheet, const QString& path);
 // at `path` that is not a regular file (a device, a FIFO, a folder) is refused and left
 // alone.
 std::string write_sheet_xls(const SheetControl& sheet, const QString& path);
+// One workbook with a worksheet for each sheet, in order.
+std::string write_sheets_xls(const std::vector<const SheetControl*>& sheets, const QString& path);
 
 // Opens a file with the desktop's default application for it; false when none took it.
 bool open_with_default_application(const QString& path);
@@ -45,10 +54,15 @@ bool open_with_default_application(const QString& path);
 // names no size or the print server does not answer within its bound. Needs a
 // QGuiApplication; without one the sheet keeps its paper.
 void use_default_printer_paper(SheetControl& sheet);
+// The default printer's default paper as use_default_printer_paper finds it.
+PaperSize default_printer_paper();
 
 // Paints every page of the sheet's pagination on `device` at the sheet's paper and
 // orientation, margins drawn by the sheet itself; false when painting could not start or
 // a page could not be added.
 bool paint_sheet_pages(const SheetControl& sheet, QPagedPaintDevice& device);
+// The pages of every sheet in order, each sheet `copies_each` times over.
+bool paint_sheet_pages(const std::vector<const SheetControl*>& sheets, QPagedPaintDevice& device,
+                       int copies_each = 1);
 
 }  // namespace qinghe

@@ -1,0 +1,41 @@
+#pragma once
+// --sheets N, --names FILE and --answers-apart of `qinghe-cli drill` and `generate`: a class
+// set of sheets of one kind, each from its own seed, printed as JSON or text and written
+// as one workbook and one PDF.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/cli_export.h"
+#include "cli/option_table.h"
+#include "worksheet/sheet_set.h"
+
+namespace qinghe::cli {
+
+struct SetOptions {
+    int sheets = 0;  // 0: not given
+    std::string names_file;
+    bool answers_apart = false;
+
+    bool wanted() const { return sheets > 1 || !names_file.empty() || answers_apart; }
+};
+
+// The help lines of the set options.
+extern const char* const kSetOptionsUsage;
+
+// Takes the set options out of `args`, leaving the command's own; an error text for a bad
+// or repeated value.
+std::optional<std::string> take_set_options(std::vector<std::string>& args, SetOptions& options);
+
+// Makes the set from `seed` (a fresh one when none is given), writes the requested files
+// and prints it: with more than one sheet, JSON is {"sheets": [{"seed", "name",
+// "questions"}, ...]}. `one_sheet_json` prints a set of one as the command prints a single
+// batch. Returns the exit status.
+int run_class_set(const SetOptions& options, std::optional<std::uint64_t> seed,
+                  const SeededBatchMaker& make_batch, const ExportRequest& files,
+                  OutputFormat format, const std::string& command,
+                  const std::function<std::string(const Batch&)>& one_sheet_json);
+
+}  // namespace qinghe::cli

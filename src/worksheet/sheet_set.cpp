@@ -1,0 +1,258 @@
+#include "worksheet/sheet_set.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "core/number_text.h"
+
+namespace qinghe {
+
+namespace {
+
+constexpr float kFootFontSize = 8.0f;
+constexpr int kFootRowHeight = 16;
+constexpr auto kProgressInterval = std::chrono::milliseconds(20);
+
+// SplitMix64's finaliser: neighbouring inputs give unrelated outputs.
+std::uint64_t mix(std::uint64_t value) {
+    value += 0x9E3779B97F4A7C15ULL;
+    value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    value = (value ^ (value >> 27)) * 0x94D049BB133111EBULL;
+    return value ^ (value >> 31);
+}
+
+std::string trimmed(const std::string& text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    // The ideographic space (U+3000) counts as blank too.
+    while (true) {
+        if (first < last && blank(text[first]))
+            ++first;
+        else if (last - first >= 3 && text.compare(first, 3, "\xE3\x80\x80") == 0)
+            first += 3;
+        else
+            break;
+    }
+    while (true) {
+        if (last > first && blank(text[last - 1]))
+            --last;
+        else if (last - first >= 3 && text.compare(last - 3, 3, "\xE3\x80\x80") == 0)
+            last -= 3;
+        else
+            break;
+    }
+    return text.substr(first, last - first);
+}
+
+// The heading with the pupil's name in place of the blank after "姓名：".
+std::string named_heading(const std::string& heading, const std::string& name) {
+    static const std::string kBlank = "姓名：         ";
+    const std::size_t at = heading.find(kBlank);
+    if (name.empty() || at == std::string::npos)
+        return heading;
+    std::string out = heading;
+    out.replace(at, kBlank.size(), "姓名：" + name + " ");
+    return out;
+}
+
+// Row 2, below the heading: one small grey line across the sheet.
+void write_heading_foot(SheetControl& sheet, LayoutLists& lists, const std::string& text) {
+    sheet.insert_rows(2, 1);
+    sheet.merge_cells(1, 2, sheet.column_count(), 2);
+    sheet.set_cell_style(1, 2, kStyleSerial);
+    sheet.set_cell_font_size(1, 2, kFootFontSize);
+    sheet.set_cell_alignment(1, 2, CellAlignment::middle_left);
+    sheet.set_cell_text(1, 2, text);
+    sheet.set_row_height(2, kFootRowHeight);
+    lists.heading_rows = 2;
+}
+
+// With the answers apart a question page carries no answer at all, hidden or not: a
+// workbook shows hidden columns to whoever unhides them.
+WorksheetList question_list_of(const std::vector<QuestionRecord>& records, bool answers_apart) {
+    WorksheetList list;
+    for (const QuestionRecord& record : records)
+        list.append(answers_apart ? QuestionRecord{record.expression, record.question, "", ""}
+                                  : record);
+    return list;
+}
+
+// The answer page lays the answers out where the questions stood.
+WorksheetList answer_list_of(const std::vector<QuestionRecord>& records) {
+    WorksheetList list;
+    for (const QuestionRecord& record : records)
+        list.append(QuestionRecord{"", record.answer, "", ""});
+    return list;
+}
+
+LayoutKind layout_kind_of(const Batch& batch) {
+    return batch.layout == BatchLayout::four_ops ? LayoutKind::four_ops : LayoutKind::grade;
+}
+
+}  // namespace
+
+std::uint64_t set_sheet_seed(std::uint64_t set_seed, int number) {
+    return mix(mix(set_seed) + static_cast<std::uint64_t>(number)) % kSheetSeedLimit;
+}
+
+int SetRequest::sheet_count() const {
+    const int wanted = names.empty() ? count : static_cast<int>(names.size());
+    return std::clamp(wanted, 1, kMaxSetSheets);
+}
+
+std::optional<std::vector<SetSheet>> make_sheet_set(const SetRequest& request,
+                                                    const SeededBatchMaker& make_batch,
+                                                    const SetProgress& progress) {
+    const int total = request.sheet_count();
+    std::vector<SetSheet> sheets(static_cast<std::size_t>(total));
+    std::vector<std::uint64_t> used;
+    for (int i = 0; i < total; ++i) {
+        SetSheet& sheet = sheets[static_cast<std::size_t>(i)];
+        sheet.number = i + 1;
+        // A set of one is the batch of the set's own seed.
+        sheet.seed = total == 1 ? request.seed : set_sheet_seed(request.seed, i + 1);
+        // Two sheets of a set never share a seed, so never a batch.
+        while (std::find(used.begin(), used.end(), sheet.seed) != used.end())
+            sheet.seed = mix(sheet.seed) % kSheetSeedLimit;
+        used.push_back(sheet.seed);
+        if (i < static_cast<int>(request.names.size()))
+            sheet.name = request.names[static_cast<std::size_t>(i)];
+    }
+
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int workers = std::clamp(request.threads > 0 ? request.threads : cores, 1, total);
+    std::atomic<int> next{0};
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::condition_variable finished_one;
+    int done = 0;
+    std::exception_ptr failure;
+    auto work = [&] {
+        for (int i = next++; i < total && !stop; i = next++) {
+            try {
+                SetSheet& sheet = sheets[static_cast<std::size_t>(i)];
+                sheet.batch = make_batch(sheet.seed);
+            } catch (...) {
+                const std::lock_guard lock(mutex);
+                if (!failure)
+                    failure = std::current_exception();
+                stop = true;
+            }
+            const std::lock_guard lock(mutex);
+            ++done;
+            finished_one.notify_all();
+        }
+    };
+    {
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < workers; ++t)
+            threads.emplace_back(work);
+        std::unique_lock lock(mutex);
+        int reported = -1;
+        while (done < total && !stop) {
+            finished_one.wait_for(lock, kProgressInterval);
+            if (progress && done != reported) {
+                reported = done;
+                lock.unlock();
+                const bool go_on = progress(reported, total);
+                lock.lock();
+                if (!go_on)
+                    stop = true;
+            }
+        }
+        stop = stop || done < total;
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    if (done < total)
+        return std::nullopt;
+    if (progress)
+        progress(total, total);
+    return sheets;
+}
+
+std::vector<std::string> names_from_text(const std::string& text) {
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start <= text.size() && static_cast<int>(names.size()) < kMaxSetSheets) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string name = trimmed(text.substr(start, end - start));
+        if (!name.empty())
+            names.push_back(std::move(name));
+        start = end + 1;
+    }
+    return names;
+}
+
+std::string sheet_foot_text(int number, std::uint64_t seed) {
+    return "第" + std::to_string(number) + "份 种子 " + std::to_string(seed);
+}
+
+std::string answer_heading_text(int number, const std::string& name) {
+    std::string text = "第" + std::to_string(number) + "份 答案";
+    if (!name.empty())
+        text += " 姓名：" + name;
+    return text;
+}
+
+SheetOptions page_options(const SetPage& page, const SetLayoutOptions& layout) {
+    SheetOptions options = layout.options;
+    if (layout.answers_apart && !page.answers)
+        options.hide_answers = true;
+    return options;
+}
+
+std::vector<SetPage> lay_out_sheet_set(const std::vector<SetSheet>& sheets,
+                                       const SetLayoutOptions& layout,
+                                       const MeasurerFactory& measurer) {
+    std::vector<SetPage> pages;
+    pages.reserve(sheets.size() * (layout.answers_apart ? 2 : 1));
+    const auto add_page = [&](const SetSheet& source, bool answers) {
+        SetPage& page = pages.emplace_back(SetPage{
+            answers, source.number, SheetControl(measurer ? measurer() : nullptr), LayoutLists{}});
+        create_worksheet_sheet(page.sheet, layout.frame_width, layout.frame_height);
+        const Batch& batch = source.batch;
+        const WorksheetList list = answers ? answer_list_of(batch.records)
+                                           : question_list_of(batch.records, layout.answers_apart);
+        const SheetBatch sheet_batch{list, batch.question_count, layout_kind_of(batch),
+                                     batch.questions_per_column};
+        const SheetOptions options = page_options(page, layout);
+        lay_out_worksheet(page.sheet, list, sheet_batch.per_column(), sheet_batch.kind, options,
+                          page.lists);
+        write_heading(
+            page.sheet,
+            answers ? answer_heading_text(source.number, source.name)
+                    : named_heading(heading_text(batch.question_count, layout.now), source.name));
+        write_heading_foot(page.sheet, page.lists, sheet_foot_text(source.number, source.seed));
+        page.sheet.set_paper_size(layout.paper);
+        PrintChoices print = layout.print;
+        print.tall_rows = print.tall_rows || batch.tall_rows;
+        prepare_for_printing(page.sheet, page.lists, options, print);
+    };
+    for (const SetSheet& sheet : sheets)
+        add_page(sheet, false);
+    if (layout.answers_apart)
+        for (const SetSheet& sheet : sheets)
+            add_page(sheet, true);
+    return pages;
+}
+
+std::string set_page_name(const SetPage& page, const std::vector<SetSheet>& sheets) {
+    std::string name = "第" + std::to_string(page.number) + "份";
+    const auto found = std::find_if(sheets.begin(), sheets.end(),
+                                    [&](const SetSheet& s) { return s.number == page.number; });
+    if (found != sheets.end() && !found->name.empty())
+        name += " " + found->name;
+    if (page.answers)
+        name += " 答案";
+    return name;
+}
+
+}  // namespace qinghe

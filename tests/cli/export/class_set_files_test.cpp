@@ -1,0 +1,201 @@
+// Class sets from the built qinghe-cli: sheets that differ and come back from their printed
+// seeds, names in the headings, and answer pages that keep every answer off the question
+// pages, read back with pdftotext and xlrd.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+#include "worksheet/export/tool_runner.h"
+
+namespace qinghe {
+namespace {
+
+using testing::run_tool;
+using testing::TempDir;
+
+const std::string kCli = std::string(QINGHE_BINARY_DIR) + "/src/cli/qinghe-cli";
+
+testing::ToolRun run_cli(const TempDir& dir, std::vector<std::string> args) {
+    args.insert(args.begin(), kCli);
+    return run_tool(args, 120, {"CUPS_SERVER=" + dir.file("no-cupsd.sock")});
+}
+
+// Sums of two three-digit numbers: every answer is a number no serial (1 … 100) can be.
+const std::vector<std::string> kDrill = {"drill", "--numbers", "2",     "--ops",    "+",
+                                         "--min", "100",       "--max", "999",      "--bound",
+                                         "5000",  "--count",   "100",   "--format", "text"};
+
+struct Sheet {
+    std::string head;  // "第1份 种子 123 张三"
+    std::vector<std::string> questions;
+    std::vector<std::string> answers;
+};
+
+// The text output of a set: a "# " line per sheet, then "question<TAB>answer" lines.
+std::vector<Sheet> sheets_of(const std::string& out) {
+    std::vector<Sheet> sheets;
+    for (const std::string& line : testing::split_lines(out)) {
+        if (line.starts_with("# ")) {
+            sheets.push_back({line.substr(2), {}, {}});
+        } else if (!sheets.empty()) {
+            sheets.back().questions.push_back(line.substr(0, line.find('\t')));
+            sheets.back().answers.push_back(line.substr(line.find('\t') + 1));
+        }
+    }
+    return sheets;
+}
+
+std::set<std::string> words_of(const std::string& text) {
+    std::set<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        words.insert(word);
+    return words;
+}
+
+std::string seed_of(const Sheet& sheet) {
+    const std::size_t at = sheet.head.find("种子 ") + std::string("种子 ").size();
+    return sheet.head.substr(at, sheet.head.find(' ', at) - at);
+}
+
+TEST(ClassSetFiles, SheetsDifferAndEachComesBackFromItsPrintedSeed) {
+    TempDir dir;
+    auto args = kDrill;
+    args.insert(args.end(), {"--sheets", "4", "--seed", "8812734"});
+    const testing::ToolRun run = run_cli(dir, args);
+    ASSERT_EQ(run.exit_status, 0) << run.output;
+    const std::vector<Sheet> sheets = sheets_of(run.output);
+    ASSERT_EQ(sheets.size(), 4u);
+    std::set<std::vector<std::string>> distinct;
+    for (std::size_t k = 0; k < sheets.size(); ++k) {
+        EXPECT_TRUE(sheets[k].head.starts_with("第" + std::to_string(k + 1) + "份 种子 "));
+        ASSERT_EQ(sheets[k].questions.size(), 100u);
+        distinct.insert(sheets[k].questions);
+        auto again = kDrill;
+        again.insert(again.end(), {"--seed", seed_of(sheets[k])});
+        const testing::ToolRun single = run_cli(dir, again);
+        EXPECT_EQ(sheets_of("# x\n" + single.output).front().questions, sheets[k].questions)
+            << sheets[k].head;
+    }
+    EXPECT_EQ(distinct.size(), 4u);
+    EXPECT_EQ(run_cli(dir, args).output, run.output);  // the set's seed makes it again
+
+    const testing::ToolRun json =
+        run_cli(dir, {"generate", "一年级", "18", "--sheets", "2", "--seed", "3"});
+    ASSERT_EQ(json.exit_status, 0) << json.output;
+    EXPECT_TRUE(json.output.starts_with("{\"sheets\": [\n{\"seed\": "))
+        << json.output.substr(0, 80);
+    EXPECT_NE(json.output.find(", \"name\": \"\", \"questions\": ["), std::string::npos);
+}
+
+TEST(ClassSetFiles, AnswersApartKeepEveryAnswerOffTheQuestionPages) {
+    TempDir dir;
+    // A GBK list: 张三, 李四, 王五.
+    ASSERT_TRUE(testing::write_text(
+        dir.file("names.txt"), "\xD5\xC5\xC8\xFD\r\n\xC0\xEE\xCB\xC4\r\n\r\n\xCD\xF5\xCE\xE5\r\n"));
+    auto args = kDrill;
+    args.insert(args.end(), {"--names", dir.file("names.txt"), "--answers-apart", "--seed", "5",
+                             "--pdf", dir.file("set.pdf"), "--xls", dir.file("set.xls")});
+    const testing::ToolRun run = run_cli(dir, args);
+    ASSERT_EQ(run.exit_status, 0) << run.output;
+    const std::vector<Sheet> sheets = sheets_of(run.output);
+    ASSERT_EQ(sheets.size(), 3u);
+    EXPECT_TRUE(sheets[1].head.ends_with(" 李四")) << sheets[1].head;
+
+    const testing::ToolRun info = run_tool({"pdfinfo", dir.file("set.pdf")}, 30);
+    if (info.exit_status == -1)
+        GTEST_SKIP() << "poppler-utils is not installed";
+    EXPECT_NE(info.output.find("Pages:           6\n"), std::string::npos) << info.output;
+    for (int page = 1; page <= 6; ++page) {
+        const std::string number = std::to_string(page);
+        const std::string text =
+            run_tool({"pdftotext", "-f", number, "-l", number, dir.file("set.pdf"), "-"}, 30)
+                .output;
+        const std::set<std::string> words = words_of(text);
+        const bool answer_page = page > 3;
+        const Sheet& sheet = sheets[(page - 1) % 3];
+        EXPECT_NE(text.find(sheet.head.substr(0, sheet.head.rfind(' '))), std::string::npos)
+            << page;  // "第k份 种子 S" at the foot of the heading
+        const char* const names[] = {"张三", "李四", "王五"};
+        if (!answer_page) {
+            EXPECT_NE(text.find(std::string("姓名：") + names[page - 1]), std::string::npos)
+                << page;
+            for (const Sheet& any : sheets) {
+                for (const std::string& answer : any.answers) {
+                    EXPECT_FALSE(words.count(answer)) << "answer " << answer << " on page " << page;
+                }
+            }
+        } else {
+            for (const std::string& answer : sheet.answers) {
+                EXPECT_TRUE(words.count(answer))
+                    << "answer " << answer << " missing, page " << page;
+            }
+        }
+    }
+
+    const std::string python = testing::python_with_xlrd();
+    if (python.empty())
+        GTEST_SKIP() << "python3-xlrd is not installed";
+    ASSERT_TRUE(testing::write_text(dir.file("dump.py"), R"(
+import sys, xlrd
+book = xlrd.open_workbook(sys.argv[1])
+for sh in book.sheets():
+    print("SHEET\t" + sh.name)
+    for r in range(sh.nrows):
+        for c in range(sh.ncols):
+            v = sh.cell_value(r, c)
+            if v != "":
+                print("CELL\t" + str(v).replace("\n", " "))
+)"));
+    const testing::ToolRun dump = run_tool({python, dir.file("dump.py"), dir.file("set.xls")}, 60);
+    ASSERT_EQ(dump.exit_status, 0) << dump.output;
+    std::vector<std::string> names;
+    std::vector<std::set<std::string>> cells;
+    for (const std::string& line : testing::split_lines(dump.output)) {
+        if (line.starts_with("SHEET\t")) {
+            names.push_back(line.substr(6));
+            cells.emplace_back();
+        } else if (line.starts_with("CELL\t") && !cells.empty()) {
+            cells.back().insert(line.substr(5));
+        }
+    }
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"第1份 张三", "第2份 李四", "第3份 王五", "第1份 张三 答案",
+                                        "第2份 李四 答案", "第3份 王五 答案"}));
+    ASSERT_EQ(cells.size(), 6u);
+    for (std::size_t k = 0; k < 6; ++k) {
+        const Sheet& sheet = sheets[k % 3];
+        for (std::size_t i = 0; i < sheet.answers.size(); ++i) {
+            // Hidden columns count: the question pages hold no answer at all.
+            EXPECT_EQ(cells[k].count(sheet.answers[i]) == 1, k >= 3)
+                << k << " " << sheet.answers[i];
+            EXPECT_EQ(cells[k].count(sheet.questions[i]) == 1, k < 3) << k;
+        }
+    }
+}
+
+TEST(ClassSetFiles, BadSetOptionsAreRefusedWithAReason) {
+    TempDir dir;
+    ASSERT_TRUE(testing::write_text(dir.file("empty.txt"), "\n  \n"));
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--sheets", "0"}, "--sheets takes a number of sheets from 1 to 100"},
+        {{"--sheets=101"}, "--sheets takes"},
+        {{"--sheets", "x"}, "not 'x'"},
+        {{"--sheets"}, "--sheets needs a value"},
+        {{"--sheets", "2", "--sheets", "3"}, "given twice"},
+        {{"--sheets", "2", "--names", dir.file("empty.txt")}, "give one"},
+        {{"--names", dir.file("missing.txt")}, "cannot be opened"},
+        {{"--names", dir.file("empty.txt")}, "holds no name"},
+    };
+    for (const auto& [options, message] : cases) {
+        std::vector<std::string> args = {"drill"};
+        args.insert(args.end(), options.begin(), options.end());
+        const testing::ToolRun run = run_cli(dir, args);
+        EXPECT_EQ(run.exit_status, 2) << options.front();
+        EXPECT_NE(run.output.find(message), std::string::npos) << run.output;
+    }
+}
+
+}  // namespace
+}  // namespace qinghe
