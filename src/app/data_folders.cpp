@@ -62,4 +62,17 @@ void prepare_settings_folder(const QString& settings_file) {
     remove_stale_temporaries(native(file.absoluteFilePath()));
 }
 
+void carry_first_settings(const DataLocations& locations) {
+    if (locations.first_settings_file.empty())
+        return;
+    const QString target = to_qt_path(locations.settings_file);
+    const QString source = to_qt_path(locations.first_settings_file);
+    if (QFileInfo::exists(target) || !QFileInfo(source).isFile())
+        return;
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    // The copy keeps the source's read-only bits; the user's own file must be writable.
+    if (QFile::copy(source, target))
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 }  // namespace qinghe

@@ -21,4 +21,8 @@ QString to_qt_path(const std::filesystem::path& path);
 // there. A folder that cannot be made is not reported: the defaults simply stay.
 void prepare_settings_folder(const QString& settings_file);
 
+// Copies the read-only portable settings into the user's settings file while that does not
+// exist yet, so a folder copied to a read-only place keeps its values.
+void carry_first_settings(const DataLocations& locations);
+
 }  // namespace qinghe

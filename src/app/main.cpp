@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     QApplication::setFont(form_font());
 
     const qinghe::DataLocations locations = qinghe::locate_data_folders();
+    qinghe::carry_first_settings(locations);
     const QString records_base = qinghe::to_qt_path(locations.records_base);
 
     qinghe::AppContext context;  // released when main returns, after the window

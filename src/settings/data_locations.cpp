@@ -9,10 +9,15 @@ DataLocations resolve_data_locations(const DataLocationFacts& facts) {
     const std::filesystem::path& documents =
         facts.documents_folder.empty() ? facts.config_folder : facts.documents_folder;
     if (portable || facts.config_folder.empty()) {
-        return {true, facts.program_folder / kDataFolderName / kSettingsFileName,
-                facts.program_folder};
+        return {true,
+                facts.program_folder / kDataFolderName / kSettingsFileName,
+                facts.program_folder,
+                {}};
     }
-    return {false, facts.config_folder / kSettingsFileName, documents};
+    DataLocations installed{false, facts.config_folder / kSettingsFileName, documents, {}};
+    if (facts.data_folder_exists)
+        installed.first_settings_file = facts.program_folder / kDataFolderName / kSettingsFileName;
+    return installed;
 }
 
 }  // namespace qinghe

@@ -5,7 +5,10 @@
 // portable: data/config.abc and 出题记录 beside the program, so copied folders and the files
 // already in them keep working. An installed program (a folder the user cannot write) keeps
 // the same config.abc in the user's configuration folder and the records in the user's
-// documents folder. The caller gathers the facts; deciding needs no file system.
+// documents folder. A data folder the user can read but not write (a copied folder on a
+// read-only medium, say) counts as installed, so saves are not lost; its config.abc is the
+// first settings of the user's folder. The caller gathers the facts; deciding needs no file
+// system.
 
 #include <filesystem>
 
@@ -24,6 +27,9 @@ struct DataLocations {
     bool portable = true;
     std::filesystem::path settings_file;  // .../config.abc
     std::filesystem::path records_base;   // the folder that holds 出题记录
+    // The read-only portable settings to start from while settings_file does not exist yet;
+    // empty when there are none.
+    std::filesystem::path first_settings_file;
 };
 
 inline constexpr const char* kSettingsFileName = "config.abc";

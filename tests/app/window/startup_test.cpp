@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
@@ -112,6 +113,38 @@ TEST(SettingsFolder, AWritableProgramFolderRunsPortable) {
     EXPECT_TRUE(where.portable);
     EXPECT_EQ(to_qt_path(where.settings_file), program.path() + "/data/config.abc");
     EXPECT_EQ(to_qt_path(where.records_base), program.path());
+}
+
+TEST(SettingsFolder, ReadOnlyPortableSettingsStartTheUsersFileOnce) {
+    QTemporaryDir folder;
+    const QString first = folder.path() + "/program/data/config.abc";
+    const QString users = folder.path() + "/config/qinghe-suanpan/config.abc";
+    QDir().mkpath(folder.path() + "/program/data");
+    {
+        QFile file(first);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[编辑框]\r\n编辑框_最大值=88\r\n");
+    }
+    QFile::setPermissions(first, QFileDevice::ReadOwner);
+    DataLocations where;
+    where.portable = false;
+    where.settings_file = users.toStdString();
+    where.first_settings_file = first.toStdString();
+
+    carry_first_settings(where);
+    QFile copied(users);
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), QByteArray("[编辑框]\r\n编辑框_最大值=88\r\n"));
+    EXPECT_TRUE(QFileInfo(users).isWritable());
+    copied.close();
+
+    // Once the user has settings of their own they are never overwritten.
+    ASSERT_TRUE(copied.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    copied.write("mine");
+    copied.close();
+    carry_first_settings(where);
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), QByteArray("mine"));
 }
 
 }  // namespace

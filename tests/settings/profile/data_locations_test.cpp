@@ -38,6 +38,9 @@ TEST(DataLocations, PortableBesideAWritableProgramOrAWritableDataFolder) {
             EXPECT_EQ(where.settings_file, "/home/pupil/.config/qinghe-suanpan/config.abc")
                 << c.what;
             EXPECT_EQ(where.records_base, "/home/pupil/文档") << c.what;
+            // Values kept in a read-only data folder are where the user's settings start.
+            EXPECT_EQ(where.first_settings_file, c.data_exists ? "/opt/qinghe/data/config.abc" : "")
+                << c.what;
         }
     }
 }
