@@ -32,16 +32,16 @@ void even_out_heights(Batch& batch) {
             record.question += "\r\n";
 }
 
-// The rows write every field they use on records of their own, so nothing passes between
-// them and the family's other rows.
-Batch written_batch(const IntegerForms& forms, RandomEngine& random) {
+// A row of the question engine, dealt distinct: each question drawn as its one-line form
+// and shown as written. The rows write every field they use on records of their own, so
+// nothing passes between them and the family's other rows.
+Batch written_batch(const FormRow& row, RandomEngine& random) {
     Batch batch;
     batch.layout = BatchLayout::written;
-    const int form_count = static_cast<int>(forms.size());
+    FormDealer dealer(row, true);
     for (int i = 0; i < kWrittenBatchSize; ++i) {
-        const int form = form_count > 1 ? random_between(random, 1, form_count) : 1;
         QuestionRecord record;
-        record.inline_question = integer_question(random, forms[form - 1]).question;
+        record.inline_question = dealer.next(random).question;
         record.inline_answer = written_answer(record.inline_question);
         record.question = written_form(record.inline_question);
         record.answer = record.inline_answer;
@@ -67,10 +67,11 @@ std::string catalog_row_key(std::string_view tab_title, std::string_view semeste
 
 void register_written_rows(GeneratorRegistry& registry) {
     for (const WrittenCatalogRow& row : written_catalog_rows()) {
-        const IntegerForms& forms = row.forms;
+        check_form_row(row.row);
+        const FormRow& form_row = row.row;
         registry.add(catalog_row_key(row.tab_title, row.semester, "竖式计算", row.name, row.serial),
-                     [&forms](RandomEngine& random, QuestionRecord&) {
-                         return written_batch(forms, random);
+                     [&form_row](RandomEngine& random, QuestionRecord&) {
+                         return written_batch(form_row, random);
                      });
     }
 }

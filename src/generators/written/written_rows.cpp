@@ -5,65 +5,80 @@
 namespace qinghe {
 namespace {
 
-constexpr OperandDraw kTwoDigits{10, 99};
+constexpr Draw kTwoDigits{10, 99};
 
 // Draws divisor d, quotient q and remainder r; shows the dividend q·d + r and d.
-FormNumbers dividend_and_divisor(const FormNumbers& d) {
-    return {d[1] * d[0] + d[2], d[0]};
+Numbers dividend_and_divisor(const Attempt& a) {
+    return {a[1] * a[0] + a[2], a[0]};
+}
+
+// Draws divisor d and quotient q; shows q·d and d.
+Numbers exact_dividend(const Attempt& a) {
+    return {a[1] * a[0], a[0]};
 }
 
 // Draws hundreds h, units u and the multiplier; shows h0u and the multiplier.
-FormNumbers zero_inside(const FormNumbers& d) {
-    return {100 * d[0] + d[1], d[2]};
+Numbers zero_inside(const Attempt& a) {
+    return {100 * a[0] + a[1], a[2]};
 }
 
-FormNumbers tens_of_first(const FormNumbers& d) {
-    return {10 * d[0], d[1]};
+Numbers tens_of_first(const Attempt& a) {
+    return {10 * a[0], a[1]};
 }
 
-FormNumbers tens_of_second(const FormNumbers& d) {
-    return {d[0], 10 * d[1]};
+Numbers tens_of_second(const Attempt& a) {
+    return {a[0], 10 * a[1]};
+}
+
+FormRow row_of(std::vector<Form> forms) {
+    return {.forms = std::move(forms), .distinct = true};
 }
 
 // The eight rows that preschool and grade one share.
-std::vector<IntegerForms> two_digit_rows() {
+std::vector<FormRow> two_digit_rows() {
     return {
         // 两位数加两位数(不进位加)
-        {{"{0}+{1}=",
-          {kTwoDigits, kTwoDigits},
-          [](const FormNumbers& d) { return carry_count(d[0], d[1]) > 0; }}},
+        row_of({{.draws = {kTwoDigits, kTwoDigits},
+                 .test = [](const Attempt& a) { return carry_count(a[0], a[1]) == 0; },
+                 .text = "{0}+{1}="}}),
         // 两位数加两位数(进位加): sums within 100 (70+30 carries in the tens)
-        {{"{0}+{1}=",
-          {kTwoDigits, kTwoDigits},
-          [](const FormNumbers& d) { return carry_count(d[0], d[1]) == 0 || d[0] + d[1] > 100; }}},
+        row_of({{.draws = {kTwoDigits, kTwoDigits},
+                 .test =
+                     [](const Attempt& a) {
+                         return carry_count(a[0], a[1]) > 0 && a[0] + a[1] <= 100;
+                     },
+                 .text = "{0}+{1}="}}),
         // 两位数减两位数(不退位减)
-        {{"{0}-{1}=",
-          {kTwoDigits, kTwoDigits},
-          [](const FormNumbers& d) { return d[0] <= d[1] || borrow_count(d[0], d[1]) > 0; }}},
+        row_of(
+            {{.draws = {kTwoDigits, kTwoDigits},
+              .test = [](const Attempt& a) { return a[0] > a[1] && borrow_count(a[0], a[1]) == 0; },
+              .text = "{0}-{1}="}}),
         // 两位数减两位数(退位减)
-        {{"{0}-{1}=",
-          {kTwoDigits, kTwoDigits},
-          [](const FormNumbers& d) { return d[0] <= d[1] || borrow_count(d[0], d[1]) == 0; }}},
+        row_of(
+            {{.draws = {kTwoDigits, kTwoDigits},
+              .test = [](const Attempt& a) { return a[0] > a[1] && borrow_count(a[0], a[1]) > 0; },
+              .text = "{0}-{1}="}}),
         // 连减
-        {{"{0}-{1}-{2}=",
-          {{20, 99}, kTwoDigits, kTwoDigits},
-          [](const FormNumbers& d) { return d[0] - d[1] - d[2] < 0; }}},
+        row_of({{.draws = {{20, 99}, kTwoDigits, kTwoDigits},
+                 .test = [](const Attempt& a) { return a[0] - a[1] - a[2] >= 0; },
+                 .text = "{0}-{1}-{2}="}}),
         // 连加
-        {{"{0}+{1}+{2}=",
-          {kTwoDigits, kTwoDigits, kTwoDigits},
-          [](const FormNumbers& d) { return d[0] + d[1] + d[2] > 100; }}},
+        row_of({{.draws = {kTwoDigits, kTwoDigits, kTwoDigits},
+                 .test = [](const Attempt& a) { return a[0] + a[1] + a[2] <= 100; },
+                 .text = "{0}+{1}+{2}="}}),
         // 加减混合
-        {{"{0}+{1}-{2}=",
-          {kTwoDigits, kTwoDigits, kTwoDigits},
-          [](const FormNumbers& d) { return d[0] + d[1] > 100 || d[0] + d[1] - d[2] < 0; }},
-         {"{0}-{1}+{2}=",
-          {kTwoDigits, kTwoDigits, kTwoDigits},
-          [](const FormNumbers& d) { return d[0] <= d[1] || d[0] - d[1] + d[2] > 100; }}},
+        row_of({{.draws = {kTwoDigits, kTwoDigits, kTwoDigits},
+                 .test =
+                     [](const Attempt& a) { return a[0] + a[1] <= 100 && a[0] + a[1] - a[2] >= 0; },
+                 .text = "{0}+{1}-{2}="},
+                {.draws = {kTwoDigits, kTwoDigits, kTwoDigits},
+                 .test = [](const Attempt& a) { return a[0] > a[1] && a[0] - a[1] + a[2] <= 100; },
+                 .text = "{0}-{1}+{2}="}}),
         // 有余数的除法: divisor 2–9, quotient 1–9, remainder 1 … divisor − 1
-        {{"{0}÷{1}=",
-          {{2, 9}, {1, 9}, {1, 8}},
-          [](const FormNumbers& d) { return d[2] >= d[0]; },
-          dividend_and_divisor}},
+        row_of({{.draws = {{2, 9}, {1, 9}, {1, 8}},
+                 .test = [](const Attempt& a) { return a[2] < a[0]; },
+                 .shown = dividend_and_divisor,
+                 .text = "{0}÷{1}="}}),
     };
 }
 
@@ -80,44 +95,33 @@ constexpr std::string_view kTwoDigitNames[] = {
 
 std::vector<WrittenCatalogRow> make_rows() {
     std::vector<WrittenCatalogRow> rows;
-    const std::vector<IntegerForms> shared = two_digit_rows();
+    const std::vector<FormRow> shared = two_digit_rows();
     for (std::size_t i = 0; i < shared.size(); ++i) {
         const int offset = static_cast<int>(i);
         rows.push_back({"学龄前", "学龄前", kTwoDigitNames[i], 74 + offset, shared[i]});
         rows.push_back({"一年级", "上册", kTwoDigitNames[i], 50 + offset, shared[i]});
     }
-    const IntegerForm two_digit_divisor_exact{
-        "{0}÷{1}=", {{11, 99}, {2, 9}}, {}, [](const FormNumbers& d) {
-            return FormNumbers{d[1] * d[0], d[0]};
-        }};
+    rows.push_back({"四年级", "上册", "三位数乘两位数", 45,
+                    row_of({{.draws = {{100, 999}, kTwoDigits}, .text = "{0}×{1}="}})});
     rows.push_back(
-        {"四年级", "上册", "三位数乘两位数", 45, {{"{0}×{1}=", {{100, 999}, kTwoDigits}}}});
-    rows.push_back({"四年级",
-                    "上册",
-                    "因数中含有0的乘法",
-                    46,
-                    {{"{0}×{1}=", {{1, 9}, {1, 9}, kTwoDigits}, {}, zero_inside},
-                     {"{0}×{1}=", {kTwoDigits, kTwoDigits}, {}, tens_of_first},
-                     {"{0}×{1}=", {{100, 999}, {1, 9}}, {}, tens_of_second}}});
-    rows.push_back({"四年级", "上册", "商是一位数的除法", 47, {two_digit_divisor_exact}});
-    rows.push_back({"四年级",
-                    "上册",
-                    "商是两位数的除法",
-                    48,
-                    {{"{0}÷{1}=",
-                      {{11, 99}, {10, 99}},
-                      [](const FormNumbers& d) { return d[1] * d[0] > 999; },
-                      [](const FormNumbers& d) {
-                          return FormNumbers{d[1] * d[0], d[0]};
-                      }}}});
-    rows.push_back({"四年级",
-                    "上册",
-                    "笔算除法(有余数)",
-                    49,
-                    {{"{0}÷{1}=",
-                      {{11, 99}, {2, 99}, {1, 98}},
-                      [](const FormNumbers& d) { return d[2] >= d[0] || d[1] * d[0] + d[2] > 999; },
-                      dividend_and_divisor}}});
+        {"四年级", "上册", "因数中含有0的乘法", 46,
+         row_of({{.draws = {{1, 9}, {1, 9}, kTwoDigits}, .shown = zero_inside, .text = "{0}×{1}="},
+                 {.draws = {kTwoDigits, kTwoDigits}, .shown = tens_of_first, .text = "{0}×{1}="},
+                 {.draws = {{100, 999}, {1, 9}}, .shown = tens_of_second, .text = "{0}×{1}="}})});
+    rows.push_back(
+        {"四年级", "上册", "商是一位数的除法", 47,
+         row_of({{.draws = {{11, 99}, {2, 9}}, .shown = exact_dividend, .text = "{0}÷{1}="}})});
+    rows.push_back({"四年级", "上册", "商是两位数的除法", 48,
+                    row_of({{.draws = {{11, 99}, {10, 99}},
+                             .test = [](const Attempt& a) { return a[1] * a[0] <= 999; },
+                             .shown = exact_dividend,
+                             .text = "{0}÷{1}="}})});
+    rows.push_back(
+        {"四年级", "上册", "笔算除法(有余数)", 49,
+         row_of({{.draws = {{11, 99}, {2, 99}, {1, 98}},
+                  .test = [](const Attempt& a) { return a[2] < a[0] && a[1] * a[0] + a[2] <= 999; },
+                  .shown = dividend_and_divisor,
+                  .text = "{0}÷{1}="}})});
     return rows;
 }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "generators/upper/integer_forms.h"
+#include "generators/form_engine.h"
 
 namespace qinghe {
 
@@ -14,7 +14,7 @@ struct WrittenCatalogRow {
     std::string_view semester;
     std::string_view name;  // as the catalog writes it, e.g. "两位数加两位数(进位加)"
     int serial;
-    IntegerForms forms;  // one-line forms such as "{0}+{1}="
+    FormRow row;  // one-line forms such as "{0}+{1}=", dealt distinct
 };
 
 const std::vector<WrittenCatalogRow>& written_catalog_rows();

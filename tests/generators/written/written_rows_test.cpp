@@ -212,8 +212,13 @@ TEST(WrittenRows, EveryQuestionKeepsItsRowsRuleAndEveryFormAppears) {
             const auto lines = [](const std::string& text) {
                 return std::count(text.begin(), text.end(), '\n');
             };
-            for (const QuestionRecord& record : batch.records)
+            std::set<std::string> dealt;
+            for (const QuestionRecord& record : batch.records) {
                 EXPECT_EQ(lines(record.question), lines(batch.records[0].question));
+                // Every row has far more than 20 questions: none comes twice.
+                EXPECT_TRUE(dealt.insert(record.inline_question).second)
+                    << record.inline_question << " twice";
+            }
             for (const QuestionRecord& record : batch.records) {
                 const Written w = read_written(record.question);
                 ASSERT_EQ(w.numbers.size(), w.operators.size() + 1) << record.question;
@@ -226,7 +231,7 @@ TEST(WrittenRows, EveryQuestionKeepsItsRowsRuleAndEveryFormAppears) {
             }
         }
         forms_seen.erase("");
-        EXPECT_EQ(forms_seen.size(), row.forms.size());
+        EXPECT_EQ(forms_seen.size(), row.row.forms.size());
     }
 }
 
