@@ -1,8 +1,7 @@
-// The 单位换算 rows as generators.
+// The 单位换算 rows as generators: rows of the question engine, dealt distinct.
 
-#include "core/random_engine.h"
+#include "generators/form_engine.h"
 #include "generators/generator_registry.h"
-#include "generators/generator_steps.h"
 #include "generators/units/unit_rows.h"
 
 namespace qinghe {
@@ -12,24 +11,14 @@ std::string catalog_row_key(std::string_view tab_title, std::string_view semeste
 
 void register_unit_rows(GeneratorRegistry& registry) {
     for (const UnitCatalogRow& row : unit_catalog_rows()) {
-        const UnitRow& unit_row = row.row;
+        std::vector<RowPart> parts{{unit_form_row(row.row), kBatchSize}};
+        check_form_row(parts[0].row);
+        // A record of their own: nothing another row of the family left in its record
+        // (grade two's solved lines) reaches these questions.
         registry.add(catalog_row_key(row.tab_title, row.semester, "单位换算", row.name, row.serial),
-                     [&unit_row](RandomEngine& random, QuestionRecord&) {
-                         const UnitDraw draw = [&random](std::int32_t low, std::int32_t high) {
-                             return random_between(random, low, high);
-                         };
-                         Batch batch;
-                         const int form_count = unit_form_count(unit_row);
-                         for (int i = 0; i < kBatchSize; ++i) {
-                             const UnitQuestion q = unit_question(
-                                 unit_row, random_between(random, 1, form_count), draw);
-                             QuestionRecord record;
-                             record.question = q.question;
-                             record.answer = q.answer;
-                             batch.records.push_back(std::move(record));
-                         }
-                         batch.question_count = static_cast<int>(batch.records.size());
-                         return batch;
+                     [parts = std::move(parts)](RandomEngine& random, QuestionRecord&) {
+                         QuestionRecord own_record;
+                         return form_batch(parts, random, own_record);
                      });
     }
 }

@@ -8,6 +8,43 @@ namespace {
 constexpr std::string_view kBlank = "(   )";
 constexpr std::string_view kBox = " □ ";
 
+// In the order of UnitPairId.
+constexpr UnitPair kUnitPairs[] = {
+    {"元", "角", 10},
+    {"角", "分", 10},
+    {"千克", "克", 1000, 100},
+    {"吨", "千克", 1000, 100},
+    {"时", "分", 60, 5},
+    {"分", "秒", 60, 5},
+    {"厘米", "毫米", 10},
+    {"分米", "厘米", 10},
+    {"米", "分米", 10},
+    {"米", "厘米", 100},
+    {"千米", "米", 1000, 100},
+    {"平方分米", "平方厘米", 100},
+    {"平方米", "平方分米", 100},
+    {"年", "月", 12},
+    {"日", "时", 24},
+    {"平方千米", "公顷", 100},
+    {"公顷", "平方米", 10000, 1000},
+    // Volume and capacity: 1 L = 1 dm3, 1 mL = 1 cm3; small amounts in steps of 10.
+    {"dm3", "cm3", 1000, 10},
+    {"m3", "dm3", 1000, 10},
+    {"L", "mL", 1000, 10},
+    {"L", "cm3", 1000, 10},
+    {"dm3", "mL", 1000, 10},
+    {"m3", "L", 1000, 10},
+};
+
+// The draws every form starts with: its pair and its shape, each a constant. The pair is
+// drawn as its number + 1, since a draw whose high end is 0 means the whole range.
+const UnitPair& pair_of(const Attempt& a) {
+    return unit_pair(static_cast<UnitPairId>(static_cast<std::int64_t>(a[0]) - 1));
+}
+int shape_of(const Attempt& a) {
+    return static_cast<int>(static_cast<std::int64_t>(a[1]));
+}
+
 std::string in_small(const UnitPair& pair, std::int64_t small_units) {
     return std::to_string(small_units) + std::string(pair.small);
 }
@@ -24,49 +61,46 @@ const char* relation(std::int64_t left, std::int64_t right) {
     return left > right ? ">" : left < right ? "<" : "=";
 }
 
-class Draws {
-  public:
-    explicit Draws(const UnitDraw& draw) : draw_(draw) {}
-    std::int64_t between(std::int64_t low, std::int64_t high) const {
-        return draw_(static_cast<std::int32_t>(low), static_cast<std::int32_t>(high));
+// Compare: a[2] large count, a[3] steps of the small part, a[4] steps the other side
+// differs by. Shapes 1–3 put the amount in large units left, 4–6 right; shapes 1 and 4
+// are "=", 2 and 5 make it the greater, 3 and 6 the smaller.
+std::int64_t compared_value(const Attempt& a) {
+    return a[2] * pair_of(a).factor + a[3] * pair_of(a).step;
+}
+std::int64_t other_side(const Attempt& a) {
+    const std::int64_t delta = a[4] * pair_of(a).step;
+    switch ((shape_of(a) - 1) % 3) {
+        case 0:
+            return compared_value(a);
+        case 1:
+            return compared_value(a) - delta;
+        default:
+            return compared_value(a) + delta;
     }
-    // A whole number of steps in [low, high], both multiples of step.
-    std::int64_t steps(std::int64_t low, std::int64_t high, std::int64_t step) const {
-        return step * between(low / step, high / step);
-    }
-
-  private:
-    const UnitDraw& draw_;
-};
-
-// Six shapes: "=", ">", "<" with the amount in large units on the left, then on the right.
-UnitQuestion compare(const UnitPair& pair, int shape, std::int64_t most_large, const Draws& d) {
-    const std::int64_t large = d.between(1, most_large);
-    const std::int64_t value = large * pair.factor + d.steps(0, pair.factor - pair.step, pair.step);
-    const int wanted = (shape - 1) % 3;  // 0 "=", 1 large side greater, 2 large side smaller
-    std::int64_t other = value;
-    if (wanted != 0) {
-        do {
-            const std::int64_t delta = pair.step * d.between(1, 9);
-            other = wanted == 1 ? value - delta : value + delta;
-        } while (other < pair.step);
-    }
+}
+bool compare_test(const Attempt& a) {
+    return other_side(a) >= pair_of(a).step;
+}
+Question compare_render(const Attempt& a) {
+    const UnitPair& pair = pair_of(a);
+    const std::int64_t value = compared_value(a), other = other_side(a);
     const std::string large_side = quantity_text(pair, value);
     const std::string small_side = in_small(pair, other);
-    if (shape <= 3)
+    if (shape_of(a) <= 3)
         return {large_side + std::string(kBox) + small_side, relation(value, other)};
     return {small_side + std::string(kBox) + large_side, relation(other, value)};
 }
 
-UnitQuestion convert(const UnitPair& pair, int shape, std::int64_t most_large, const Draws& d) {
-    const std::int64_t large = d.between(1, most_large);
-    switch (shape) {
+// Convert: a[2] large count, a[3] steps of the small part.
+Question convert_render(const Attempt& a) {
+    const UnitPair& pair = pair_of(a);
+    const std::int64_t large = a[2];
+    switch (shape_of(a)) {
         case 1:
             return {in_large(pair, large) + "=" + blank_in(pair.small),
                     std::to_string(large * pair.factor)};
         case 2: {
-            const std::int64_t small =
-                large * pair.factor + d.steps(pair.step, pair.factor - pair.step, pair.step);
+            const std::int64_t small = large * pair.factor + a[3] * pair.step;
             return {quantity_text(pair, small) + "=" + blank_in(pair.small), std::to_string(small)};
         }
         default:
@@ -75,45 +109,40 @@ UnitQuestion convert(const UnitPair& pair, int shape, std::int64_t most_large, c
     }
 }
 
-UnitQuestion compute(const UnitPair& pair, int shape, std::int64_t most_large, const Draws& d) {
-    const std::int64_t part = d.steps(pair.step, pair.factor - pair.step, pair.step);
-    switch (shape) {
-        case 1: {
-            const std::int64_t large = d.between(1, most_large);
-            return {in_large(pair, large) + "+" + in_small(pair, part) + "=" + blank_in(pair.small),
-                    std::to_string(large * pair.factor + part)};
-        }
-        case 2: {
-            const std::int64_t large = d.between(1, most_large);
-            return {in_large(pair, large) + "-" + in_small(pair, part) + "=" + blank_in(pair.small),
-                    std::to_string(large * pair.factor - part)};
-        }
+// Compute: a[2] and a[3] large counts, a[4] steps of the small part.
+bool compute_test(const Attempt& a) {
+    return shape_of(a) <= 2 || a[2] + a[3] <= a[5];
+}
+Question compute_render(const Attempt& a) {
+    const UnitPair& pair = pair_of(a);
+    const std::int64_t first = a[2], second = a[3], part = a[4] * pair.step;
+    switch (shape_of(a)) {
+        case 1:
+            return {in_large(pair, first) + "+" + in_small(pair, part) + "=" + blank_in(pair.small),
+                    std::to_string(first * pair.factor + part)};
+        case 2:
+            return {in_large(pair, first) + "-" + in_small(pair, part) + "=" + blank_in(pair.small),
+                    std::to_string(first * pair.factor - part)};
         case 3: {
-            const std::int64_t first = d.between(1, most_large - 1);
-            const std::int64_t second = d.between(1, most_large - first);
             const std::int64_t mixed = second * pair.factor + part;
             return {in_large(pair, first) + "+" + quantity_text(pair, mixed) + "=" +
                         blank_in(pair.small),
                     std::to_string(first * pair.factor + mixed)};
         }
-        default: {
-            const std::int64_t first = d.between(1, most_large - 1);
-            const std::int64_t second = d.between(1, most_large - first);
+        default:
             return {in_large(pair, first) + "+" + in_small(pair, second * pair.factor) + "=" +
                         blank_in(pair.large),
                     std::to_string(first + second)};
-        }
     }
 }
 
-// The large amount has at most two decimals: hundredths of it are whole small units.
-UnitQuestion convert_decimal(const UnitPair& pair, int shape, std::int64_t most_large,
-                             const Draws& d) {
-    const std::int64_t hundredth = pair.factor / 100;
-    const std::int64_t small = hundredth * d.between(1, 100 * most_large - 1);
+// Decimal convert: a[2] hundredths of the large unit, whole small units.
+Question convert_decimal_render(const Attempt& a) {
+    const UnitPair& pair = pair_of(a);
+    const std::int64_t small = a[2] * (pair.factor / 100);
     const std::string large_text = scaled_text(small, pair.factor) + std::string(pair.large);
     const std::string small_text = in_small(pair, small);
-    switch (shape) {
+    switch (shape_of(a)) {
         case 1:
             return {large_text + "=" + blank_in(pair.small), std::to_string(small)};
         case 2:
@@ -125,37 +154,78 @@ UnitQuestion convert_decimal(const UnitPair& pair, int shape, std::int64_t most_
     }
 }
 
-UnitQuestion compute_decimal(const UnitPair& pair, int shape, std::int64_t most_large,
-                             const Draws& d) {
+// Decimal compute: a[2] large count and a[3] steps of the small part (shapes 1, 2); a[4]
+// tenths of the large unit and a[5] tenths as small units (shapes 3, 4).
+Question compute_decimal_render(const Attempt& a) {
+    const UnitPair& pair = pair_of(a);
     const std::int64_t tenth = pair.factor / 10;
-    switch (shape) {
-        case 1:
-        case 2: {
-            const std::int64_t large = d.between(1, most_large);
-            const std::int64_t part = d.steps(pair.step, pair.factor - pair.step, pair.step);
-            const bool add = shape == 2;
-            return {in_large(pair, large) + (add ? "+" : "-") + in_small(pair, part) + "=" +
-                        blank_in(pair.small),
-                    std::to_string(large * pair.factor + (add ? part : -part))};
-        }
-        case 3: {
-            const std::int64_t first = tenth * d.between(11, 10 * most_large - 1);
-            const std::int64_t part = tenth * d.between(1, 9);
-            return {scaled_text(first, pair.factor) + std::string(pair.large) + "+" +
-                        in_small(pair, part) + "=" + blank_in(pair.large),
-                    scaled_text(first + part, pair.factor)};
-        }
-        default: {
-            const std::int64_t first = tenth * d.between(11, 10 * most_large - 1);
-            const std::int64_t part = tenth * d.between(1, 9);
-            return {scaled_text(first, pair.factor) + std::string(pair.large) + "-" +
-                        in_small(pair, part) + "=" + blank_in(pair.small),
-                    std::to_string(first - part)};
-        }
+    const int shape = shape_of(a);
+    if (shape <= 2) {
+        const std::int64_t large = a[2], part = a[3] * pair.step;
+        const bool add = shape == 2;
+        return {in_large(pair, large) + (add ? "+" : "-") + in_small(pair, part) + "=" +
+                    blank_in(pair.small),
+                std::to_string(large * pair.factor + (add ? part : -part))};
     }
+    const std::int64_t first = a[4] * tenth, part = a[5] * tenth;
+    const std::string left = scaled_text(first, pair.factor) + std::string(pair.large);
+    if (shape == 3)
+        return {left + "+" + in_small(pair, part) + "=" + blank_in(pair.large),
+                scaled_text(first + part, pair.factor)};
+    return {left + "-" + in_small(pair, part) + "=" + blank_in(pair.small),
+            std::to_string(first - part)};
+}
+
+std::int32_t narrow(std::int64_t value) {
+    return static_cast<std::int32_t>(value);
+}
+
+Form unit_form(UnitTask task, UnitPairId id, int shape, std::int64_t most) {
+    const UnitPair& pair = unit_pair(id);
+    const std::int32_t steps = narrow(pair.factor / pair.step);
+    const std::int32_t pair_draw = static_cast<std::int32_t>(id) + 1;
+    Form form{.draws = {{pair_draw, pair_draw}, {shape, shape}}, .kept_draws = 2};
+    auto& d = form.draws;
+    switch (task) {
+        case UnitTask::compare:
+            d.insert(d.end(), {{1, narrow(most)}, {0, steps - 1}, {1, 9}});
+            form.test = compare_test;
+            form.render = compare_render;
+            break;
+        case UnitTask::convert:
+            d.insert(d.end(), {{1, narrow(most)}, {1, steps - 1}});
+            form.render = convert_render;
+            break;
+        case UnitTask::compute:
+            // a[5] carries the largest count to the test.
+            d.insert(d.end(), {{1, narrow(most) - 1},
+                               {1, narrow(most) - 1},
+                               {1, steps - 1},
+                               {narrow(most), narrow(most)}});
+            form.test = compute_test;
+            form.render = compute_render;
+            break;
+        case UnitTask::convert_decimal:
+            d.push_back({1, narrow(100 * most - 1)});
+            form.render = convert_decimal_render;
+            break;
+        case UnitTask::compute_decimal:
+            d.insert(d.end(),
+                     {{1, narrow(most)}, {1, steps - 1}, {11, narrow(10 * most - 1)}, {1, 9}});
+            form.render = compute_decimal_render;
+            break;
+    }
+    return form;
 }
 
 }  // namespace
+
+const UnitPair& unit_pair(UnitPairId id) {
+    const auto index = static_cast<std::size_t>(id);
+    if (index >= std::size(kUnitPairs))
+        throw std::out_of_range("no such unit pair");
+    return kUnitPairs[index];
+}
 
 int unit_shape_count(UnitTask task) {
     switch (task) {
@@ -168,30 +238,12 @@ int unit_shape_count(UnitTask task) {
     }
 }
 
-int unit_form_count(const UnitRow& row) {
-    return static_cast<int>(row.pairs.size()) * unit_shape_count(row.task);
-}
-
-UnitQuestion unit_question(const UnitRow& row, int form, const UnitDraw& draw) {
-    if (form < 1 || form > unit_form_count(row))
-        throw std::out_of_range("unit question form out of range");
-    const int shapes = unit_shape_count(row.task);
-    const UnitPair& pair = row.pairs[static_cast<std::size_t>((form - 1) / shapes)];
-    const int shape = (form - 1) % shapes + 1;
-    const Draws draws(draw);
-    switch (row.task) {
-        case UnitTask::compare:
-            return compare(pair, shape, row.most_large, draws);
-        case UnitTask::convert:
-            return convert(pair, shape, row.most_large, draws);
-        case UnitTask::compute:
-            return compute(pair, shape, row.most_large, draws);
-        case UnitTask::convert_decimal:
-            return convert_decimal(pair, shape, row.most_large, draws);
-        case UnitTask::compute_decimal:
-            return compute_decimal(pair, shape, row.most_large, draws);
-    }
-    throw std::logic_error("unknown unit task");
+FormRow unit_form_row(const UnitRow& row) {
+    FormRow form_row{.distinct = true};
+    for (UnitPairId id : row.pairs)
+        for (int shape = 1; shape <= unit_shape_count(row.task); ++shape)
+            form_row.forms.push_back(unit_form(row.task, id, shape, row.most_large));
+    return form_row;
 }
 
 std::string quantity_text(const UnitPair& pair, std::int64_t small_units) {

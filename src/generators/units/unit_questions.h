@@ -11,14 +11,16 @@
 //   convert  "(   )cm3=4.14dm3"      "4140cm3=(   )dm3"
 //   compute  "1L-400mL=(   )mL"      "1.5L+300mL=(   )L"
 // Every amount is held as a whole count of the smaller unit, so texts and answers are exact.
-// A question is made by a form: the form number picks the unit pair and the shape, in the
-// order the row's pairs and the kind's shapes are listed.
+//
+// A row is a row of the question engine with one form per pair and shape: the form's first
+// two draws always give the pair and the shape (so a form is known by its numbers alone),
+// the others the amounts, redrawn until the shape's test holds.
 
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "generators/form_engine.h"
 
 namespace qinghe {
 
@@ -29,29 +31,49 @@ struct UnitPair {
     std::int64_t step = 1;  // small amounts are drawn in whole steps: 100克, not 37克
 };
 
+// The pairs of the curriculum, by the number the rows and the forms know them by.
+enum class UnitPairId {
+    yuan_jiao,
+    jiao_fen,
+    kilogram_gram,
+    tonne_kilogram,
+    hour_minute,
+    minute_second,
+    centimetre_millimetre,
+    decimetre_centimetre,
+    metre_decimetre,
+    metre_centimetre,
+    kilometre_metre,
+    square_decimetre_centimetre,
+    square_metre_decimetre,
+    year_month,
+    day_hour,
+    square_kilometre_hectare,
+    hectare_square_metre,
+    cubic_decimetre_centimetre,
+    cubic_metre_decimetre,
+    litre_millilitre,
+    litre_cubic_centimetre,
+    cubic_decimetre_millilitre,
+    cubic_metre_litre,
+};
+
+const UnitPair& unit_pair(UnitPairId id);
+
 enum class UnitTask { compare, convert, compute, convert_decimal, compute_decimal };
 
 struct UnitRow {
     UnitTask task;
-    std::vector<UnitPair> pairs;
+    std::vector<UnitPairId> pairs;
     // Largest count of the large unit in a question, and in a sum of two.
     std::int64_t most_large;
 };
 
-struct UnitQuestion {
-    std::string question;
-    std::string answer;
-};
-
-// random_between(low, high) of the caller's random source.
-using UnitDraw = std::function<std::int32_t(std::int32_t, std::int32_t)>;
-
 // The shapes one pair offers for the task; the row has pairs × shapes forms.
 int unit_shape_count(UnitTask task);
-int unit_form_count(const UnitRow& row);
 
-// Form k (1-based) of the row, its numbers drawn with `draw`.
-UnitQuestion unit_question(const UnitRow& row, int form, const UnitDraw& draw);
+// The row as the question engine deals it: distinct, pairs × shapes forms.
+FormRow unit_form_row(const UnitRow& row);
 
 // "1元5角", "2时", "15角": a whole count of small units written as large and small parts
 // (the large part only when whole, the small part only below one large unit).

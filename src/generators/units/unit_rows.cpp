@@ -3,43 +3,19 @@
 namespace qinghe {
 namespace {
 
-constexpr UnitPair kYuanJiao{"元", "角", 10};
-constexpr UnitPair kJiaoFen{"角", "分", 10};
-constexpr UnitPair kKilogramGram{"千克", "克", 1000, 100};
-constexpr UnitPair kTonneKilogram{"吨", "千克", 1000, 100};
-constexpr UnitPair kHourMinute{"时", "分", 60, 5};
-constexpr UnitPair kMinuteSecond{"分", "秒", 60, 5};
-constexpr UnitPair kCentimetreMillimetre{"厘米", "毫米", 10};
-constexpr UnitPair kDecimetreCentimetre{"分米", "厘米", 10};
-constexpr UnitPair kMetreDecimetre{"米", "分米", 10};
-constexpr UnitPair kMetreCentimetre{"米", "厘米", 100};
-constexpr UnitPair kKilometreMetre{"千米", "米", 1000, 100};
-constexpr UnitPair kSquareDecimetreCentimetre{"平方分米", "平方厘米", 100};
-constexpr UnitPair kSquareMetreDecimetre{"平方米", "平方分米", 100};
-constexpr UnitPair kYearMonth{"年", "月", 12};
-constexpr UnitPair kDayHour{"日", "时", 24};
-constexpr UnitPair kSquareKilometreHectare{"平方千米", "公顷", 100};
-constexpr UnitPair kHectareSquareMetre{"公顷", "平方米", 10000, 1000};
-// Volume and capacity: 1 L = 1 dm3, 1 mL = 1 cm3; small amounts in steps of 10.
-constexpr UnitPair kCubicDecimetreCentimetre{"dm3", "cm3", 1000, 10};
-constexpr UnitPair kCubicMetreDecimetre{"m3", "dm3", 1000, 10};
-constexpr UnitPair kLitreMillilitre{"L", "mL", 1000, 10};
-constexpr UnitPair kLitreCubicCentimetre{"L", "cm3", 1000, 10};
-constexpr UnitPair kCubicDecimetreMillilitre{"dm3", "mL", 1000, 10};
-constexpr UnitPair kCubicMetreLitre{"m3", "L", 1000, 10};
-
 std::vector<UnitCatalogRow> make_rows() {
-    const std::vector<UnitPair> money{kYuanJiao, kJiaoFen};
-    const std::vector<UnitPair> kilograms{kKilogramGram};
-    const std::vector<UnitPair> time{kHourMinute, kMinuteSecond};
-    const std::vector<UnitPair> length{kCentimetreMillimetre, kDecimetreCentimetre, kMetreDecimetre,
-                                       kMetreCentimetre, kKilometreMetre};
-    const std::vector<UnitPair> mass{kKilogramGram, kTonneKilogram};
-    const std::vector<UnitPair> volume{kCubicDecimetreCentimetre, kCubicMetreDecimetre,
-                                       kLitreMillilitre,          kLitreCubicCentimetre,
-                                       kCubicDecimetreMillilitre, kCubicMetreLitre};
-    const std::vector<UnitPair> volume_sums{kLitreMillilitre, kCubicDecimetreCentimetre,
-                                            kCubicMetreDecimetre};
+    using enum UnitPairId;
+    const std::vector<UnitPairId> money{yuan_jiao, jiao_fen};
+    const std::vector<UnitPairId> kilograms{kilogram_gram};
+    const std::vector<UnitPairId> time{hour_minute, minute_second};
+    const std::vector<UnitPairId> length{centimetre_millimetre, decimetre_centimetre,
+                                         metre_decimetre, metre_centimetre, kilometre_metre};
+    const std::vector<UnitPairId> mass{kilogram_gram, tonne_kilogram};
+    const std::vector<UnitPairId> volume{cubic_decimetre_centimetre, cubic_metre_decimetre,
+                                         litre_millilitre,           litre_cubic_centimetre,
+                                         cubic_decimetre_millilitre, cubic_metre_litre};
+    const std::vector<UnitPairId> volume_sums{litre_millilitre, cubic_decimetre_centimetre,
+                                              cubic_metre_decimetre};
     using enum UnitTask;
     return {
         // Preschool money stays within 5 元, grade one within 10 元.
@@ -64,13 +40,13 @@ std::vector<UnitCatalogRow> make_rows() {
          "上册",
          "平方厘米、平方分米、平方米(换算)",
          60,
-         {convert, {kSquareDecimetreCentimetre, kSquareMetreDecimetre}, 9}},
-        {"三年级", "上册", "年、月、日(换算)", 61, {convert, {kYearMonth, kDayHour}, 9}},
+         {convert, {square_decimetre_centimetre, square_metre_decimetre}, 9}},
+        {"三年级", "上册", "年、月、日(换算)", 61, {convert, {year_month, day_hour}, 9}},
         {"四年级",
          "上册",
          "公顷和平方千米(换算)",
          50,
-         {convert, {kSquareKilometreHectare, kHectareSquareMetre}, 9}},
+         {convert, {square_kilometre_hectare, hectare_square_metre}, 9}},
         {"五年级",
          "上册",
          "立方厘米、立方分米、立方米、毫升、升(换算)",

@@ -7,7 +7,6 @@
 #include <cctype>
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <set>
 #include <string>
 #include <string_view>
@@ -77,7 +76,7 @@ std::string_view after(std::string_view text, std::string_view mark) {
 }
 
 // Checks one question of `pair`; returns what went wrong, or nothing.
-std::optional<std::string> wrong(const UnitPair& pair, const UnitQuestion& q, bool decimals) {
+std::optional<std::string> wrong(const UnitPair& pair, const Question& q, bool decimals) {
     const Reader read{pair};
     const std::string_view text = q.question;
     if (text.find(" □ ") != std::string_view::npos) {
@@ -118,23 +117,31 @@ std::optional<std::string> wrong(const UnitPair& pair, const UnitQuestion& q, bo
     return std::nullopt;
 }
 
+// One dealer per form of the row, so each form is tried on its own.
+std::vector<FormRow> forms_alone(const UnitRow& row) {
+    std::vector<FormRow> alone;
+    for (const Form& form : unit_form_row(row).forms)
+        alone.push_back(FormRow{.forms = {form}});
+    return alone;
+}
+
 TEST(UnitQuestions, EveryFormOfEveryRowHoldsTrue) {
-    std::mt19937 random(20261219);
-    const UnitDraw draw = [&](std::int32_t low, std::int32_t high) {
-        return std::uniform_int_distribution<std::int32_t>(low, high)(random);
-    };
+    RandomEngine random(20261219);
     for (const UnitCatalogRow& catalog : unit_catalog_rows()) {
         const UnitRow& row = catalog.row;
         const bool decimals =
             row.task == UnitTask::convert_decimal || row.task == UnitTask::compute_decimal;
         const int shapes = unit_shape_count(row.task);
-        for (int form = 1; form <= unit_form_count(row); ++form) {
-            const UnitPair& pair = row.pairs[static_cast<std::size_t>((form - 1) / shapes)];
+        const std::vector<FormRow> alone = forms_alone(row);
+        ASSERT_EQ(alone.size(), row.pairs.size() * shapes);
+        for (std::size_t form = 0; form < alone.size(); ++form) {
+            const UnitPair& pair = unit_pair(row.pairs[form / shapes]);
+            FormDealer dealer(alone[form], false);
             std::set<std::string> seen;
             for (int i = 0; i < 300; ++i) {
-                const UnitQuestion q = unit_question(row, form, draw);
+                const Question q = dealer.next(random);
                 const auto fault = wrong(pair, q, decimals);
-                ASSERT_FALSE(fault) << catalog.name << " form " << form << ": " << q.question
+                ASSERT_FALSE(fault) << catalog.name << " form " << form + 1 << ": " << q.question
                                     << " → " << q.answer << ": " << *fault;
                 // Whole answers stay within what the stage counts to.
                 if (!decimals && q.answer != "<" && q.answer != ">" && q.answer != "=") {
@@ -143,30 +150,30 @@ TEST(UnitQuestions, EveryFormOfEveryRowHoldsTrue) {
                 }
                 seen.insert(q.question);
             }
-            EXPECT_GT(seen.size(), 3u) << catalog.name << " form " << form;
+            EXPECT_GT(seen.size(), 3u) << catalog.name << " form " << form + 1;
         }
     }
 }
 
 TEST(UnitQuestions, ComparisonFormsGiveEachSignOnBothSides) {
-    std::mt19937 random(5);
-    const UnitDraw draw = [&](std::int32_t low, std::int32_t high) {
-        return std::uniform_int_distribution<std::int32_t>(low, high)(random);
-    };
-    const UnitRow row{UnitTask::compare, {{"元", "角", 10}}, 5};
+    RandomEngine random(5);
+    const std::vector<FormRow> alone = forms_alone({UnitTask::compare, {UnitPairId::yuan_jiao}, 5});
     const char* expected[] = {"=", ">", "<", "=", "<", ">"};
-    for (int form = 1; form <= 6; ++form)
+    ASSERT_EQ(alone.size(), 6u);
+    for (std::size_t form = 0; form < alone.size(); ++form) {
+        FormDealer dealer(alone[form], false);
         for (int i = 0; i < 50; ++i) {
-            const UnitQuestion q = unit_question(row, form, draw);
-            EXPECT_EQ(q.answer, expected[form - 1]) << q.question;
+            const Question q = dealer.next(random);
+            EXPECT_EQ(q.answer, expected[form]) << q.question;
             // The amount in 元 stands first in forms 1 to 3.
-            EXPECT_EQ(before(q.question, " □ ").find("元") != std::string_view::npos, form <= 3)
+            EXPECT_EQ(before(q.question, " □ ").find("元") != std::string_view::npos, form < 3)
                 << q.question;
         }
+    }
 }
 
 TEST(UnitQuestions, AmountTexts) {
-    const UnitPair money{"元", "角", 10};
+    const UnitPair& money = unit_pair(UnitPairId::yuan_jiao);
     EXPECT_EQ(quantity_text(money, 15), "1元5角");
     EXPECT_EQ(quantity_text(money, 20), "2元");
     EXPECT_EQ(quantity_text(money, 7), "7角");
@@ -178,13 +185,12 @@ TEST(UnitQuestions, AmountTexts) {
 
 TEST(UnitQuestions, TheExamplesOfTheCatalogAreAmongTheShapes) {
     // One question of each shape the catalog shows, found by drawing until it appears.
-    std::mt19937 random(11);
-    const UnitDraw draw = [&](std::int32_t low, std::int32_t high) {
-        return std::uniform_int_distribution<std::int32_t>(low, high)(random);
-    };
+    RandomEngine random(11);
     const auto appears = [&](const UnitRow& row, const std::string& text) {
+        const FormRow form_row = unit_form_row(row);
+        FormDealer dealer(form_row, false);
         for (int i = 0; i < 200000; ++i)
-            if (unit_question(row, 1 + i % unit_form_count(row), draw).question == text)
+            if (dealer.next(random).question == text)
                 return true;
         return false;
     };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <set>
 #include <string>
 
 #include "support/batch_capture.h"
@@ -33,9 +34,14 @@ TEST(UnitRows, SheetsOfOneHundredUseEveryPairAndCompareEquallyAThirdOfTheTime) {
             ASSERT_EQ(batch.records.size(), 100u);
             EXPECT_EQ(batch.question_count, 100);
             EXPECT_EQ(batch.layout, BatchLayout::grade);
+            // Every row holds more than 100 different questions: none comes twice.
+            std::set<std::string> dealt;
+            for (const QuestionRecord& record : batch.records)
+                dealt.insert(record.question);
+            EXPECT_EQ(dealt.size(), 100u) << "seed " << seed;
             for (const QuestionRecord& record : batch.records) {
                 for (std::size_t p = 0; p < row.row.pairs.size(); ++p) {
-                    const UnitPair& pair = row.row.pairs[p];
+                    const UnitPair& pair = unit_pair(row.row.pairs[p]);
                     // "分" is also the first character of "分米": look for the unit after a
                     // digit or a blank.
                     const auto shows = [&](std::string_view unit) {
@@ -60,7 +66,7 @@ TEST(UnitRows, SheetsOfOneHundredUseEveryPairAndCompareEquallyAThirdOfTheTime) {
             }
         }
         for (std::size_t p = 0; p < pair_uses.size(); ++p)
-            EXPECT_GT(pair_uses[p], 0) << row.row.pairs[p].large << "/" << row.row.pairs[p].small;
+            EXPECT_GT(pair_uses[p], 0) << unit_pair(row.row.pairs[p]).large;
         if (comparisons > 0) {
             EXPECT_GT(equal, comparisons / 4);
             EXPECT_LT(equal, comparisons * 42 / 100);
