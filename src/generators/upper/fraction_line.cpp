@@ -7,9 +7,10 @@
 namespace qinghe {
 namespace {
 
-// Full-width in the sheet's face: CJK, box drawing (the bar "━") and geometric shapes ("□").
+// Full-width in the sheet's face: CJK, box drawing (the bar "━"), geometric shapes ("□")
+// and the signs "×" and "÷".
 bool is_wide(char32_t code) {
-    return code >= 0x2E80 || (code >= 0x2500 && code <= 0x25FF);
+    return code >= 0x2E80 || (code >= 0x2500 && code <= 0x25FF) || code == U'×' || code == U'÷';
 }
 
 std::string spaces(int count) {

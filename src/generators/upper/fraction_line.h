@@ -1,7 +1,8 @@
 #pragma once
 // A question or answer of the fraction rows, built piece by piece: whole numbers, operators
 // and brackets stand on the middle line, each fraction as its numerator over a bar over its
-// denominator, centred in the sheet's monospace face (digits and spaces one column, "━" two).
+// denominator, centred in the sheet's monospace face (digits and spaces one column; "━", "×", "÷"
+// two).
 //
 //     FractionLine().fraction({3, 4}).text("+").fraction({1, 8}).text("=")
 //

@@ -43,6 +43,14 @@ TEST(FractionLine, NumbersStandOverTheirBars) {
     EXPECT_EQ(inline_text(text), line.one_line());
 }
 
+TEST(FractionLine, TimesAndDivideSignsTakeTwoColumns) {
+    FractionLine line;
+    line.text("2").text("×").fraction(3, 4).text("÷").fraction(1, 2);
+    // "2 × " is five columns wide, so the first bar starts in column 5 and its numerator,
+    // one column in, in column 6; "━━ ÷ " adds eight more columns.
+    EXPECT_EQ(line.stacked(), "      3       1\r\n2 × ━━ ÷ ━━\r\n      4       2");
+}
+
 TEST(FractionLine, LongPartsGetALongerBar) {
     FractionLine line;
     line.fraction(125, 1000);
