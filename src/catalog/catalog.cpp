@@ -10,13 +10,13 @@
 namespace qinghe {
 namespace {
 
+constexpr std::array<SerialRange, 2> kPreschoolRows{{{1, 14}, {71, 81}}};
 constexpr std::array<SerialRange, 3> kGradeOneRows{{{1, 18}, {50, 60}, {61, 73}}};
 constexpr std::array<SerialRange, 3> kGradeTwoRows{{{1, 21}, {53, 54}, {55, 66}}};
 constexpr std::array<SerialRange, 3> kGradeThreeRows{{{1, 18}, {51, 61}, {62, 73}}};
 constexpr std::array<SerialRange, 3> kGradeFourRows{{{1, 8}, {45, 50}, {51, 66}}};
-constexpr std::array<SerialRange, 1> kGradeSixRows{{{1, 3}}};
-constexpr std::array<SerialRange, 1> kPreschoolRows{{{71, 81}}};
-constexpr std::array<SerialRange, 1> kGradeFiveRows{{{31, 32}}};
+constexpr std::array<SerialRange, 2> kGradeFiveRows{{{1, 7}, {31, 37}}};
+constexpr std::array<SerialRange, 2> kGradeSixRows{{{1, 11}, {41, 41}}};
 
 constexpr std::array<CatalogStage, 7> kStages{{
     {"学龄前", "超级列表框_学龄前", "preschool", 81, kPreschoolRows, true},

@@ -38,6 +38,16 @@ Decimal trimmed(Decimal value) {
 std::int64_t gcd(std::int64_t a, std::int64_t b) {
     a = std::llabs(a);
     b = std::llabs(b);
+    // The parts of a sheet's fractions are small: 32-bit division is much the cheaper.
+    if (a <= 0xFFFFFFFF && b <= 0xFFFFFFFF) {
+        auto x = static_cast<std::uint32_t>(a), y = static_cast<std::uint32_t>(b);
+        while (y != 0) {
+            const std::uint32_t r = x % y;
+            x = y;
+            y = r;
+        }
+        return x;
+    }
     while (b != 0) {
         const std::int64_t r = a % b;
         a = b;
@@ -49,10 +59,20 @@ std::int64_t gcd(std::int64_t a, std::int64_t b) {
 std::int64_t lcm(std::int64_t a, std::int64_t b) {
     if (a == 0 || b == 0)
         return 0;
-    return std::llabs(a / gcd(a, b) * b);
+    a = std::llabs(a);
+    b = std::llabs(b);
+    const std::int64_t g = gcd(a, b);
+    if (a <= 0xFFFFFFFF)
+        return static_cast<std::uint32_t>(a) / static_cast<std::uint32_t>(g) * b;
+    return a / g * b;
 }
 
 Fraction::Fraction(std::int64_t numerator, std::int64_t denominator) {
+    if (denominator == 1) {
+        numerator_ = numerator;
+        denominator_ = 1;
+        return;
+    }
     if (denominator == 0)
         throw std::invalid_argument("fraction with denominator 0");
     if (denominator < 0) {
@@ -60,32 +80,32 @@ Fraction::Fraction(std::int64_t numerator, std::int64_t denominator) {
         denominator = -denominator;
     }
     const std::int64_t divisor = numerator == 0 ? denominator : gcd(numerator, denominator);
+    if (divisor == 1) {
+        numerator_ = numerator;
+        denominator_ = denominator;
+        return;
+    }
     numerator_ = numerator / divisor;
     denominator_ = denominator / divisor;
 }
 
 Fraction operator+(Fraction a, Fraction b) {
-    const std::int64_t d = lcm(a.denominator_, b.denominator_);
-    return {a.numerator_ * (d / a.denominator_) + b.numerator_ * (d / b.denominator_), d};
+    if (a.denominator_ == b.denominator_)
+        return {a.numerator_ + b.numerator_, a.denominator_};
+    return {a.numerator_ * b.denominator_ + b.numerator_ * a.denominator_,
+            a.denominator_ * b.denominator_};
 }
 
 Fraction operator-(Fraction a, Fraction b) {
-    return a + Fraction(-b.numerator_, b.denominator_);
+    return a + Fraction(-b.numerator_, b.denominator_, Fraction::kReduced);
 }
 
 Fraction operator*(Fraction a, Fraction b) {
-    // Cross-cancel first so the parts stay small.
-    const std::int64_t g1 = gcd(a.numerator_, b.denominator_);
-    const std::int64_t g2 = gcd(b.numerator_, a.denominator_);
-    const std::int64_t n1 = g1 == 0 ? 0 : a.numerator_ / g1;
-    const std::int64_t d2 = g1 == 0 ? b.denominator_ : b.denominator_ / g1;
-    const std::int64_t n2 = g2 == 0 ? 0 : b.numerator_ / g2;
-    const std::int64_t d1 = g2 == 0 ? a.denominator_ : a.denominator_ / g2;
-    return {n1 * n2, d1 * d2};
+    return {a.numerator_ * b.numerator_, a.denominator_ * b.denominator_};
 }
 
 Fraction operator/(Fraction a, Fraction b) {
-    return a * Fraction(b.denominator_, b.numerator_);
+    return {a.numerator_ * b.denominator_, a.denominator_ * b.numerator_};
 }
 
 bool operator<(Fraction a, Fraction b) {

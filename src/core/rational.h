@@ -35,6 +35,11 @@ class Fraction {
     friend bool operator<(Fraction a, Fraction b);
 
   private:
+    // Parts already in simplest form, with a positive denominator.
+    enum Reduced { kReduced };
+    Fraction(std::int64_t numerator, std::int64_t denominator, Reduced)
+        : numerator_(numerator), denominator_(denominator) {}
+
     std::int64_t numerator_;
     std::int64_t denominator_;
 };

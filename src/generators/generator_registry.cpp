@@ -33,6 +33,7 @@ GeneratorRegistry make_generator_registry() {
     register_grade_six(registry);
     register_written_rows(registry);
     register_unit_rows(registry);
+    register_oral_rows(registry);
     return registry;
 }
 

@@ -46,6 +46,8 @@ void register_grade_six(GeneratorRegistry& registry);
 // 竖式计算 and 单位换算 of every stage.
 void register_written_rows(GeneratorRegistry& registry);
 void register_unit_rows(GeneratorRegistry& registry);
+// The newer mental-arithmetic rows of 学龄前, 五年级 and 六年级.
+void register_oral_rows(GeneratorRegistry& registry);
 
 // Every generator of every grade.
 GeneratorRegistry make_generator_registry();

@@ -26,9 +26,9 @@ struct StageCounts {
 };
 
 TEST(CatalogStages, RowCountsAndAvailableRowsPerStage) {
-    const StageCounts expected[] = {{"学龄前", 81, 11},  {"一年级", 96, 42}, {"二年级", 86, 35},
-                                    {"三年级", 101, 41}, {"四年级", 95, 30}, {"五年级", 68, 2},
-                                    {"六年级", 66, 3}};
+    const StageCounts expected[] = {{"学龄前", 81, 25},  {"一年级", 96, 42}, {"二年级", 86, 35},
+                                    {"三年级", 101, 41}, {"四年级", 95, 30}, {"五年级", 68, 14},
+                                    {"六年级", 66, 12}};
     ASSERT_EQ(catalog_stages().size(), std::size(expected));
     int total = 0;
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -71,9 +71,9 @@ TEST(CatalogStages, AvailableSerialsFollowTheTable) {
     EXPECT_EQ(available_serials(stage("二年级")), serials({{1, 21}, {53, 66}}));
     EXPECT_EQ(available_serials(stage("三年级")), serials({{1, 18}, {51, 73}}));
     EXPECT_EQ(available_serials(stage("四年级")), serials({{1, 8}, {45, 66}}));
-    EXPECT_EQ(available_serials(stage("六年级")), serials({{1, 3}}));
-    EXPECT_EQ(available_serials(stage("学龄前")), serials({{71, 81}}));
-    EXPECT_EQ(available_serials(stage("五年级")), serials({{31, 32}}));
+    EXPECT_EQ(available_serials(stage("六年级")), serials({{1, 11}, {41, 41}}));
+    EXPECT_EQ(available_serials(stage("学龄前")), serials({{1, 14}, {71, 81}}));
+    EXPECT_EQ(available_serials(stage("五年级")), serials({{1, 7}, {31, 37}}));
     EXPECT_EQ(find_catalog_stage("四则运算"), nullptr);
 }
 

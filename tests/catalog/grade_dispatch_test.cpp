@@ -49,7 +49,7 @@ TEST(GradeDispatch, TablesHoldTheAvailableKeysInSerialOrder) {
     FakeGenerators fakes;
     const std::map<std::string, std::size_t> sizes = {
         {"一年级", 42}, {"二年级", 35}, {"三年级", 41}, {"四年级", 30},
-        {"六年级", 3},  {"学龄前", 11}, {"五年级", 2}};
+        {"六年级", 12}, {"学龄前", 25}, {"五年级", 14}};
     for (const auto& [title, size] : sizes) {
         const GradeDispatchTable table(title, fakes.registry);
         ASSERT_EQ(table.entries().size(), size) << title;
@@ -77,6 +77,9 @@ TEST(GradeDispatch, AvailableRowRunsExactlyItsGenerator) {
         {"三年级", 73, "三年级_下册_口算练习_简单的小数加_减法_73"},
         {"四年级", 66, "四年级_下册_口算练习_小数的加法运算定律_66"},
         {"六年级", 3, "六年级_上册_口算练习_分数乘小数_3"},
+        {"六年级", 41, "六年级_下册_口算练习_负数比大小_41"},
+        {"学龄前", 13, "学龄前_学龄前_口算练习_11_20的简单加减混合_13"},
+        {"五年级", 36, "五年级_下册_口算练习_分数加减混合运算_二__36"},
     };
     for (const DispatchCase& c : cases) {
         SCOPED_TRACE(c.key);

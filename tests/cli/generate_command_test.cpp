@@ -79,7 +79,7 @@ std::size_t sheet_questions(const std::string& key) {
 
 TEST(GenerateCommand, EveryAvailableRowGivesItsSheetOfQuestions) {
     const std::vector<std::string> keys = available_keys();
-    ASSERT_EQ(keys.size(), 164u);
+    ASSERT_EQ(keys.size(), 199u);
     for (const std::string& key : keys) {
         const auto run = run_cli({"generate", key, "--format", "text", "--seed", "1"});
         EXPECT_EQ(run.exit_status, 0) << key << ": " << run.err;
@@ -162,8 +162,8 @@ TEST(GenerateCommand, RefusalsExitTwoWithAMessageAndNoOutput) {
     };
     const Case cases[] = {
         {{"generate", "一年级", "19"}, "一年级 row 19 (数一数,认一认) has no generator"},
-        {{"generate", "五年级", "1"}, "has no generator"},
-        {{"generate", "学龄前", "1"}, "has no generator"},
+        {{"generate", "五年级", "8"}, "五年级 row 8 (小数乘整数) has no generator"},
+        {{"generate", "学龄前", "15"}, "学龄前 row 15 (数一数,认一认) has no generator"},
         {{"generate", "一年级", "97"}, "no row '97' in 一年级"},
         {{"generate", "一年级", "0"}, "no row '0'"},
         {{"generate", "一年级", "1x"}, "no row '1x'"},

@@ -9,6 +9,7 @@
 
 namespace {
 
+using qinghe::testing::occurrences;
 using qinghe::testing::run_cli;
 
 std::vector<std::string> split(const std::string& text, char separator) {
@@ -40,7 +41,7 @@ TEST(ListCommand, TsvListsEveryRowInCatalogOrderWithEightColumns) {
         ASSERT_EQ(row.size(), 8u) << row[0] << row[1];
 
     EXPECT_EQ(rows[0], (std::vector<std::string>{"学龄前", "1", "学龄前", "口算练习",
-                                                 "5以内的数比大小", "54", "青禾太懒了还没写",
+                                                 "5以内的数比大小", "54", "功能有效",
                                                  "学龄前_学龄前_口算练习_5以内的数比大小_1"}));
     EXPECT_EQ(rows[81 + 3], (std::vector<std::string>{"一年级", "4", "上册", "口算练习",
                                                       "1~5的认识和加减法", "2-1、1+3", "功能有效",
@@ -56,6 +57,8 @@ TEST(ListCommand, TsvListsEveryRowInCatalogOrderWithEightColumns) {
     EXPECT_EQ(rows[80][7], "学龄前_学龄前_竖式计算_有余数的除法_81");
     EXPECT_EQ(rows[81 + 96 + 86 + 101 + 95 + 30][7],
               "五年级_上册_单位换算_立方厘米_立方分米_立方米_毫升_升_换算__31");
+    EXPECT_EQ(rows[0][7], "学龄前_学龄前_口算练习_5以内的数比大小_1");
+    EXPECT_EQ(rows[14][6], "青禾太懒了还没写");
 }
 
 TEST(ListCommand, GradeAndAvailableFilter) {
@@ -75,25 +78,35 @@ TEST(ListCommand, GradeAndAvailableFilter) {
     for (const auto& row : available_rows)
         EXPECT_EQ(row[6], "功能有效");
 
-    EXPECT_EQ(tsv_rows(run_cli({"list", "--available"}).out).size(), 164u);
-    EXPECT_EQ(tsv_rows(run_cli({"list", "--available", "--grade", "五年级"}).out).size(), 2u);
+    EXPECT_EQ(tsv_rows(run_cli({"list", "--available"}).out).size(), 199u);
+    const auto grade_five = tsv_rows(run_cli({"list", "--available", "--grade", "五年级"}).out);
+    ASSERT_EQ(grade_five.size(), 14u);
+    EXPECT_EQ(grade_five[6][1], "7");
+    EXPECT_EQ(grade_five[7][1], "31");
+    EXPECT_EQ(grade_five[9][7], "五年级_下册_口算练习_同分母分数加_减法_33");
 }
 
 TEST(ListCommand, JsonHasTheSameRowsAsObjects) {
     const auto run = run_cli({"list", "--grade", "六年级", "--available", "--format", "json"});
     ASSERT_EQ(run.exit_status, 0) << run.err;
-    EXPECT_EQ(run.out,
-              "[\n"
-              "{\"grade\":\"六年级\",\"serial\":1,\"semester\":\"上册\",\"category\":\"口算练习\","
-              "\"name\":\"分数乘整数\",\"example\":\" 3\\r\\n━━ × 3\\r\\n 9\","
-              "\"remark\":\"功能有效\",\"key\":\"六年级_上册_口算练习_分数乘整数_1\"},\n"
-              "{\"grade\":\"六年级\",\"serial\":2,\"semester\":\"上册\",\"category\":\"口算练习\","
-              "\"name\":\"分数乘分数\",\"example\":\" 3       3\\r\\n━━ × ━━\\r\\n 4       5\","
-              "\"remark\":\"功能有效\",\"key\":\"六年级_上册_口算练习_分数乘分数_2\"},\n"
-              "{\"grade\":\"六年级\",\"serial\":3,\"semester\":\"上册\",\"category\":\"口算练习\","
-              "\"name\":\"分数乘小数\",\"example\":\"        3\\r\\n2.4 × ━━\\r\\n        4\","
-              "\"remark\":\"功能有效\",\"key\":\"六年级_上册_口算练习_分数乘小数_3\"}\n"
-              "]\n");
+    const std::string first_three =
+        "[\n"
+        "{\"grade\":\"六年级\",\"serial\":1,\"semester\":\"上册\",\"category\":\"口算练习\","
+        "\"name\":\"分数乘整数\",\"example\":\" 3\\r\\n━━ × 3\\r\\n 9\","
+        "\"remark\":\"功能有效\",\"key\":\"六年级_上册_口算练习_分数乘整数_1\"},\n"
+        "{\"grade\":\"六年级\",\"serial\":2,\"semester\":\"上册\",\"category\":\"口算练习\","
+        "\"name\":\"分数乘分数\",\"example\":\" 3       3\\r\\n━━ × ━━\\r\\n 4       5\","
+        "\"remark\":\"功能有效\",\"key\":\"六年级_上册_口算练习_分数乘分数_2\"},\n"
+        "{\"grade\":\"六年级\",\"serial\":3,\"semester\":\"上册\",\"category\":\"口算练习\","
+        "\"name\":\"分数乘小数\",\"example\":\"        3\\r\\n2.4 × ━━\\r\\n        4\","
+        "\"remark\":\"功能有效\",\"key\":\"六年级_上册_口算练习_分数乘小数_3\"},\n";
+    EXPECT_EQ(run.out.substr(0, first_three.size()), first_three);
+    EXPECT_TRUE(run.out.ends_with("\"key\":\"六年级_下册_口算练习_负数比大小_41\"}\n]\n"))
+        << run.out;
+    EXPECT_EQ(
+        occurrences(run_cli({"list", "--available", "--grade", "学龄前", "--format=json"}).out,
+                    "\"remark\":\"功能有效\""),
+        25);
     EXPECT_EQ(run_cli({"list", "--grade", "七年级", "--format=json"}).exit_status, 2);
     // The unbalanced quote of 四年级 row 83 stays a valid JSON string.
     const auto grade_four = run_cli({"list", "--grade", "四年级", "--format", "json"});

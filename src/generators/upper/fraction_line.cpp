@@ -1,6 +1,7 @@
 #include "generators/upper/fraction_line.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "core/utf8.h"
 
@@ -13,14 +14,12 @@ bool is_wide(char32_t code) {
     return code >= 0x2E80 || (code >= 0x2500 && code <= 0x25FF) || code == U'×' || code == U'÷';
 }
 
-std::string spaces(int count) {
-    return std::string(static_cast<std::size_t>(std::max(count, 0)), ' ');
-}
+constexpr std::string_view kBar = "━";
 
-// `text` in a field of `width` columns, the spare columns split with the extra one after.
-std::string centred(const std::string& text, int width) {
-    const int spare = width - display_columns(text);
-    return spaces(spare / 2) + text + spaces(spare - spare / 2);
+char* spaces(char* at, int count) {
+    for (int i = 0; i < count; ++i)
+        *at++ = ' ';
+    return at;
 }
 
 }  // namespace
@@ -28,6 +27,11 @@ std::string centred(const std::string& text, int width) {
 int display_columns(std::string_view text) {
     int columns = 0;
     for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++columns;
+            ++i;
+            continue;
+        }
         char32_t code = 0;
         i += utf8::decode(text, i, code);
         columns += is_wide(code) ? 2 : 1;
@@ -36,7 +40,9 @@ int display_columns(std::string_view text) {
 }
 
 FractionLine& FractionLine::text(std::string_view piece) {
-    pieces_.push_back({std::string(piece), {}, {}, false});
+    Piece& added = pieces_.emplace_back();
+    added.middle = piece;
+    added.columns = display_columns(piece);
     return *this;
 }
 
@@ -47,53 +53,91 @@ FractionLine& FractionLine::number(Fraction value) {
 }
 
 FractionLine& FractionLine::fraction(std::int64_t numerator, std::int64_t denominator) {
-    pieces_.push_back({{}, std::to_string(numerator), std::to_string(denominator), true});
+    Piece& added = pieces_.emplace_back();
+    added.is_fraction = true;
+    char* top_end =
+        std::to_chars(added.top.data(), added.top.data() + added.top.size(), numerator).ptr;
+    char* bottom_end =
+        std::to_chars(added.bottom.data(), added.bottom.data() + added.bottom.size(), denominator)
+            .ptr;
+    added.top_size = static_cast<std::uint8_t>(top_end - added.top.data());
+    added.bottom_size = static_cast<std::uint8_t>(bottom_end - added.bottom.data());
+    // A bar of whole "━" one column wider than the longer part on each side.
+    const int longer = std::max(added.top_size, added.bottom_size);
+    added.bars = static_cast<std::uint8_t>(std::max(2, (longer + 3) / 2));
+    added.columns = 2 * added.bars;
     return *this;
 }
 
-std::string FractionLine::stacked() const {
-    const bool any_fraction =
-        std::any_of(pieces_.begin(), pieces_.end(), [](const Piece& p) { return p.is_fraction; });
-    std::string top, middle, bottom;
+char* FractionLine::write_line(char* at, int line) const {
+    char* const start = at;
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         const Piece& piece = pieces_[i];
-        if (i > 0) {
-            top += ' ';
-            middle += ' ';
-            bottom += ' ';
+        if (i > 0)
+            *at++ = ' ';
+        if (!piece.is_fraction) {
+            if (line == 1)
+                at = std::copy(piece.middle.begin(), piece.middle.end(), at);
+            else
+                at = spaces(at, piece.columns);
+            continue;
         }
-        if (piece.is_fraction) {
-            // A bar of whole "━" one column wider than the longer part on each side.
-            const int longer =
-                std::max(display_columns(piece.numerator), display_columns(piece.denominator));
-            const int bars = std::max(2, (longer + 3) / 2);
-            const int width = 2 * bars;
-            top += centred(piece.numerator, width);
-            bottom += centred(piece.denominator, width);
-            for (int b = 0; b < bars; ++b)
-                middle += "━";
-        } else {
-            const int width = display_columns(piece.middle);
-            top += spaces(width);
-            middle += piece.middle;
-            bottom += spaces(width);
+        if (line == 1) {
+            for (int b = 0; b < piece.bars; ++b)
+                at = std::copy(kBar.begin(), kBar.end(), at);
+            continue;
         }
+        // The part centred over its bar, the spare column after it.
+        const char* digits = line == 0 ? piece.top.data() : piece.bottom.data();
+        const int size = line == 0 ? piece.top_size : piece.bottom_size;
+        const int spare = piece.columns - size;
+        at = spaces(at, spare / 2);
+        at = std::copy(digits, digits + size, at);
+        at = spaces(at, spare - spare / 2);
     }
-    if (!any_fraction)
-        return middle;
-    auto trim_end = [](std::string& line) {
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-    };
-    trim_end(top);
-    trim_end(bottom);
-    return top + "\r\n" + middle + "\r\n" + bottom;
+    if (line != 1) {
+        while (at > start && at[-1] == ' ')
+            --at;
+    }
+    return at;
+}
+
+std::string FractionLine::stacked() const {
+    bool any_fraction = false;
+    std::size_t outer = 0, middle = 0;
+    for (const Piece& piece : pieces_) {
+        any_fraction = any_fraction || piece.is_fraction;
+        outer += static_cast<std::size_t>(piece.columns) + 1;
+        middle += (piece.is_fraction ? kBar.size() * piece.bars : piece.middle.size()) + 1;
+    }
+    std::string out(any_fraction ? 2 * outer + middle + 4 : middle, '\0');
+    char* at = out.data();
+    if (any_fraction) {
+        at = write_line(at, 0);
+        *at++ = '\r';
+        *at++ = '\n';
+        at = write_line(at, 1);
+        *at++ = '\r';
+        *at++ = '\n';
+        at = write_line(at, 2);
+    } else {
+        at = write_line(at, 1);
+    }
+    out.resize(static_cast<std::size_t>(at - out.data()));
+    return out;
 }
 
 std::string FractionLine::one_line() const {
     std::string out;
-    for (const Piece& piece : pieces_)
-        out += piece.is_fraction ? piece.numerator + "/" + piece.denominator : piece.middle;
+    for (const Piece& piece : pieces_) {
+        if (piece.is_fraction) {
+            out.append(piece.top.data(), piece.top_size);
+            out += '/';
+            out.append(piece.bottom.data(), piece.bottom_size);
+        } else {
+            out += piece.middle;
+        }
+    }
     return out;
 }
 

@@ -10,6 +10,8 @@
 // without fractions is printed on one line ("2"). Fractions are written as given (the
 // caller draws them in simplest form); a whole-valued Fraction is written as a whole number.
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,7 @@ namespace qinghe {
 
 class FractionLine {
   public:
+    FractionLine() { pieces_.reserve(12); }
     FractionLine& text(std::string_view piece);
     // A whole value is written as a whole number, any other as a stacked fraction.
     FractionLine& number(Fraction value);
@@ -34,10 +37,19 @@ class FractionLine {
   private:
     struct Piece {
         std::string middle;  // the text, or empty for a fraction
-        std::string numerator;
-        std::string denominator;
+        int columns = 0;     // of the text, or of the bar
+        // A fraction: the digits of its parts and the number of "━" in its bar.
+        std::array<char, 20> top{};
+        std::array<char, 20> bottom{};
+        std::uint8_t top_size = 0;
+        std::uint8_t bottom_size = 0;
+        std::uint8_t bars = 0;
         bool is_fraction = false;
     };
+    // Writes one line of the stacked text at `at` and returns the end: 0 the numerators, 1
+    // the bars and signs, 2 the denominators (the outer lines without trailing spaces).
+    char* write_line(char* at, int line) const;
+
     std::vector<Piece> pieces_;
 };
 

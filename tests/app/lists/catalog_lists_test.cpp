@@ -133,7 +133,7 @@ TEST_F(CatalogPagesTest, RowsShowSerialFieldsDrawingsAndRemarks) {
     EXPECT_EQ(cells(list("六年级")->topLevelItem(1)),
               QStringList({"2", "上册", "口算练习", "分数乘分数",
                            " 3       3\r\n━━ × ━━\r\n 4       5", "功能有效"}));
-    EXPECT_EQ(list("六年级")->topLevelItem(3)->text(5), "青禾太懒了还没写");
+    EXPECT_EQ(list("六年级")->topLevelItem(3)->text(5), "功能有效");
     EXPECT_EQ(list("六年级")->topLevelItem(3)->text(4), "");
     // Exactly the rows with a generator say so, in the stages that had none at first too.
     for (std::string_view title : {"学龄前", "五年级"}) {
@@ -146,6 +146,13 @@ TEST_F(CatalogPagesTest, RowsShowSerialFieldsDrawingsAndRemarks) {
         }
     }
     EXPECT_EQ(list("学龄前")->topLevelItem(80)->text(5), "功能有效");  // 有余数的除法
+    EXPECT_EQ(list("六年级")->topLevelItem(11)->text(5), "青禾太懒了还没写");
+    for (int r : {0, 13})  // 5以内的数比大小, 20以内的加减法
+        EXPECT_EQ(list("学龄前")->topLevelItem(r)->text(5), "功能有效") << r;
+    EXPECT_EQ(list("学龄前")->topLevelItem(14)->text(5), "青禾太懒了还没写");
+    for (int r : {0, 6, 32, 36})
+        EXPECT_EQ(list("五年级")->topLevelItem(r)->text(5), "功能有效") << r;
+    EXPECT_EQ(list("五年级")->topLevelItem(7)->text(5), "青禾太懒了还没写");
     // Filling again replaces the rows instead of adding to them.
     fill_catalog_lists(&tabs);
     EXPECT_EQ(list("三年级")->topLevelItemCount(), 101);
@@ -232,11 +239,20 @@ TEST_F(CatalogPagesTest, DoubleClickOnUnavailableRowOpensNothing) {
     EXPECT_EQ(context.state.selected_row.serial, "19");
     EXPECT_EQ(context.state.selected_row.category, "知识运用");
 
-    // Rows without a generator do nothing in the lists of 学龄前 and 五年级 too.
-    double_click_row(show_page("学龄前"), 52);
+    // 学龄前 and 五年级 dispatch like the other stages: a row without generator does nothing.
+    double_click_row(show_page("学龄前"), 15);
     double_click_row(show_page("五年级"), 8);
     EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(context.state.selected_tab, "五年级");
     EXPECT_EQ(print_windows, 0);
+}
+
+TEST_F(CatalogPagesTest, PreschoolAndGradeFiveRowsRunTheirGenerators) {
+    double_click_row(show_page("学龄前"), 1);
+    double_click_row(show_page("五年级"), 33);
+    EXPECT_EQ(ran, (std::vector<std::string>{"学龄前_学龄前_口算练习_5以内的数比大小_1",
+                                             "五年级_下册_口算练习_同分母分数加_减法_33"}));
+    EXPECT_EQ(print_windows, 2);
 }
 
 TEST_F(CatalogPagesTest, DoubleClickOnEmptySpaceDropsTheSelectionAndOpensNothing) {

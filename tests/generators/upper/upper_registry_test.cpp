@@ -50,7 +50,7 @@ TEST(UpperRegistry, KeysAreExactlyTheCatalogsAvailableRows) {
         std::string_view tab;
         std::size_t rows;
     };
-    for (const Stage& stage : {Stage{"三年级", 30}, Stage{"四年级", 24}, Stage{"六年级", 3}}) {
+    for (const Stage& stage : {Stage{"三年级", 30}, Stage{"四年级", 24}, Stage{"六年级", 12}}) {
         std::vector<std::string> catalog = oral_keys(available_generator_keys(stage.tab));
         std::sort(catalog.begin(), catalog.end());
         EXPECT_EQ(catalog.size(), stage.rows) << stage.tab;
@@ -66,11 +66,13 @@ TEST(UpperRegistry, KeysAreExactlyTheCatalogsAvailableRows) {
 
 TEST(UpperRegistry, EveryGeneratorReturnsOneFullBatch) {
     const auto keys = upper_catalog_keys();
-    ASSERT_EQ(keys.size(), 57u);
+    ASSERT_EQ(keys.size(), 66u);
     for (const auto& key : keys) {
         for (std::uint64_t seed : {1u, 2u}) {
             const Batch batch = run_generator(key, seed);
-            const bool grade_six = key.starts_with("六年级");
+            // stacked fractions: every grade-six row but the negative numbers
+            const bool grade_six =
+                key.starts_with("六年级") && key.find("负数比大小") == std::string::npos;
             EXPECT_EQ(batch.records.size(), 100u) << key;
             EXPECT_EQ(batch.question_count, 100) << key;
             EXPECT_EQ(batch.layout, BatchLayout::grade) << key;
