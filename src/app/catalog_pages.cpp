@@ -15,8 +15,30 @@
 
 namespace qinghe {
 
+namespace {
+
+// More batches of the row just dispatched, each from its seed with a record of its own,
+// as qinghe-cli generate KEY --seed S makes one.
+SeededBatchMaker seeded_maker_of(const GradeDispatchTable& table, const WorksheetState& state) {
+    const CatalogSelection& row = state.selected_row;
+    const std::string key =
+        generator_key(state.selected_tab, row.semester, row.category, row.name, row.serial);
+    for (const GradeDispatchTable::Entry& entry : table.entries()) {
+        if (entry.key == key && entry.generator) {
+            return [generator = entry.generator](std::uint64_t seed) {
+                RandomEngine random(seed);
+                QuestionRecord family_record;
+                return generator(random, family_record);
+            };
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 void add_catalog_pages(QTabWidget* tabs, AppContext& context, const GeneratorRegistry& registry,
-                       BatchSink sink) {
+                       BatchSink sink, BatchKindSink kind_sink) {
     // One colour table for the seven lists; the lists keep it alive.
     auto colours = std::make_shared<RowColourTable>();
     for (const CatalogStage& stage : catalog_stages()) {
@@ -31,14 +53,18 @@ void add_catalog_pages(QTabWidget* tabs, AppContext& context, const GeneratorReg
         if (!stage.dispatches)
             continue;
         auto table = std::make_shared<GradeDispatchTable>(stage.tab_title, registry);
-        QObject::connect(
-            list, &CatalogListView::rowChosen, list, [tabs, list, table, &context, sink] {
-                const std::string current_title = tabs->tabText(tabs->currentIndex()).toStdString();
-                std::optional<Batch> batch =
-                    table->dispatch(context, current_title, list->selected_row());
-                if (batch && !batch->records.empty() && sink)
-                    sink(std::move(*batch));
-            });
+        QObject::connect(list, &CatalogListView::rowChosen, list,
+                         [tabs, list, table, &context, sink, kind_sink] {
+                             const std::string current_title =
+                                 tabs->tabText(tabs->currentIndex()).toStdString();
+                             std::optional<Batch> batch =
+                                 table->dispatch(context, current_title, list->selected_row());
+                             if (!batch || batch->records.empty() || !sink)
+                                 return;
+                             if (kind_sink)
+                                 kind_sink(seeded_maker_of(*table, context.state));
+                             sink(std::move(*batch));
+                         });
     }
 }
 

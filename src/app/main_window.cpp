@@ -68,8 +68,9 @@ MainWindow::MainWindow(AppContext& context, const GeneratorRegistry& registry,
     QWidget* drill_page = add_page(tabs_, "四则运算");
     const QPoint origin = tabs_->page_origin();
     build_drill_page(drill_page, origin);
-    add_catalog_pages(tabs_, context_, registry,
-                      [this](Batch batch) { show_batch(std::move(batch)); });
+    add_catalog_pages(
+        tabs_, context_, registry, [this](Batch batch) { show_batch(std::move(batch)); },
+        [this](SeededBatchMaker maker) { batch_maker_ = std::move(maker); });
     build_question_bank_page(add_page(tabs_, "题库"), origin);
     build_custom_template_page(add_page(tabs_, "自定义题型"), origin);
     build_about_page(add_page(tabs_, "关于【表格不显示请看这里】"), origin);
@@ -112,6 +113,10 @@ void MainWindow::make_drill_worksheet() {
                                  QString::fromStdString(outcome.message));
         return;
     }
+    batch_maker_ = [settings](std::uint64_t seed) {
+        RandomEngine random(seed);
+        return run_four_ops_drill(settings, random).batch;
+    };
     show_batch(std::move(outcome.batch));
 }
 
@@ -123,6 +128,7 @@ void MainWindow::show_batch(Batch batch) {
     load_batch(batch, context_.worksheet, context_.state);
     PrintWindowServices services;
     services.records_base = records_base_;
+    services.batch_maker = batch_maker_;
     show_print_settings_window(context_, this, settings_file_, std::move(services));
     context_.state.four_ops_pending = false;
 }

@@ -55,6 +55,8 @@ class MainWindow : public QWidget {
     QString settings_file_;
     FormTabWidget* tabs_;
     BatchSink batch_sink_;
+    // How the print window makes the other sheets of a class set of the shown kind.
+    SeededBatchMaker batch_maker_;
     QString records_base_;
 };
 

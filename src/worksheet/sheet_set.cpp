@@ -211,7 +211,8 @@ SheetOptions page_options(const SetPage& page, const SetLayoutOptions& layout) {
 
 std::vector<SetPage> lay_out_sheet_set(const std::vector<SetSheet>& sheets,
                                        const SetLayoutOptions& layout,
-                                       const MeasurerFactory& measurer) {
+                                       const MeasurerFactory& measurer,
+                                       const SetProgress& progress) {
     std::vector<SetPage> pages;
     pages.reserve(sheets.size() * (layout.answers_apart ? 2 : 1));
     const auto add_page = [&](const SetSheet& source, bool answers) {
@@ -236,11 +237,13 @@ std::vector<SetPage> lay_out_sheet_set(const std::vector<SetSheet>& sheets,
         print.tall_rows = print.tall_rows || batch.tall_rows;
         prepare_for_printing(page.sheet, page.lists, options, print);
     };
-    for (const SetSheet& sheet : sheets)
-        add_page(sheet, false);
-    if (layout.answers_apart)
-        for (const SetSheet& sheet : sheets)
-            add_page(sheet, true);
+    const int total = static_cast<int>(sheets.size()) * (layout.answers_apart ? 2 : 1);
+    for (int i = 0; i < total; ++i) {
+        const int count = static_cast<int>(sheets.size());
+        add_page(sheets[static_cast<std::size_t>(i % count)], i >= count);
+        if (progress && !progress(i + 1, total))
+            return {};
+    }
     return pages;
 }
 

@@ -92,9 +92,11 @@ using MeasurerFactory = std::function<std::shared_ptr<const TextMeasurer>()>;
 // Lays every sheet out as the window does, prepared for printing: the question pages in
 // order, then, with answers apart, one answer page per sheet. With answers apart the
 // question pages hide their answer columns whatever the options say.
+// `progress` hears of every page laid out; false stops the layout and gives no pages.
 std::vector<SetPage> lay_out_sheet_set(const std::vector<SetSheet>& sheets,
                                        const SetLayoutOptions& layout,
-                                       const MeasurerFactory& measurer = {});
+                                       const MeasurerFactory& measurer = {},
+                                       const SetProgress& progress = {});
 
 // The options a page is formatted with: answer columns hidden on the question pages of a
 // set whose answers are apart.

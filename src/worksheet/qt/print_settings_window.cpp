@@ -4,23 +4,29 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QStringList>
 #include <algorithm>
 #include <cstdint>
 
 #include "core/app_context.h"
 #include "core/number_text.h"
+#include "core/random_engine.h"
+#include "settings/name_list_file.h"
 #include "settings/qt/control_store.h"
 #include "ui/form_controls.h"
 #include "ui/selector_box.h"
 #include "worksheet/output_file.h"
 #include "worksheet/qt/cups_printer_layer.h"
 #include "worksheet/qt/locale_weekdays.h"
+#include "worksheet/qt/pdf_export.h"
 #include "worksheet/qt/print_commands.h"
 #include "worksheet/qt/sheet_view.h"
 #include "worksheet/sheet_pipeline.h"
@@ -95,6 +101,7 @@ constexpr ControlRow kPrintWindowForm[] = {
 
     {K::kGroupBox, "导出", "", "导出", {736, 8, 152, 128}},
     {K::kButton, "按钮_导出execl", "导出", "导出为EXECL文件(&E)", {8, 16, 136, 32}},
+    {K::kButton, "按钮_导出PDF", "导出", "导出PDF(&F)", {8, 56, 136, 32}},
 
     {K::kGroupBox, "表格行列设置", "", "表格行列设置", {8, 136, 384, 56}},
     {K::kCheckBox, "选择框_隐藏表格线", "表格行列设置", "隐藏表格线", {16, 24, 80, 24}},
@@ -112,6 +119,21 @@ constexpr ControlRow kPrintWindowForm[] = {
     {K::kButton, "按钮_打印", "操作", "直接打印(&P)", {96, 16, 80, 32}},
     {K::kLabel, "", "操作", "打印数量：", {192, 24, 56, 20}, "编辑框_打印数量"},
     {K::kLineEdit, "编辑框_打印数量", "操作", "1", {248, 24, 32, 20}, {}, "打印数量"},
+
+    // Below the sheet frame: a different sheet for every pupil.
+    {K::kGroupBox, "班级套题", "", "班级套题", {8, 713, 880, 36}},
+    {K::kLabel, "", "班级套题", "份数(&N)：", {8, 13, 48, 20}, "编辑框_份数"},
+    {K::kLineEdit, "编辑框_份数", "班级套题", "1", {56, 13, 36, 20}, {}, "份数"},
+    {K::kCheckBox, "选择框_答案另页", "班级套题", "答案另页(&A)", {104, 11, 96, 24}},
+    {K::kLabel, "", "班级套题", "学生名单：", {208, 13, 64, 20}, "编辑框_学生名单"},
+    {K::kTextEdit,
+     "编辑框_学生名单",
+     "班级套题",
+     "",
+     {272, 11, 472, 24},
+     {},
+     "学生名单，一行一个名字"},
+    {K::kButton, "按钮_载入名单", "班级套题", "载入名单(&L)…", {752, 9, 120, 26}},
 };
 
 }  // namespace
@@ -177,6 +199,10 @@ void PrintSettingsWindow::build_controls() {
     control(portrait_button_, "单选框_纵向");
     control(landscape_button_, "单选框_横向");
     control(copies_edit_, "编辑框_打印数量");
+    control(set_group_, "班级套题");
+    control(sheet_count_edit_, "编辑框_份数");
+    control(names_edit_, "编辑框_学生名单");
+    control(answers_apart_box_, "选择框_答案另页");
 
     auto on_click = [this](const char* name, void (PrintSettingsWindow::*command)()) {
         connect(findChild<QPushButton*>(QString::fromUtf8(name)), &QPushButton::clicked, this,
@@ -186,6 +212,8 @@ void PrintSettingsWindow::build_controls() {
     on_click("按钮_导出execl", &PrintSettingsWindow::export_workbook);
     on_click("按钮_打印预览", &PrintSettingsWindow::preview);
     on_click("按钮_打印", &PrintSettingsWindow::print_directly);
+    on_click("按钮_导出PDF", &PrintSettingsWindow::export_pdf);
+    on_click("按钮_载入名单", &PrintSettingsWindow::load_names);
 
     frame_ = new QFrame(this);
     frame_->setObjectName(QStringLiteral("外形框1"));
@@ -234,6 +262,14 @@ void PrintSettingsWindow::open_sheet() {
     view_->setObjectName(QStringLiteral("表格1"));
     view_->setAccessibleName(QStringLiteral("练习卷"));
     view_->setGeometry(0, 0, frame_->width(), frame_->height());
+    // The set's group lies below the sheet, so Tab reaches it after the sheet.
+    QWidget* previous = view_;
+    for (const char* name :
+         {"编辑框_份数", "选择框_答案另页", "编辑框_学生名单", "按钮_载入名单"}) {
+        QWidget* next = findChild<QWidget*>(QString::fromUtf8(name));
+        setTabOrder(previous, next);
+        previous = next;
+    }
     sheet_.set_change_listener([this] { view_->sheet_changed(); });
     create_worksheet_sheet(sheet_, frame_->width(), frame_->height());
 
@@ -251,6 +287,10 @@ void PrintSettingsWindow::open_sheet() {
     }
     state.four_ops_pending = false;
     state.grade_pending = false;
+    std::uint64_t seed = services_.set_seed;
+    if (seed == 0)
+        seed = RandomEngine().next() % kSheetSeedLimit;
+    class_set_ = std::make_unique<WindowClassSet>(services_.batch_maker, seed);
 }
 
 SheetOptions PrintSettingsWindow::options() const {
@@ -276,8 +316,53 @@ std::string PrintSettingsWindow::now_text(std::string_view date_picture,
 void PrintSettingsWindow::preview() {
     // One bounded question to the server for the paper of the search and of the preview.
     const PrintServerFence fence;
-    prepare_preview();
-    open_print_preview(sheet_, this);
+    const std::vector<SheetControl*> pages = pages_to_print();
+    if (!pages.empty())
+        open_print_preview(pages, this);
+}
+
+std::optional<SetRequest> PrintSettingsWindow::set_request() const {
+    SetRequest request;
+    request.count = std::clamp(text_to_int(sheet_count_edit_->text()), 1, kMaxSetSheets);
+    request.names = names_from_text(names_edit_->toPlainText().toStdString());
+    if (request.sheet_count() == 1 && request.names.empty() && !answers_apart_box_->isChecked())
+        return std::nullopt;
+    return request;
+}
+
+std::vector<SheetControl*> PrintSettingsWindow::pages_to_print() {
+    const std::optional<SetRequest> request = set_request();
+    if (!request || !class_set_->available()) {
+        if (request)
+            tell(QMessageBox::Information,
+                 QStringLiteral("这份题目不能生成班级套题，只打印这一份。"));
+        prepare_preview();
+        return {&sheet_};
+    }
+    SetLayoutOptions layout;
+    layout.options = options();
+    layout.answers_apart = answers_apart_box_->isChecked();
+    layout.print.best_scale = best_scale_box_->isChecked();
+    layout.print.scale_percent = text_to_int(scale_box_->current_text());
+    layout.print.tall_rows = context_.state.tall_rows_pending;
+    layout.now = heading_time(services_.clock, locale_weekday_names());
+    layout.paper = default_printer_paper();
+    const std::vector<SetPage>* pages = class_set_->pages(*request, layout, this);
+    if (pages == nullptr)
+        return {};
+    show_set_page(pages->front());
+    std::vector<SheetControl*> out;
+    for (const SetPage& page : *pages)
+        out.push_back(const_cast<SheetControl*>(&page.sheet));
+    return out;
+}
+
+void PrintSettingsWindow::show_set_page(const SetPage& page) {
+    // The view shows the set's first sheet, and the option handlers act on it.
+    sheet_ = page.sheet;
+    lists_ = page.lists;
+    sheet_.set_change_listener([this] { view_->sheet_changed(); });
+    view_->sheet_changed();
 }
 
 void PrintSettingsWindow::prepare_preview() {
@@ -297,8 +382,18 @@ void PrintSettingsWindow::prepare_preview() {
 }
 
 void PrintSettingsWindow::print_directly() {
-    prepare_direct_print();
-    const std::string problem = print_sheet_directly(sheet_);
+    std::string problem;
+    if (set_request() && class_set_->available()) {
+        const std::vector<SheetControl*> pages = pages_to_print();
+        if (pages.empty())
+            return;
+        const std::vector<const SheetControl*> sheets(pages.begin(), pages.end());
+        problem = print_sheets_directly(sheets, text_to_int(copies_edit_->text()),
+                                        now_text("yyyyMd_", "hms"));
+    } else {
+        prepare_direct_print();
+        problem = print_sheet_directly(sheet_);
+    }
     if (!problem.empty())
         tell(QMessageBox::Warning, from_utf8(problem));
 }
@@ -312,27 +407,51 @@ void PrintSettingsWindow::prepare_direct_print() {
 }
 
 QString PrintSettingsWindow::prepare_export() {
+    return records_file(".xls");
+}
+
+QString PrintSettingsWindow::prepare_pdf_export() {
+    return records_file(".pdf");
+}
+
+QString PrintSettingsWindow::records_file(const char* extension) {
     const QString folder = services_.records_base + QStringLiteral("/出题记录");
     if (!QDir().mkpath(folder))
         return {};
-    return folder + u'/' + from_utf8(now_text("yyyy_M_d", "_hh_mm_ss")) + QStringLiteral(".xls");
+    return folder + u'/' + from_utf8(now_text("yyyy_M_d", "_hh_mm_ss")) +
+           QString::fromLatin1(extension);
 }
 
-void PrintSettingsWindow::export_workbook() {
-    const QString path = prepare_export();
+bool PrintSettingsWindow::refuse_export_path(const QString& path) {
     if (path.isEmpty()) {
         tell(QMessageBox::Critical, QStringLiteral("导出失败：无法建立文件夹“%1”。")
                                         .arg(QDir::toNativeSeparators(
                                             services_.records_base + QStringLiteral("/出题记录"))));
-        return;
+        return true;
     }
-    const QString shown = QDir::toNativeSeparators(path);
     if (names_non_regular_file(QFile::encodeName(path).toStdString())) {
-        tell(QMessageBox::Critical,
-             QStringLiteral("导出失败：“%1”不是普通文件，没有改动它。").arg(shown));
-        return;
+        tell(QMessageBox::Critical, QStringLiteral("导出失败：“%1”不是普通文件，没有改动它。")
+                                        .arg(QDir::toNativeSeparators(path)));
+        return true;
     }
-    const std::string error = write_sheet_xls(sheet_, path);
+    return false;
+}
+
+void PrintSettingsWindow::export_workbook() {
+    const QString path = prepare_export();
+    if (refuse_export_path(path))
+        return;
+    const QString shown = QDir::toNativeSeparators(path);
+    std::string error;
+    if (set_request() && class_set_->available()) {
+        const std::vector<SheetControl*> pages = pages_to_print();
+        if (pages.empty())
+            return;
+        error =
+            write_sheets_xls(std::vector<const SheetControl*>(pages.begin(), pages.end()), path);
+    } else {
+        error = write_sheet_xls(sheet_, path);
+    }
     if (!error.empty()) {
         tell(QMessageBox::Critical,
              QStringLiteral("导出失败：无法写入“%1”。\n原因：%2").arg(shown, from_utf8(error)));
@@ -341,6 +460,50 @@ void PrintSettingsWindow::export_workbook() {
     if (!services_.open_file(path))
         tell(QMessageBox::Information,
              QStringLiteral("已导出到“%1”。\n没有可以打开它的程序。").arg(shown));
+}
+
+void PrintSettingsWindow::export_pdf() {
+    const PrintServerFence fence;
+    const QString path = prepare_pdf_export();
+    if (refuse_export_path(path))
+        return;
+    const std::vector<SheetControl*> pages = pages_to_print();
+    if (pages.empty())
+        return;
+    const QString shown = QDir::toNativeSeparators(path);
+    if (const auto error =
+            write_sheets_pdf(std::vector<const SheetControl*>(pages.begin(), pages.end()),
+                             QFile::encodeName(path).toStdString())) {
+        tell(QMessageBox::Critical,
+             QStringLiteral("导出失败：无法写入“%1”。\n原因：%2").arg(shown, from_utf8(*error)));
+        return;
+    }
+    if (!services_.open_file(path))
+        tell(QMessageBox::Information,
+             QStringLiteral("已导出到“%1”。\n没有可以打开它的程序。").arg(shown));
+}
+
+void PrintSettingsWindow::load_names() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("载入学生名单"), QString(),
+                                     QStringLiteral("文本文件 (*.txt *.csv);;所有文件 (*)"));
+    if (path.isEmpty())
+        return;
+    const NameListText list = read_name_list_file(QFile::encodeName(path).toStdString());
+    if (!list.error.empty()) {
+        tell(QMessageBox::Critical,
+             QStringLiteral("无法读取名单“%1”：%2")
+                 .arg(QDir::toNativeSeparators(path), from_utf8(list.error)));
+        return;
+    }
+    const std::vector<std::string> names = names_from_text(list.text);
+    QStringList lines;
+    for (const std::string& name : names)
+        lines << from_utf8(name);
+    names_edit_->setPlainText(lines.join(u'\n'));
+    if (names.empty())
+        tell(QMessageBox::Information,
+             QStringLiteral("名单“%1”里没有名字。").arg(QDir::toNativeSeparators(path)));
 }
 
 void PrintSettingsWindow::tell(QMessageBox::Icon icon, const QString& text) {
@@ -379,6 +542,8 @@ void PrintSettingsWindow::resizeEvent(QResizeEvent* event) {
                         std::max(kFrameHeight, height() - kFrameY - 38));
     if (view_)
         view_->setGeometry(0, 0, frame_->width(), frame_->height());
+    if (set_group_)
+        set_group_->move(kFrameX, frame_->geometry().bottom() + 2);
 }
 
 void show_print_settings_window(AppContext& context, QWidget* parent,

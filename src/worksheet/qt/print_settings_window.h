@@ -8,18 +8,23 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "worksheet/format_now.h"
 #include "worksheet/printer_layer.h"
 #include "worksheet/qt/sheet_painter.h"
+#include "worksheet/qt/window_class_set.h"
 #include "worksheet/sheet_control.h"
 #include "worksheet/worksheet_layout.h"
 
 class QCheckBox;
 class QFrame;
 class QLineEdit;
+class QPlainTextEdit;
 class QRadioButton;
 
 namespace qinghe {
@@ -35,6 +40,11 @@ struct PrintWindowServices {
     QString records_base;                    // holds "出题记录"; empty: the program's folder
     // Opens an exported file; false when no application took it. Empty: the desktop's.
     std::function<bool(const QString&)> open_file;
+    // Makes another batch of the shown kind from a seed, for the class set ("份数",
+    // "学生名单", "答案另页"); empty: the window offers no set.
+    SeededBatchMaker batch_maker;
+    // The set's seed; 0: drawn when the window opens.
+    std::uint64_t set_seed = 0;
 };
 
 class PrintSettingsWindow : public QDialog {
@@ -53,7 +63,15 @@ class PrintSettingsWindow : public QDialog {
     void preview();
     void print_directly();
     void export_workbook();
+    void export_pdf();
     void set_default_printer();
+    void load_names();
+
+    // The set the group "班级套题" asks for: nothing when it asks for the one sheet shown.
+    std::optional<SetRequest> set_request() const;
+    // The pages the commands print: the set's, or the shown sheet alone; empty when the
+    // user cancelled making the set.
+    std::vector<SheetControl*> pages_to_print();
 
     // What the commands do to the sheet before handing it to the printing side: print
     // settings for the preview and the printout; the records folder (created when missing)
@@ -62,6 +80,8 @@ class PrintSettingsWindow : public QDialog {
     void prepare_preview();
     void prepare_direct_print();
     QString prepare_export();
+    // The same for the PDF of "导出PDF".
+    QString prepare_pdf_export();
 
     void done(int result) override;
 
@@ -74,6 +94,9 @@ class PrintSettingsWindow : public QDialog {
     void open_sheet();
     void fill_printers();
     void close_sheet();
+    QString records_file(const char* extension);
+    bool refuse_export_path(const QString& path);
+    void show_set_page(const SetPage& page);
     std::string now_text(std::string_view date_picture, std::string_view time_picture) const;
     // A message box captioned "信息：", one OK button, no owner, modal for the program.
     static void tell(QMessageBox::Icon icon, const QString& text);
@@ -106,6 +129,11 @@ class PrintSettingsWindow : public QDialog {
     QRadioButton* portrait_button_ = nullptr;
     QRadioButton* landscape_button_ = nullptr;
     QLineEdit* copies_edit_ = nullptr;
+    QWidget* set_group_ = nullptr;
+    QLineEdit* sheet_count_edit_ = nullptr;
+    QPlainTextEdit* names_edit_ = nullptr;
+    QCheckBox* answers_apart_box_ = nullptr;
+    std::unique_ptr<WindowClassSet> class_set_;
 };
 
 // Opens the window modally over `parent` on the pending worksheet of `context`, restoring

@@ -24,7 +24,10 @@ TEST_F(PrintWindowTest, TabReachesEveryControlByItsOwnNameInPageOrder) {
     const qsizetype top = order.indexOf(margins.front());
     ASSERT_GE(top, 0);
     EXPECT_EQ(order.mid(top, 4), margins);
-    EXPECT_EQ(order.back(), QStringLiteral("表格1"));  // the sheet comes after every option
+    // The sheet comes after every option above it; the class-set group below it comes last.
+    const QStringList below{"表格1", "编辑框_份数", "选择框_答案另页", "编辑框_学生名单",
+                            "按钮_载入名单"};
+    EXPECT_EQ(order.mid(order.size() - below.size()), below);
 
     // A selector is named by its label and tells its chosen entry as its value.
     QAccessibleInterface* row_height =

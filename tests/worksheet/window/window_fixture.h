@@ -84,6 +84,8 @@ class PrintWindowTest : public ::testing::Test {
             opened.push_back(path);
             return opens;
         };
+        services.batch_maker = batch_maker;
+        services.set_seed = 8812734;
         return std::make_unique<PrintSettingsWindow>(context, settings_file(), std::move(services));
     }
 
@@ -98,6 +100,7 @@ class PrintWindowTest : public ::testing::Test {
     AppContext context;
     PrinterCalls calls;
     QStringList opened;  // the exported files handed to an application
+    SeededBatchMaker batch_maker;  // how the window makes a class set; empty: it cannot
     bool opens = true;   // whether one took them
 };
 

@@ -1,0 +1,39 @@
+#pragma once
+// The class set of the print-settings window: its sheets, made once for each count or name
+// list, and their pages, laid out anew for every command with the options as they are
+// then. Long work shows a progress dialog with a cancel button.
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "worksheet/sheet_set.h"
+
+class QWidget;
+
+namespace qinghe {
+
+class WindowClassSet {
+  public:
+    WindowClassSet(SeededBatchMaker make_batch, std::uint64_t seed);
+
+    // Whether the window's batch can be made again (the app says how); without it there is
+    // no set.
+    bool available() const { return static_cast<bool>(make_batch_); }
+
+    // The pages of the set `request` asks for, laid out with `layout`; nothing when the user
+    // cancelled. The set's seed is the window's.
+    const std::vector<SetPage>* pages(SetRequest request, const SetLayoutOptions& layout,
+                                      QWidget* parent);
+    const std::vector<SetSheet>& sheets() const { return sheets_; }
+
+  private:
+    SeededBatchMaker make_batch_;
+    std::uint64_t seed_;
+    std::optional<SetRequest> made_for_;
+    std::vector<SetSheet> sheets_;
+    std::vector<SetPage> pages_;
+};
+
+}  // namespace qinghe

@@ -1,0 +1,143 @@
+// The print window's class set: the group "班级套题", its stored values, and the set going
+// to the preview, the workbook and the PDF.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+
+#include "core/random_engine.h"
+#include "settings/profile_file.h"
+#include "window_fixture.h"
+#include "worksheet/print/no_print_server.h"
+
+namespace qinghe::testing {
+namespace {
+
+Batch seeded_batch(std::uint64_t seed) {
+    RandomEngine random(seed);
+    Batch batch;
+    for (int i = 0; i < 30; ++i) {
+        const int a = random_between(random, 100, 999);
+        const int b = random_between(random, 100, 999);
+        batch.records.push_back({"", to_text(a) + "+" + to_text(b) + "=", to_text(a + b), ""});
+    }
+    batch.question_count = 30;
+    batch.layout = BatchLayout::grade;
+    return batch;
+}
+
+class ClassSetWindow : public PrintWindowTest {
+  protected:
+    void SetUp() override {
+        PrintWindowTest::SetUp();
+        cupsSetServer(folder.filePath(QStringLiteral("no-cupsd.sock")).toLocal8Bit().constData());
+        batch_maker = seeded_batch;
+        pend_grade(30);
+    }
+    void TearDown() override {
+        cupsSetServer(nullptr);
+        PrintWindowTest::TearDown();
+    }
+};
+
+TEST_F(ClassSetWindow, TheGroupSitsBelowTheSheetAndItsValuesAreStored) {
+    {
+        auto window = open();
+        auto* group = child<QGroupBox>(window.get(), "班级套题");
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->title(), QStringLiteral("班级套题"));
+        EXPECT_GE(group->geometry().top(),
+                  window->findChild<QWidget*>("外形框1")->geometry().bottom());
+        EXPECT_LE(group->geometry().bottom(), window->height());
+        EXPECT_EQ(child<QLineEdit>(window.get(), "编辑框_份数")->text(), QStringLiteral("1"));
+        EXPECT_FALSE(child<QCheckBox>(window.get(), "选择框_答案另页")->isChecked());
+        EXPECT_TRUE(
+            child<QPlainTextEdit>(window.get(), "编辑框_学生名单")->toPlainText().isEmpty());
+        EXPECT_EQ(child<QPushButton>(window.get(), "按钮_导出PDF")->text(),
+                  QStringLiteral("导出PDF(&F)"));
+        child<QLineEdit>(window.get(), "编辑框_份数")->setText(QStringLiteral("3"));
+        child<QCheckBox>(window.get(), "选择框_答案另页")->setChecked(true);
+        child<QPlainTextEdit>(window.get(), "编辑框_学生名单")
+            ->setPlainText(QStringLiteral("张三\n李四"));
+        window->done(0);
+    }
+    const ProfileFile saved = ProfileFile::load(QFile::encodeName(settings_file()).toStdString());
+    EXPECT_EQ(saved.value("编辑框", "编辑框_份数"), "3");
+    EXPECT_EQ(saved.value("选择框", "选择框_答案另页"), "真");
+    EXPECT_TRUE(saved.value("编辑框", "编辑框_学生名单").has_value());
+
+    pend_grade(30);
+    auto window = open();
+    EXPECT_EQ(child<QLineEdit>(window.get(), "编辑框_份数")->text(), QStringLiteral("3"));
+    EXPECT_TRUE(child<QCheckBox>(window.get(), "选择框_答案另页")->isChecked());
+    EXPECT_EQ(child<QPlainTextEdit>(window.get(), "编辑框_学生名单")->toPlainText(),
+              QStringLiteral("张三\n李四"));
+}
+
+TEST_F(ClassSetWindow, ASettingsFileOfTodayLoadsAndGainsTheNewKeysOnSave) {
+    ProfileFile today;
+    today.set_value("编辑框", "编辑框_页边距上", "30");
+    today.set_value("选择框", "选择框_隐藏序号", "真");
+    ASSERT_TRUE(today.save(QFile::encodeName(settings_file()).toStdString()));
+    {
+        auto window = open();
+        EXPECT_EQ(child<QLineEdit>(window.get(), "编辑框_页边距上")->text(), QStringLiteral("30"));
+        EXPECT_TRUE(child<QCheckBox>(window.get(), "选择框_隐藏序号")->isChecked());
+        EXPECT_EQ(child<QLineEdit>(window.get(), "编辑框_份数")->text(), QStringLiteral("1"));
+        window->done(0);
+    }
+    const ProfileFile saved = ProfileFile::load(QFile::encodeName(settings_file()).toStdString());
+    EXPECT_EQ(saved.value("编辑框", "编辑框_页边距上"), "30");
+    EXPECT_EQ(saved.value("编辑框", "编辑框_份数"), "1");
+    EXPECT_EQ(saved.value("选择框", "选择框_答案另页"), "假");
+}
+
+TEST_F(ClassSetWindow, TheSetGoesToTheWorkbookAndThePdfWithItsAnswerPages) {
+    auto window = open();
+    child<QPlainTextEdit>(window.get(), "编辑框_学生名单")
+        ->setPlainText(QStringLiteral("张三\n\n李四\n王五"));
+    child<QCheckBox>(window.get(), "选择框_答案另页")->setChecked(true);
+    window->export_pdf();
+    window->export_workbook();
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_TRUE(opened[0].endsWith(QStringLiteral("2019_12_5_14_03_09.pdf")))
+        << opened[0].toStdString();
+    // The view now shows the set's first sheet, named and with its seed.
+    EXPECT_NE(window->sheet().cell_text(1, 1).find("姓名：张三 "), std::string::npos);
+    EXPECT_EQ(window->sheet().cell_text(1, 2),
+              "第1份 种子 " + std::to_string(set_sheet_seed(8812734, 1)));
+
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {opened[0]});
+    if (!info.waitForFinished(30000) || info.exitStatus() != QProcess::NormalExit)
+        GTEST_SKIP() << "poppler-utils is not installed";
+    EXPECT_TRUE(info.readAllStandardOutput().contains("Pages:           6\n"));
+
+    QProcess dump;
+    dump.start(QStringLiteral("/usr/bin/python3"),
+               {QStringLiteral("-c"),
+                QStringLiteral("import sys, xlrd\n"
+                               "for s in xlrd.open_workbook(sys.argv[1]).sheets(): print(s.name)"),
+                opened[1]});
+    ASSERT_TRUE(dump.waitForFinished(30000));
+    if (dump.exitCode() != 0)
+        GTEST_SKIP() << "python3-xlrd is not installed";
+    EXPECT_EQ(QString::fromUtf8(dump.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
+              (QStringList{"第1份 张三", "第2份 李四", "第3份 王五", "第1份 张三 答案",
+                           "第2份 李四 答案", "第3份 王五 答案"}));
+}
+
+TEST_F(ClassSetWindow, OneSheetWithoutASetIsPrintedAsBefore) {
+    batch_maker = {};
+    auto window = open();
+    const std::string heading = window->sheet().cell_text(1, 1);
+    window->export_pdf();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(window->sheet().cell_text(1, 1), heading);
+    EXPECT_EQ(window->sheet().cell_text(2, 2), "1+1=");  // no foot line: the questions follow
+}
+
+}  // namespace
+}  // namespace qinghe::testing
