@@ -1,234 +1,214 @@
 // Grade one, serials 1–18 (上册) and 61–73 (下册): whole numbers up to 100, addition and
 // subtraction, comparisons and number order.
 
-#include "core/number_text.h"
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "generators/form_engine.h"
 #include "generators/generator_registry.h"
-#include "generators/lower/comparison.h"
-#include "generators/lower/direct_batch.h"
-#include "generators/lower/number_order.h"
+#include "generators/lower/lower_renders.h"
 
 namespace qinghe {
 
 namespace {
 
-using namespace lower;
-using V = const Values&;
+using A = const Attempt&;
 
-constexpr Sign kPlus = Sign::kPlus;
-constexpr Sign kMinus = Sign::kMinus;
 constexpr Draw kTen{1, 9, 10};  // a whole ten 10 … 90
+constexpr Draw kDigit{1, 9};
 
-// Serial 7, form 3: values b (the blank's position), x, y.
-QuestionText fill_in_sum(V v) {
-    const std::string sum = to_text(v[1] + v[2]);
-    if (v[0] == 1)
-        return {to_text(v[1]) + "+(   )=" + sum, to_text(v[2])};
-    return {concat({"(   )+", to_text(v[2]), "=", sum}), to_text(v[1])};
+// Serial 7, form 3: draws b (the blank's place), x, y.
+Question fill_in_sum(A a) {
+    const std::string x = std::to_string(a[1]);
+    const std::string y = std::to_string(a[2]);
+    const std::string sum = std::to_string(a[1] + a[2]);
+    if (a[0] == 1)
+        return {x + "+(   )=" + sum, y};
+    return {"(   )+" + y + "=" + sum, x};
+}
+
+Numbers larger_first(A a) {
+    return {std::max<std::int64_t>(a[0], a[1]), std::min<std::int64_t>(a[0], a[1])};
+}
+// Digits t, u and a number c: 10t + u, then c.
+Numbers two_digit_then_third(A a) {
+    return {10 * a[0] + a[1], a[2]};
 }
 
 // x, y ← [low, high] shown as x+y= or x-y=.
-Form pair(int low, int high, Sign sign, Test test = nullptr) {
-    return {.draws = {{low, high}, {low, high}},
-            .test = test,
-            .terms = {value<0>, value<1>},
-            .signs = {sign}};
+Form pair(std::int32_t low, std::int32_t high, const char* text, AttemptTest test = nullptr) {
+    return {.draws = {{low, high}, {low, high}}, .test = test, .text = text};
 }
 
-FormType forms(std::vector<Form> list) {
-    return {.forms = std::move(list)};
+bool non_negative(A a) {
+    return a.value() >= 0;
 }
 
 // Serial 13's four forms, which serial 14 shares: x, y, z ← [1, 19], redrawn until the
 // form's test holds.
 std::vector<Form> up_to_twenty_forms() {
     const std::vector<Draw> xyz = {{1, 19}, {1, 19}, {1, 19}};
-    const std::vector<Term> terms = {value<0>, value<1>, value<2>};
     return {
+        {.draws = xyz, .test = [](A a) { return a.value() <= 20; }, .text = "{0}+{1}+{2}="},
         {.draws = xyz,
-         .test = [](V, int sum) { return sum <= 20; },
-         .terms = terms,
-         .signs = {kPlus, kPlus}},
+         .test = [](A a) { return a[1] >= a[2] && a.value() <= 20; },
+         .text = "{0}+{1}-{2}="},
         {.draws = xyz,
-         .test = [](V v, int value) { return v[1] >= v[2] && value <= 20; },
-         .terms = terms,
-         .signs = {kPlus, kMinus}},
+         .test = [](A a) { return a[0] >= a[1] && a.value() >= 1 && a.value() <= 20; },
+         .text = "{0}-{1}-{2}="},
         {.draws = xyz,
-         .test = [](V v, int value) { return v[0] >= v[1] && value >= 1 && value <= 20; },
-         .terms = terms,
-         .signs = {kMinus, kMinus}},
-        {.draws = xyz,
-         .test = [](V v, int value) { return v[0] >= v[1] && value <= 20; },
-         .terms = terms,
-         .signs = {kMinus, kPlus}},
+         .test = [](A a) { return a[0] >= a[1] && a.value() <= 20; },
+         .text = "{0}-{1}+{2}="},
     };
 }
 
 std::vector<Form> teen_and_digit_forms() {
-    const std::vector<Draw> teen_digit = {{10, 19}, {1, 9}};
+    const std::vector<Draw> teen_digit = {{10, 19}, kDigit};
     return {
-        {.draws = teen_digit,
-         .test = [](V, int sum) { return sum <= 20; },
-         .terms = {value<0>, value<1>},
-         .signs = {kPlus}},
-        {.draws = teen_digit, .terms = {value<0>, value<1>}, .signs = {kMinus}},
+        {.draws = teen_digit, .test = [](A a) { return a.value() <= 20; }, .text = "{0}+{1}="},
+        {.draws = teen_digit, .text = "{0}-{1}="},
     };
 }
 
+FormRow forms(std::vector<Form> list) {
+    return {.forms = std::move(list)};
+}
+
 // f ← [low, high], x ← [1, 9]: f+x= or x+f=.
-FormType add_to_small(int low, int high) {
-    const std::vector<Draw> fx = {{low, high}, {1, 9}};
-    return forms({{.draws = fx, .terms = {value<0>, value<1>}, .signs = {kPlus}},
-                  {.draws = fx, .terms = {value<1>, value<0>}, .signs = {kPlus}}});
+FormRow add_to_small(std::int32_t low, std::int32_t high) {
+    const std::vector<Draw> fx = {{low, high}, kDigit};
+    return forms({{.draws = fx, .text = "{0}+{1}="}, {.draws = fx, .text = "{1}+{0}="}});
 }
 
 // m ← [10, 19] minus s ← [low, high].
-FormType teen_minus(int low, int high) {
-    return single_form(
-        {.draws = {{10, 19}, {low, high}}, .terms = {value<0>, value<1>}, .signs = {kMinus}});
+FormRow teen_minus(std::int32_t low, std::int32_t high) {
+    return forms({{.draws = {{10, 19}, {low, high}}, .text = "{0}-{1}="}});
 }
 
-bool non_negative(V, int value) {
-    return value >= 0;
-}
-
-struct GradeOneType {
-    const char* key;
-    FormType type;
-};
-
-FormType fourteen() {
+FormRow fourteen() {
     std::vector<Form> list = up_to_twenty_forms();
     for (Form& form : teen_and_digit_forms())
         list.push_back(std::move(form));
     return forms(std::move(list));
 }
 
-std::vector<GradeOneType> grade_one_types() {
-    const std::vector<Draw> a_u_c = {{1, 8}, {1, 9}, {1, 9}};  // tens a, units u, digit c
+struct GradeOneRow {
+    const char* key;
+    FormRow row;
+};
+
+std::vector<GradeOneRow> grade_one_rows() {
+    const std::vector<Draw> a_u_c = {{1, 8}, kDigit, kDigit};  // tens a, units u, digit c
     return {
-        {"一年级_上册_口算练习_5以内的数比大小_1", single_form(comparison_form(1, 5, true))},
-        {"一年级_上册_口算练习_5以内的加法_2", single_form(pair(1, 5, kPlus))},
-        {"一年级_上册_口算练习_5以内的减法_3", single_form(pair(1, 5, kMinus, non_negative))},
+        {"一年级_上册_口算练习_5以内的数比大小_1", forms({pair(1, 5, "{0} □ {1}")})},
+        {"一年级_上册_口算练习_5以内的加法_2", forms({pair(1, 5, "{0}+{1}=")})},
+        {"一年级_上册_口算练习_5以内的减法_3", forms({pair(1, 5, "{0}-{1}=", non_negative)})},
         {"一年级_上册_口算练习_1_5的认识和加减法_4",
          {.shared_draws = {{1, 5}, {1, 5}},
-          .forms = {{.terms = {larger<0, 1>, smaller<0, 1>}, .signs = {kMinus}},
-                    {.terms = {value<1>, value<0>}, .signs = {kPlus}}}}},
+          .forms = {{.shown = larger_first, .text = "{0}-{1}="}, {.text = "{1}+{0}="}}}},
         {"一年级_上册_口算练习_6_10的加法_5",
-         single_form(pair(1, 9, kPlus, [](V, int sum) { return sum >= 6 && sum <= 10; }))},
-        {"一年级_上册_口算练习_10以内减法_6", single_form(pair(1, 10, kMinus, non_negative))},
+         forms({pair(1, 9, "{0}+{1}=", [](A a) { return a.value() >= 6 && a.value() <= 10; })})},
+        {"一年级_上册_口算练习_10以内减法_6", forms({pair(1, 10, "{0}-{1}=", non_negative)})},
         {"一年级_上册_口算练习_6_10的认识和加减法_7",
-         forms({pair(1, 9, kPlus, [](V, int sum) { return sum <= 10; }),
-                {.draws = {{1, 9}, {1, 9}},
-                 .terms = {larger<0, 1>, smaller<0, 1>},
-                 .signs = {kMinus}},
-                {.draws = {{1, 2}, {1, 9}, {1, 9}},
+         forms({pair(1, 9, "{0}+{1}=", [](A a) { return a.value() <= 10; }),
+                {.draws = {kDigit, kDigit}, .shown = larger_first, .text = "{0}-{1}="},
+                {.draws = {{1, 2}, kDigit, kDigit},
                  .kept_draws = 1,
-                 .test = [](V v, int) { return v[1] + v[2] <= 10; },
+                 .test = [](A a) { return a[1] + a[2] <= 10; },
                  .render = fill_in_sum}})},
-        {"一年级_上册_口算练习_连加_8", single_form({.draws = {{1, 9}, {1, 9}, {1, 9}},
-                                                     .test = [](V, int sum) { return sum <= 10; },
-                                                     .terms = {value<0>, value<1>, value<2>},
-                                                     .signs = {kPlus, kPlus}})},
+        {"一年级_上册_口算练习_连加_8", forms({{.draws = {kDigit, kDigit, kDigit},
+                                                .test = [](A a) { return a.value() <= 10; },
+                                                .text = "{0}+{1}+{2}="}})},
         {"一年级_上册_口算练习_连减_9",
-         single_form({.draws = {{1, 10}, {1, 9}, {1, 9}},
-                      .test = [](V v, int value) { return v[0] >= v[1] && value >= 0; },
-                      .terms = {value<0>, value<1>, value<2>},
-                      .signs = {kMinus, kMinus}})},
+         forms({{.draws = {{1, 10}, kDigit, kDigit},
+                 .test = [](A a) { return a[0] >= a[1] && a.value() >= 0; },
+                 .text = "{0}-{1}-{2}="}})},
         {"一年级_上册_口算练习_加减混合_10",
-         {.shared_draws = {{1, 10}, {1, 9}, {1, 9}},
-          .forms = {{.test = [](V v, int value) { return v[0] + v[1] <= 10 && value >= 0; },
-                     .terms = {value<0>, value<1>, value<2>},
-                     .signs = {kPlus, kMinus}},
-                    {.test = [](V v, int value) { return v[0] >= v[1] && value <= 10; },
-                     .terms = {value<0>, value<1>, value<2>},
-                     .signs = {kMinus, kPlus}}}}},
+         {.shared_draws = {{1, 10}, kDigit, kDigit},
+          .forms = {{.test = [](A a) { return a[0] + a[1] <= 10 && a.value() >= 0; },
+                     .text = "{0}+{1}-{2}="},
+                    {.test = [](A a) { return a[0] >= a[1] && a.value() <= 10; },
+                     .text = "{0}-{1}+{2}="}}}},
         {"一年级_上册_口算练习_十加几与相应的减法_11",
          {.shared_draws = {{1, 10}, {11, 19}},
-          .forms = {{.terms = {constant<10>, value<0>}, .signs = {kPlus}},
-                    {.terms = {value<0>, constant<10>}, .signs = {kPlus}},
-                    {.terms = {value<1>, [](V v) { return v[1] - 10; }}, .signs = {kMinus}}}}},
+          .forms = {{.text = "10+{0}="},
+                    {.text = "{0}+10="},
+                    {.shown =
+                         [](A a) {
+                             return Numbers{a[1], a[1] - 10};
+                         },
+                     .text = "{0}-{1}="}}}},
         {"一年级_上册_口算练习_十几加几与相应的减法_12",
-         {.shared_draws = {{10, 19}, {1, 9}},
-          .forms = {{.terms = {value<0>, value<1>}, .signs = {kPlus}},
-                    {.terms = {value<0>, value<1>}, .signs = {kMinus}}}}},
+         {.shared_draws = {{10, 19}, kDigit},
+          .forms = {{.text = "{0}+{1}="}, {.text = "{0}-{1}="}}}},
         {"一年级_上册_口算练习_11_20的简单加减混合_13", forms(up_to_twenty_forms())},
         {"一年级_上册_口算练习_11_20各数的认识_14", fourteen()},
         {"一年级_上册_口算练习_9加几_15",
-         forms({{.draws = {{1, 9}}, .terms = {constant<9>, value<0>}, .signs = {kPlus}},
-                {.draws = {{1, 9}}, .terms = {value<0>, constant<9>}, .signs = {kPlus}}})},
+         forms({{.draws = {kDigit}, .text = "9+{0}="}, {.draws = {kDigit}, .text = "{0}+9="}})},
         {"一年级_上册_口算练习_8_7_6加几_16", add_to_small(6, 8)},
         {"一年级_上册_口算练习_5_4_3_2加几_17", add_to_small(2, 5)},
         {"一年级_上册_口算练习_20以内的进位加法_18",
-         single_form(pair(1, 9, kPlus, [](V, int sum) { return sum >= 10; }))},
-        {"一年级_下册_口算练习_十几减9_61",
-         single_form({.draws = {{10, 19}}, .terms = {value<0>, constant<9>}, .signs = {kMinus}})},
+         forms({pair(1, 9, "{0}+{1}=", [](A a) { return a.value() >= 10; })})},
+        {"一年级_下册_口算练习_十几减9_61", forms({{.draws = {{10, 19}}, .text = "{0}-9="}})},
         {"一年级_下册_口算练习_十几减8_7_6_62", teen_minus(6, 8)},
         {"一年级_下册_口算练习_十几减5_4_3_2_63", teen_minus(2, 5)},
         {"一年级_下册_口算练习_20以内的退位减法_64",
-         single_form({.draws = {{10, 19}, {1, 9}},
-                      .test = [](V, int difference) { return difference <= 9; },
-                      .terms = {value<0>, value<1>},
-                      .signs = {kMinus}})},
-        {"一年级_下册_口算练习_100以内的数比大小_66", single_form(comparison_form(1, 99, false))},
+         forms({{.draws = {{10, 19}, kDigit},
+                 .test = [](A a) { return a.value() <= 9; },
+                 .text = "{0}-{1}="}})},
+        {"一年级_下册_口算练习_100以内数的顺序_65", lower::number_order_row({40, 100}, {1, 10})},
+        {"一年级_下册_口算练习_100以内的数比大小_66",
+         forms({pair(1, 99, "{0} □ {1}", [](A a) { return a[0] != a[1]; })})},
         {"一年级_下册_口算练习_整十数加一位数及相应的减法_67",
-         forms({{.draws = {kTen, {1, 9}}, .terms = {value<0>, value<1>}, .signs = {kPlus}},
-                {.draws = {kTen, {1, 9}}, .terms = {value<1>, value<0>}, .signs = {kPlus}},
-                {.draws = {kTen, {1, 99}},
-                 .test = non_negative,
-                 .terms = {value<1>, value<0>},
-                 .signs = {kMinus}}})},
+         forms({{.draws = {kTen, kDigit}, .text = "{0}+{1}="},
+                {.draws = {kTen, kDigit}, .text = "{1}+{0}="},
+                {.draws = {kTen, {1, 99}}, .test = non_negative, .text = "{1}-{0}="}})},
         {"一年级_下册_口算练习_整十数加_减整十数_68",
          forms({{.draws = {kTen, kTen},
-                 .test = [](V, int sum) { return sum <= 100; },
-                 .terms = {value<0>, value<1>},
-                 .signs = {kPlus}},
+                 .test = [](A a) { return a.value() <= 100; },
+                 .text = "{0}+{1}="},
                 {.draws = {kTen, kTen},
-                 .test = [](V v, int) { return v[0] > v[1]; },
-                 .terms = {value<0>, value<1>},
-                 .signs = {kMinus}}})},
+                 .test = [](A a) { return a[0] > a[1]; },
+                 .text = "{0}-{1}="}})},
         {"一年级_下册_口算练习_两位数加一位数_整十数_不进位__69",
-         forms({{.draws = {{1, 9}, {1, 9}, {1, 9}},
-                 .test = [](V v, int) { return v[1] + v[2] <= 9; },
-                 .terms = {two_digit<0, 1>, value<2>},
-                 .signs = {kPlus}},
-                {.draws = {{1, 9}, {1, 9}, {1, 9}},
-                 .test = [](V v, int) { return v[1] + v[2] <= 9; },
-                 .terms = {value<2>, two_digit<0, 1>},
-                 .signs = {kPlus}},
+         forms({{.draws = {kDigit, kDigit, kDigit},
+                 .test = [](A a) { return a[1] + a[2] <= 9; },
+                 .shown = two_digit_then_third,
+                 .text = "{0}+{1}="},
+                {.draws = {kDigit, kDigit, kDigit},
+                 .test = [](A a) { return a[1] + a[2] <= 9; },
+                 .shown = two_digit_then_third,
+                 .text = "{1}+{0}="},
                 {.draws = {{10, 99}, kTen},
-                 .test = [](V, int sum) { return sum <= 100; },
-                 .terms = {value<0>, value<1>},
-                 .signs = {kPlus}},
+                 .test = [](A a) { return a.value() <= 100; },
+                 .text = "{0}+{1}="},
                 {.draws = {{10, 99}, kTen},
-                 .test = [](V, int sum) { return sum <= 100; },
-                 .terms = {value<1>, value<0>},
-                 .signs = {kPlus}}})},
+                 .test = [](A a) { return a.value() <= 100; },
+                 .text = "{1}+{0}="}})},
         {"一年级_下册_口算练习_两位数加一位数_进位__70",
          forms({{.draws = a_u_c,
-                 .test = [](V v, int) { return v[1] + v[2] >= 10; },
-                 .terms = {two_digit<0, 1>, value<2>},
-                 .signs = {kPlus}},
+                 .test = [](A a) { return a[1] + a[2] >= 10; },
+                 .shown = two_digit_then_third,
+                 .text = "{0}+{1}="},
                 {.draws = a_u_c,
-                 .test = [](V v, int) { return v[1] + v[2] >= 10; },
-                 .terms = {value<2>, two_digit<0, 1>},
-                 .signs = {kPlus}}})},
+                 .test = [](A a) { return a[1] + a[2] >= 10; },
+                 .shown = two_digit_then_third,
+                 .text = "{1}+{0}="}})},
         {"一年级_下册_口算练习_两位数减一位数_整十数_不退位__71",
          forms({{.draws = a_u_c,
-                 .test = [](V v, int) { return v[1] >= v[2]; },
-                 .terms = {two_digit<0, 1>, value<2>},
-                 .signs = {kMinus}},
-                {.draws = {{10, 99}, kTen},
-                 .test = non_negative,
-                 .terms = {value<0>, value<1>},
-                 .signs = {kMinus}}})},
+                 .test = [](A a) { return a[1] >= a[2]; },
+                 .shown = two_digit_then_third,
+                 .text = "{0}-{1}="},
+                {.draws = {{10, 99}, kTen}, .test = non_negative, .text = "{0}-{1}="}})},
         {"一年级_下册_口算练习_两位数减一位数_退位__72",
-         single_form({.draws = a_u_c,
-                      .test = [](V v, int) { return v[1] < v[2]; },
-                      .terms = {two_digit<0, 1>, value<2>},
-                      .signs = {kMinus}})},
+         forms({{.draws = a_u_c,
+                 .test = [](A a) { return a[1] < a[2]; },
+                 .shown = two_digit_then_third,
+                 .text = "{0}-{1}="}})},
         {"一年级_下册_口算练习_100以内的加法和减法_一__73",
-         {.forms = {pair(1, 99, kPlus, [](V, int sum) { return sum <= 100; }),
-                    pair(1, 99, kMinus, non_negative)},
+         {.forms = {pair(1, 99, "{0}+{1}=", [](A a) { return a.value() <= 100; }),
+                    pair(1, 99, "{0}-{1}=", non_negative)},
           .alternate_forms = true}},
     };
 }
@@ -236,14 +216,8 @@ std::vector<GradeOneType> grade_one_types() {
 }  // namespace
 
 void register_grade_one(GeneratorRegistry& registry) {
-    for (GradeOneType& entry : grade_one_types()) {
-        registry.add(entry.key, direct_generator({.parts = {form_part(std::move(entry.type))}}));
-    }
-    registry.add(
-        "一年级_下册_口算练习_100以内数的顺序_65",
-        direct_generator({.parts = {{[] {
-                              return number_order_questions({.start = {40, 100}, .step = {1, 10}});
-                          }}}}));
+    for (GradeOneRow& entry : grade_one_rows())
+        registry.add(entry.key, form_generator(std::move(entry.row)));
 }
 
 }  // namespace qinghe

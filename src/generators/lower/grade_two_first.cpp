@@ -1,114 +1,143 @@
 // Grade two, first semester (上册), serials 1–21: two-digit sums and differences with and
 // without carry or borrow, chains of three numbers, the multiplication table and its
 // multiply-then-add-or-subtract exercises.
+//
+// These rows were written as templates in which a run of "#" stands for a number of that
+// many digits: "##+##", "#*#+##、#*#-##、#*#+#、#*#-#". A filling draws the longest runs
+// first, each length from the left, and single marks last; a row of several forms draws
+// the form after the whole filling. The draws below keep exactly that order, so a seed
+// gives the batch it always gave, and the tests read the digits from the numbers.
 
+#include <array>
+#include <vector>
+
+#include "generators/form_engine.h"
 #include "generators/generator_registry.h"
-#include "generators/lower/template_batch.h"
 
 namespace qinghe {
 
 namespace {
 
-using namespace lower;
-using A = const TemplateAttempt&;
+using A = const Attempt&;
 
-constexpr std::string_view kSum = "(\\d)(\\d)\\+(\\d)(\\d)";
-constexpr std::string_view kDifference = "(\\d)(\\d)\\-(\\d)(\\d)";
-constexpr std::string_view kTwoDifferences = "(\\d)(\\d)\\-(\\d)(\\d)\\-(\\d)(\\d)";
-constexpr std::string_view kSumThenDifference = "(\\d)(\\d)\\+(\\d)(\\d)\\-(\\d)(\\d)";
-constexpr std::string_view kSumOrDifference = "(\\d)(\\d)\\+(\\d)(\\d)|(\\d)(\\d)\\-(\\d)(\\d)";
-constexpr std::string_view kProduct = "(\\d)\\*(\\d)";
-constexpr std::string_view kProductPlusMinus =
-    "(\\d)\\*(\\d)\\+(\\d)(\\d)|(\\d)\\*(\\d)\\-(\\d)(\\d)|(\\d)\\*(\\d)\\+(\\d)|(\\d)\\*(\\d)\\-("
-    "\\d)";
-constexpr std::string_view kFourForms = "#*#+##、#*#-##、#*#+#、#*#-#";
+constexpr Draw kTwoDigits{10, 99};
+constexpr Draw kDigitOrZero{0, 9};
+constexpr Draw kDigit{1, 9};
 
-// Digits of sums and differences: t1, u1, t2, u2, t3, u3. Tests read the digits before V,
-// which costs an evaluation.
-int t1(A x) {
-    return x.digit(0);
+std::int64_t tens(A a, int i) {
+    return a[i] / 10;
 }
-int u1(A x) {
-    return x.digit(1);
-}
-int t2(A x) {
-    return x.digit(2);
-}
-int u2(A x) {
-    return x.digit(3);
-}
-int t3(A x) {
-    return x.digit(4);
+std::int64_t units(A a, int i) {
+    return a[i] % 10;
 }
 
-// The factors a, b of a product; the table of N: one factor N, the other 1 … N.
+// The table of N: one factor N, the other 1 … N.
 template <int N>
-bool table_of(A x) {
-    const int a = x.digit(0);
-    const int b = x.digit(1);
+bool table_of(std::int64_t a, std::int64_t b) {
     return (a == N && b >= 1 && b <= N) || (b == N && a >= 1 && a <= N);
 }
 // Both factors 1 … N.
 template <int N>
-bool within(A x) {
-    const int a = x.digit(0);
-    const int b = x.digit(1);
+bool within(std::int64_t a, std::int64_t b) {
     return a >= 1 && a <= N && b >= 1 && b <= N;
 }
-// The four forms a*b+##, a*b-##, a*b+#, a*b-#: the factors' test, and the differences
-// (forms 2 and 4) at least 1.
-template <bool (*Factors)(A)>
-bool multiply_then_add_or_subtract(A x) {
-    return Factors(x) && (x.form() % 2 == 1 || x.value() >= 1);
+template <bool (*Factors)(std::int64_t, std::int64_t)>
+bool product_of(A a) {
+    return Factors(a[0], a[1]);
 }
 
-struct GradeTwoFirstType {
+// The single-digit product a×b, its digits drawn from `lowest` … 9.
+template <bool (*Factors)(std::int64_t, std::int64_t)>
+FormRow product_row(Draw digit) {
+    return {.forms = {{.draws = {digit, digit}, .test = product_of<Factors>, .text = "{0}×{1}="}},
+            .solved_line = true};
+}
+
+// "#*#+##、#*#-##、#*#+#、#*#-#": the two two-digit numbers first, then the ten digits, then
+// form k ← [1, 4]. Form k's factors are draws kFactors[k - 1] and the next one.
+constexpr std::array<int, 4> kFactors{2, 4, 6, 9};
+
+// The factors' test, and the differences (forms 2 and 4) at least 1.
+template <bool (*Factors)(std::int64_t, std::int64_t)>
+bool multiply_then_add_or_subtract(A a) {
+    const int first = kFactors[static_cast<std::size_t>(a.form() - 1)];
+    return Factors(a[first], a[first + 1]) && (a.form() % 2 == 1 || a.value() >= 1);
+}
+
+template <bool (*Factors)(std::int64_t, std::int64_t)>
+FormRow four_forms() {
+    constexpr AttemptTest test = multiply_then_add_or_subtract<Factors>;
+    return {.shared_draws = {kTwoDigits, kTwoDigits, kDigit, kDigit, kDigit, kDigit, kDigit, kDigit,
+                             kDigit, kDigit, kDigit, kDigit},
+            .forms = {{.test = test, .text = "{2}×{3}+{0}="},
+                      {.test = test, .text = "{4}×{5}-{1}="},
+                      {.test = test, .text = "{6}×{7}+{8}="},
+                      {.test = test, .text = "{9}×{10}-{11}="}},
+            .solved_line = true};
+}
+
+// Two or three two-digit numbers joined by the template's signs.
+FormRow two_digit_row(std::size_t numbers, const char* text, AttemptTest test) {
+    return {.shared_draws = std::vector<Draw>(numbers, kTwoDigits),
+            .forms = {{.test = test, .text = text}},
+            .solved_line = true};
+}
+
+struct GradeTwoFirstRow {
     const char* key;
-    TemplateType type;
+    FormRow row;
 };
 
-constexpr GradeTwoFirstType kTypes[] = {
-    {"二年级_上册_口算练习_两位数加两位数_不进位__1",
-     {"##+##", 0, kSum, 1, [](A x) { return t1(x) + t2(x) <= 9 && u1(x) + u2(x) <= 9; }}},
-    {"二年级_上册_口算练习_两位数加两位数_进位__2",
-     {"##+##", 0, kSum, 1, [](A x) { return t1(x) + t2(x) <= 9 && u1(x) + u2(x) >= 10; }}},
-    {"二年级_上册_口算练习_两位数减两位数_不退位__3",
-     {"##-##", 0, kDifference, 1, [](A x) { return t1(x) > t2(x) && u1(x) > u2(x); }}},
-    {"二年级_上册_口算练习_两位数减两位数_退位__4",
-     {"##-##", 0, kDifference, 1, [](A x) { return t1(x) > t2(x) && u1(x) < u2(x); }}},
-    {"二年级_上册_口算练习_连加_5", {"##+##+##", 0}},
-    {"二年级_上册_口算练习_连减_6",
-     {"##-##-##", 0, kTwoDifferences, 1, [](A x) { return t1(x) > t2(x) && x.value() >= 0; }}},
-    {"二年级_上册_口算练习_加减混合_7",
-     {"##+##-##", 0, kSumThenDifference, 1, [](A x) { return t2(x) > t3(x) && x.value() >= 0; }}},
-    {"二年级_上册_口算练习_100以内的加法和减法_二__8",
-     {"##+##、##-##", 0, kSumOrDifference, 2, [](A x) { return x.form() == 1 || x.value() >= 0; }}},
-    {"二年级_上册_口算练习_5的乘法口诀_9", {"#*#", 0, kProduct, 1, table_of<5>}},
-    {"二年级_上册_口算练习_2_3_4的乘法口诀_10", {"#*#", 0, kProduct, 1, within<4>}},
-    {"二年级_上册_口算练习_2_5的乘加_乘减_11",
-     {kFourForms, 1, kProductPlusMinus, 4, multiply_then_add_or_subtract<within<5>>}},
-    {"二年级_上册_口算练习_6的乘法口诀_12", {"#*#", 1, kProduct, 1, table_of<6>}},
-    {"二年级_上册_口算练习_6的乘加_乘减_13",
-     {kFourForms, 1, kProductPlusMinus, 4, multiply_then_add_or_subtract<table_of<6>>}},
-    {"二年级_上册_口算练习_表内乘法_一__14", {"#*#", 1, kProduct, 1, within<6>}},
-    {"二年级_上册_口算练习_7的乘法口诀_15", {"#*#", 1, kProduct, 1, table_of<7>}},
-    {"二年级_上册_口算练习_7的乘加_乘减_16",
-     {kFourForms, 1, kProductPlusMinus, 4, multiply_then_add_or_subtract<table_of<7>>}},
-    {"二年级_上册_口算练习_8的乘法口诀_17", {"#*#", 1, kProduct, 1, table_of<8>}},
-    {"二年级_上册_口算练习_8的乘加_乘减_18",
-     {kFourForms, 1, kProductPlusMinus, 4, multiply_then_add_or_subtract<table_of<8>>}},
-    {"二年级_上册_口算练习_9的乘法口诀_19", {"#*#", 1, kProduct, 1, table_of<9>}},
-    {"二年级_上册_口算练习_9的乘加_乘减_20",
-     {kFourForms, 1, kProductPlusMinus, 4, multiply_then_add_or_subtract<table_of<9>>}},
-    {"二年级_上册_口算练习_表内乘法_二__21", {"#*#", 1, kProduct, 1, nullptr}},
-};
+std::vector<GradeTwoFirstRow> grade_two_first_rows() {
+    return {
+        {"二年级_上册_口算练习_两位数加两位数_不进位__1",
+         two_digit_row(
+             2, "{0}+{1}=",
+             [](A a) { return tens(a, 0) + tens(a, 1) <= 9 && units(a, 0) + units(a, 1) <= 9; })},
+        {"二年级_上册_口算练习_两位数加两位数_进位__2",
+         two_digit_row(
+             2, "{0}+{1}=",
+             [](A a) { return tens(a, 0) + tens(a, 1) <= 9 && units(a, 0) + units(a, 1) >= 10; })},
+        {"二年级_上册_口算练习_两位数减两位数_不退位__3",
+         two_digit_row(2, "{0}-{1}=",
+                       [](A a) { return tens(a, 0) > tens(a, 1) && units(a, 0) > units(a, 1); })},
+        {"二年级_上册_口算练习_两位数减两位数_退位__4",
+         two_digit_row(2, "{0}-{1}=",
+                       [](A a) { return tens(a, 0) > tens(a, 1) && units(a, 0) < units(a, 1); })},
+        {"二年级_上册_口算练习_连加_5", two_digit_row(3, "{0}+{1}+{2}=", nullptr)},
+        {"二年级_上册_口算练习_连减_6",
+         two_digit_row(
+             3, "{0}-{1}-{2}=", [](A a) { return tens(a, 0) > tens(a, 1) && a.value() >= 0; })},
+        {"二年级_上册_口算练习_加减混合_7",
+         two_digit_row(
+             3, "{0}+{1}-{2}=", [](A a) { return tens(a, 1) > tens(a, 2) && a.value() >= 0; })},
+        {"二年级_上册_口算练习_100以内的加法和减法_二__8",
+         {.shared_draws = {kTwoDigits, kTwoDigits, kTwoDigits, kTwoDigits},
+          .forms = {{.text = "{0}+{1}="},
+                    {.test = [](A a) { return a.value() >= 0; }, .text = "{2}-{3}="}},
+          .solved_line = true}},
+        {"二年级_上册_口算练习_5的乘法口诀_9", product_row<table_of<5>>(kDigitOrZero)},
+        {"二年级_上册_口算练习_2_3_4的乘法口诀_10", product_row<within<4>>(kDigitOrZero)},
+        {"二年级_上册_口算练习_2_5的乘加_乘减_11", four_forms<within<5>>()},
+        {"二年级_上册_口算练习_6的乘法口诀_12", product_row<table_of<6>>(kDigit)},
+        {"二年级_上册_口算练习_6的乘加_乘减_13", four_forms<table_of<6>>()},
+        {"二年级_上册_口算练习_表内乘法_一__14", product_row<within<6>>(kDigit)},
+        {"二年级_上册_口算练习_7的乘法口诀_15", product_row<table_of<7>>(kDigit)},
+        {"二年级_上册_口算练习_7的乘加_乘减_16", four_forms<table_of<7>>()},
+        {"二年级_上册_口算练习_8的乘法口诀_17", product_row<table_of<8>>(kDigit)},
+        {"二年级_上册_口算练习_8的乘加_乘减_18", four_forms<table_of<8>>()},
+        {"二年级_上册_口算练习_9的乘法口诀_19", product_row<table_of<9>>(kDigit)},
+        {"二年级_上册_口算练习_9的乘加_乘减_20", four_forms<table_of<9>>()},
+        {"二年级_上册_口算练习_表内乘法_二__21",
+         {.forms = {{.draws = {kDigit, kDigit}, .text = "{0}×{1}="}}, .solved_line = true}},
+    };
+}
 
 }  // namespace
 
 void register_grade_two_first(GeneratorRegistry& registry) {
-    for (const GradeTwoFirstType& entry : kTypes) {
-        registry.add(entry.key, template_generator(entry.type));
-    }
+    for (GradeTwoFirstRow& entry : grade_two_first_rows())
+        registry.add(entry.key, form_generator(std::move(entry.row)));
 }
 
 }  // namespace qinghe

@@ -3,135 +3,148 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
-#include "core/number_text.h"
+#include "generators/form_engine.h"
 #include "generators/generator_registry.h"
-#include "generators/lower/comparison.h"
-#include "generators/lower/direct_batch.h"
-#include "generators/lower/fill_in_products.h"
-#include "generators/lower/number_order.h"
+#include "generators/lower/lower_renders.h"
 
 namespace qinghe {
 
 namespace {
 
-using namespace lower;
-using V = const Values&;
+using A = const Attempt&;
 
-constexpr Sign kPlus = Sign::kPlus;
-constexpr Sign kMinus = Sign::kMinus;
-constexpr Sign kTimes = Sign::kTimes;
-constexpr Sign kDivide = Sign::kDivide;
+constexpr Draw kDigit{1, 9};
 
-// p ÷ the divisor, with p the product of a (value 0) and b (value 1).
+std::string text(std::int64_t value) {
+    return std::to_string(value);
+}
+
+// Serial 55: a, b ← [1, 9], the blanked factor k ← [1, 2] of a×b=p. The blank takes the
+// first place that factor's digit stands in, so with a = b it is always the first.
+Question fill_in_product(A a) {
+    const std::string product = text(a[0] * a[1]);
+    if (a[2] == 1 || a[0] == a[1])
+        return {"(   )×" + text(a[1]) + "=" + product, text(a[2] == 1 ? a[0] : a[1])};
+    return {text(a[0]) + "×(   )=" + product, text(a[1])};
+}
+
+FormRow fill_in_products() {
+    return {
+        .forms = {{.draws = {kDigit, kDigit, {1, 2}}, .kept_draws = 3, .render = fill_in_product}}};
+}
+
+// p ÷ one factor, with p the product of a (draw 0) and b (draw 1).
 template <int Divisor>
-FormType exact_division(Draw a, Draw b) {
-    return single_form(
-        {.draws = {a, b}, .terms = {product<0, 1>, value<Divisor>}, .signs = {kDivide}});
+FormRow exact_division(Draw a, Draw b) {
+    return {.forms = {{.draws = {a, b},
+                       .shown =
+                           [](A x) {
+                               return Numbers{x[0] * x[1], x[Divisor]};
+                           },
+                       .text = "{0}÷{1}="}}};
 }
 
 // Serial 62 draws a, b, c, d; g = |a - b| is the bracket's value.
-int bracket_value(V v) {
-    return std::abs(v[0] - v[1]);
+std::int64_t bracket_value(A a) {
+    return std::abs(a[0] - a[1]);
 }
-std::string bracket_text(V v) {
-    return concat({"(", to_text(std::max(v[0], v[1])), "-", to_text(std::min(v[0], v[1])), ")"});
+std::string bracket_text(A a) {
+    return "(" + text(std::max<std::int64_t>(a[0], a[1])) + "-" +
+           text(std::min<std::int64_t>(a[0], a[1])) + ")";
 }
-QuestionText bracket_times_c(V v) {
-    return {bracket_text(v) + "×" + to_text(v[2]) + "=", to_text(bracket_value(v) * v[2])};
+Question bracket_times_c(A a) {
+    return {bracket_text(a) + "×" + text(a[2]) + "=", text(bracket_value(a) * a[2])};
 }
-QuestionText c_times_bracket(V v) {
-    return {to_text(v[2]) + "×" + bracket_text(v) + "=", to_text(bracket_value(v) * v[2])};
+Question c_times_bracket(A a) {
+    return {text(a[2]) + "×" + bracket_text(a) + "=", text(bracket_value(a) * a[2])};
 }
 // (m - d) ÷ g with m = g × c + d: the bracket holds g × c, so the quotient is c.
-QuestionText bracket_over_g(V v) {
-    const int g = bracket_value(v);
-    const int m = g * v[2] + v[3];
-    return {concat({"(", to_text(m), "-", to_text(v[3]), ")÷", to_text(g), "="}), to_text(v[2])};
+Question bracket_over_g(A a) {
+    const std::int64_t g = bracket_value(a);
+    const std::int64_t m = g * a[2] + a[3];
+    return {"(" + text(m) + "-" + text(a[3]) + ")÷" + text(g) + "=", text(a[2])};
 }
 
 // Serial 63: n ÷ d with the quotient and the remainder to fill in.
-QuestionText division_with_remainder(V v) {
-    const int quotient = v[0] / v[1];
-    return {to_text(v[0]) + "÷" + to_text(v[1]) + "= (  ) ·· (  )",
-            to_text(quotient) + "··" + to_text(v[0] - quotient * v[1])};
+Question division_with_remainder(A a) {
+    const std::int64_t quotient = a[0] / a[1];
+    return {text(a[0]) + "÷" + text(a[1]) + "= (  ) ·· (  )",
+            text(quotient) + "··" + text(a[0] - quotient * a[1])};
 }
 
 // Serial 66 draws x, y and the scale s ∈ [3, 6]: s = 3 both hundreds, 4 x hundreds and y
 // thousands, 5 x thousands and y hundreds, 6 both thousands.
-int scaled_x(V v) {
-    return v[0] * (v[2] >= 5 ? 1000 : 100);
+Numbers scaled(A a) {
+    return {a[0] * (a[2] >= 5 ? 1000 : 100), a[1] * (a[2] % 2 == 0 ? 1000 : 100)};
 }
-int scaled_y(V v) {
-    return v[1] * (v[2] % 2 == 0 ? 1000 : 100);
-}
-int larger_scaled(V v) {
-    return std::max(scaled_x(v), scaled_y(v));
-}
-int smaller_scaled(V v) {
-    return std::min(scaled_x(v), scaled_y(v));
+Numbers scaled_larger_first(A a) {
+    const Numbers s = scaled(a);
+    return {std::max<std::int64_t>(s[0], s[1]), std::min<std::int64_t>(s[0], s[1])};
 }
 
-BatchPart maker_part(QuestionMaker (*start)(), int count = kBatchSize) {
-    return {start, count};
-}
-
-struct GradeTwoType {
+struct GradeTwoRow {
     const char* key;
-    std::vector<BatchPart> parts;
+    std::vector<RowPart> parts;
 };
 
-std::vector<GradeTwoType> grade_two_second_types() {
+std::vector<GradeTwoRow> grade_two_second_rows() {
     return {
-        {"二年级_下册_口算练习_平均分_除法_55", {maker_part(fill_in_product_questions)}},
-        {"二年级_下册_口算练习_用2_6的乘法口诀求商_56",
-         {form_part(exact_division<1>({1, 6}, {1, 6}))}},
+        {"二年级_下册_口算练习_平均分_除法_55", {{fill_in_products()}}},
+        {"二年级_下册_口算练习_用2_6的乘法口诀求商_56", {{exact_division<1>({1, 6}, {1, 6})}}},
         {"二年级_下册_口算练习_表内除法_一__57",
-         {maker_part(fill_in_product_questions, 50),
-          form_part(exact_division<1>({1, 6}, {1, 6}), 50)}},
-        {"二年级_下册_口算练习_用7_8的乘法口诀求商_58",
-         {form_part(exact_division<0>({7, 8}, {1, 8}))}},
+         {{fill_in_products(), 50}, {exact_division<1>({1, 6}, {1, 6}), 50}}},
+        {"二年级_下册_口算练习_用7_8的乘法口诀求商_58", {{exact_division<0>({7, 8}, {1, 8})}}},
         {"二年级_下册_口算练习_用9的乘法口诀求商_59",
-         {form_part(single_form(
-             {.draws = {{1, 9}}, .terms = {times<0, 9>, constant<9>}, .signs = {kDivide}}))}},
-        {"二年级_下册_口算练习_表内除法_二__60", {form_part(exact_division<0>({1, 9}, {1, 9}))}},
+         {{{.forms = {{.draws = {kDigit},
+                       .shown = [](A a) { return Numbers{9 * a[0]}; },
+                       .text = "{0}÷9="}}}}}},
+        {"二年级_下册_口算练习_表内除法_二__60", {{exact_division<0>(kDigit, kDigit)}}},
         {"二年级_下册_口算练习_混合运算_61",
-         {form_part(
-             {.shared_draws = {{1, 9}, {1, 9}, {20, 99}},
-              .forms = {{.terms = {value<0>, value<1>, value<2>}, .signs = {kTimes, kPlus}},
-                        {.terms = {value<2>, value<0>, value<1>}, .signs = {kPlus, kTimes}},
-                        {.terms = {value<2>, product<0, 1>, value<0>}, .signs = {kPlus, kDivide}},
-                        {.terms = {value<2>, product<0, 1>, value<0>},
-                         .signs = {kMinus, kDivide}}}})}},
+         {{{.shared_draws = {kDigit, kDigit, {20, 99}},
+            .forms = {{.text = "{0}×{1}+{2}="},
+                      {.text = "{2}+{0}×{1}="},
+                      {.shown =
+                           [](A a) {
+                               return Numbers{a[0], a[1], a[2], a[0] * a[1]};
+                           },
+                       .text = "{2}+{3}÷{0}="},
+                      {.shown =
+                           [](A a) {
+                               return Numbers{a[0], a[1], a[2], a[0] * a[1]};
+                           },
+                       .text = "{2}-{3}÷{0}="}}}}}},
         {"二年级_下册_口算练习_带括号的混合运算_62",
-         {form_part({.shared_draws = {{1, 99}, {1, 99}, {2, 9}, {2, 99}},
-                     .shared_test = [](V v, int) { return bracket_value(v) <= 9; },
-                     .forms = {{.render = bracket_times_c},
-                               {.render = c_times_bracket},
-                               {.test = [](V v, int) { return bracket_value(v) != 0; },
-                                .render = bracket_over_g}}})}},
+         {{{.shared_draws = {{1, 99}, {1, 99}, {2, 9}, {2, 99}},
+            .shared_test = [](A a) { return bracket_value(a) <= 9; },
+            .forms = {{.render = bracket_times_c},
+                      {.render = c_times_bracket},
+                      {.test = [](A a) { return bracket_value(a) != 0; },
+                       .render = bracket_over_g}}}}}},
         {"二年级_下册_口算练习_有余数的除法_63",
-         {form_part(single_form({.draws = {{2, 81}, {2, 9}},
-                                 .test = [](V v, int) { return v[0] >= v[1]; },
-                                 .render = division_with_remainder}))}},
+         {{{.forms = {{.draws = {{2, 81}, {2, 9}},
+                       .test = [](A a) { return a[0] >= a[1]; },
+                       .render = division_with_remainder}}}}}},
         {"二年级_下册_口算练习_万以内的数比大小_64",
-         {form_part(single_form(comparison_form(1000, 9999, false)))}},
-        {"二年级_下册_口算练习_万以内数的顺序_65", {{[] {
-             return number_order_questions({.start = {1000, 9999}, .step = {2, 200}});
-         }}}},
+         {{{.forms = {{.draws = {{1000, 9999}, {1000, 9999}},
+                       .test = [](A a) { return a[0] != a[1]; },
+                       .text = "{0} □ {1}"}}}}}},
+        {"二年级_下册_口算练习_万以内数的顺序_65",
+         {{lower::number_order_row({1000, 9999}, {2, 200})}}},
         {"二年级_下册_口算练习_整百_整千数加减法_66",
-         {form_part({.shared_draws = {{1, 9}, {1, 9}, {3, 6}},
-                     .forms = {{.terms = {scaled_x, scaled_y}, .signs = {kPlus}},
-                               {.terms = {larger_scaled, smaller_scaled}, .signs = {kMinus}}}})}},
+         {{{.shared_draws = {kDigit, kDigit, {3, 6}},
+            .forms = {{.shown = scaled, .text = "{0}+{1}="},
+                      {.shown = scaled_larger_first, .text = "{0}-{1}="}}}}}},
     };
 }
 
 }  // namespace
 
 void register_grade_two_second(GeneratorRegistry& registry) {
-    for (GradeTwoType& entry : grade_two_second_types()) {
-        registry.add(entry.key, direct_generator({.parts = std::move(entry.parts)}));
-    }
+    for (GradeTwoRow& entry : grade_two_second_rows())
+        registry.add(entry.key, form_generator(std::move(entry.parts)));
 }
 
 }  // namespace qinghe

@@ -5,8 +5,6 @@
 
 #include <set>
 
-#include "core/random_engine.h"
-#include "generators/lower/fill_template.h"
 #include "lower_batch_support.h"
 #include "question_shapes.h"
 
@@ -135,74 +133,6 @@ TEST(GradeTwoFirstCoverage, EveryAllowedQuestionTurnsUp) {
         for (const QuestionRecord& record : run_batches(c.key, 20))
             questions.insert(record.question);
         EXPECT_EQ(questions.size(), c.distinct) << c.key;
-    }
-}
-
-TEST(FillTemplate, RunsBecomeNumbersOfTheirLengthAndSingleMarksDigits) {
-    struct Case {
-        std::string template_text;
-        int lowest;
-        std::string shape;
-    };
-    const Case cases[] = {
-        {"##+##", 0, R"([1-9]\d\+[1-9]\d)"},
-        {"#*#", 0, R"(\d\*\d)"},
-        {"#*#", 1, R"([1-9]\*[1-9])"},
-        {"#*#+##、#*#-##、#*#+#、#*#-#", 1,
-         R"([1-9]\*[1-9]\+[1-9]\d、[1-9]\*[1-9]-[1-9]\d、[1-9]\*[1-9]\+[1-9]、[1-9]\*[1-9]-[1-9])"},
-        {"###-####", 0, R"([1-9]\d\d-[1-9]\d\d\d)"},
-    };
-    RandomEngine random(3);
-    for (const Case& c : cases) {
-        const std::regex shape(c.shape);
-        std::set<std::string> digits_seen;
-        for (int i = 0; i < 300; ++i) {
-            const std::string filled = lower::fill_template(random, c.template_text, c.lowest);
-            ASSERT_TRUE(std::regex_match(filled, shape)) << c.template_text << " gave " << filled;
-            digits_seen.insert(filled.substr(0, 1));
-        }
-        // The first mark of "#*#" reaches both ends of its digit range.
-        if (c.template_text == "#*#") {
-            EXPECT_TRUE(digits_seen.count(c.lowest == 0 ? "0" : "1")) << c.lowest;
-            EXPECT_TRUE(digits_seen.count("9"));
-        }
-    }
-}
-
-// Longer runs are filled first, each length from the left, single marks last: replaying
-// the same seed through the engine in that order rebuilds the filled text.
-TEST(FillTemplate, DrawsLongestRunsFirstThenSingleMarks) {
-    struct Draw {
-        int low;
-        int high;
-    };
-    struct Case {
-        std::string template_text;
-        int lowest;
-        std::vector<Draw> order;
-        std::vector<int> placement;        // which draw fills each piece, left to right
-        std::vector<std::string> between;  // the literal texts around the pieces
-    };
-    const Case cases[] = {
-        {"##+###", 0, {{100, 999}, {10, 99}}, {1, 0}, {"", "+", ""}},
-        {"#*#+##", 1, {{10, 99}, {1, 9}, {1, 9}}, {1, 2, 0}, {"", "*", "+", ""}},
-        {"#######", 0, {{100000, 999999}, {0, 9}}, {0, 1}, {"", "", ""}},
-        {"##、#-####", 0, {{1000, 9999}, {10, 99}, {0, 9}}, {1, 2, 0}, {"", "、", "-", ""}},
-    };
-    for (const Case& c : cases) {
-        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-            RandomEngine replay(seed);
-            std::vector<int> draws;
-            for (const Draw& d : c.order)
-                draws.push_back(random_between(replay, d.low, d.high));
-            std::string expected = c.between[0];
-            for (std::size_t i = 0; i < c.placement.size(); ++i) {
-                expected += std::to_string(draws[c.placement[i]]) + c.between[i + 1];
-            }
-            RandomEngine random(seed);
-            EXPECT_EQ(lower::fill_template(random, c.template_text, c.lowest), expected)
-                << c.template_text;
-        }
     }
 }
 
