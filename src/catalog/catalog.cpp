@@ -4,7 +4,6 @@
 #include <array>
 
 #include "catalog/catalog_texts.h"
-#include "core/multi_replace.h"
 #include "core/number_text.h"
 
 namespace qinghe {
@@ -110,18 +109,6 @@ std::vector<CatalogRow> fill_catalog_rows(std::string_view tab_title, std::strin
 
 std::vector<CatalogRow> catalog_rows(const CatalogStage& stage) {
     return fill_catalog_rows(stage.tab_title, catalog_text(stage), available_serials(stage));
-}
-
-std::string generator_key(std::string_view tab_title, std::string_view semester,
-                          std::string_view category, std::string_view name,
-                          std::string_view serial) {
-    std::string key;
-    for (std::string_view part : {tab_title, semester, category, name}) {
-        key.append(part);
-        key.push_back('_');
-    }
-    key.append(serial);
-    return multi_replace(key, {{"(", "_"}, {")", "_"}, {"、", "_"}, {"~", "_"}});
 }
 
 std::vector<std::string> available_generator_keys(std::string_view tab_title) {

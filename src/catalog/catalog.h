@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "generators/generator_registry.h"  // generator_key
+
 namespace qinghe {
 
 // Column 5 of a row: whether the row has a generator.
@@ -65,12 +67,6 @@ std::vector<CatalogRow> fill_catalog_rows(std::string_view tab_title, std::strin
                                           std::span<const int> available);
 // The same for a built-in stage.
 std::vector<CatalogRow> catalog_rows(const CatalogStage& stage);
-
-// The folded GeneratorKey: tab title, semester, category, name and serial joined by "_",
-// then "(", ")", "、" and "~" each replaced by "_".
-std::string generator_key(std::string_view tab_title, std::string_view semester,
-                          std::string_view category, std::string_view name,
-                          std::string_view serial);
 
 // The keys of the rows marked available in the stage whose tab title is given
 // ("一年级" … "六年级"), in serial order; empty for stages without dispatch.

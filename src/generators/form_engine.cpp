@@ -149,7 +149,10 @@ Batch form_batch(const std::vector<RowPart>& parts, RandomEngine& random,
                 builder.emit(question.question, question.answer);
         }
     }
-    return builder.finish();
+    bool tall_rows = false;
+    for (const RowPart& part : parts)
+        tall_rows = tall_rows || part.row.tall_rows;
+    return builder.finish(tall_rows);
 }
 
 Generator form_generator(std::vector<RowPart> parts) {

@@ -105,10 +105,11 @@ class Attempt {
     mutable Numbers shown_{};
 };
 
-using AttemptTest = bool (*)(const Attempt&);
-using ShownNumbers = Numbers (*)(const Attempt&);
-using Render = Question (*)(const Attempt&);
-using AnswerText = std::string (*)(const Attempt&);
+// Plain functions or lambdas; a lambda may capture what its row is made with.
+using AttemptTest = std::function<bool(const Attempt&)>;
+using ShownNumbers = std::function<Numbers(const Attempt&)>;
+using Render = std::function<Question(const Attempt&)>;
+using AnswerText = std::function<std::string(const Attempt&)>;
 
 struct Form {
     std::vector<Draw> draws{};  // drawn after the form is chosen
@@ -127,6 +128,7 @@ struct FormRow {
     bool alternate_forms = false;  // no form draw: one question each, starting with the first
     bool distinct = false;         // deal no question twice (see above)
     bool solved_line = false;      // each record's solved_line is question + answer
+    bool tall_rows = false;        // the batch asks for tall rows (stacked fractions)
 };
 
 // A malformed row (no forms, too many draws, a template asking for numbers it is not

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/multi_replace.h"
+
 namespace qinghe {
 
 void GeneratorRegistry::add(std::string key, Generator generator) {
@@ -21,6 +23,18 @@ std::vector<std::string> GeneratorRegistry::keys() const {
     for (const auto& entry : generators_)
         result.push_back(entry.first);
     return result;
+}
+
+std::string generator_key(std::string_view tab_title, std::string_view semester,
+                          std::string_view category, std::string_view name,
+                          std::string_view serial) {
+    std::string key;
+    for (std::string_view part : {tab_title, semester, category, name}) {
+        key.append(part);
+        key.push_back('_');
+    }
+    key.append(serial);
+    return multi_replace(key, {{"(", "_"}, {")", "_"}, {"、", "_"}, {"~", "_"}});
 }
 
 GeneratorRegistry make_generator_registry() {

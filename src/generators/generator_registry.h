@@ -36,6 +36,12 @@ class GeneratorRegistry {
     std::map<std::string, Generator, std::less<>> generators_;
 };
 
+// The folded GeneratorKey of a catalog row: tab title, semester, category, name and serial
+// joined by "_", then "(", ")", "、" and "~" each replaced by "_".
+std::string generator_key(std::string_view tab_title, std::string_view semester,
+                          std::string_view category, std::string_view name,
+                          std::string_view serial);
+
 // Registration, one function per grade unit.
 void register_grade_one(GeneratorRegistry& registry);
 void register_grade_two_first(GeneratorRegistry& registry);

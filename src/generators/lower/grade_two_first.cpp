@@ -66,7 +66,7 @@ bool multiply_then_add_or_subtract(A a) {
 
 template <bool (*Factors)(std::int64_t, std::int64_t)>
 FormRow four_forms() {
-    constexpr AttemptTest test = multiply_then_add_or_subtract<Factors>;
+    const AttemptTest test = multiply_then_add_or_subtract<Factors>;
     return {.shared_draws = {kTwoDigits, kTwoDigits, kDigit, kDigit, kDigit, kDigit, kDigit, kDigit,
                              kDigit, kDigit, kDigit, kDigit},
             .forms = {{.test = test, .text = "{2}×{3}+{0}="},

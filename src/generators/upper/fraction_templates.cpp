@@ -39,7 +39,7 @@ double greatest_common_divisor(double p, double q) {
     return p;
 }
 
-Fraction reduced(Fraction fraction) {
+FractionParts reduced(FractionParts fraction) {
     const double divisor = greatest_common_divisor(fraction.numerator, fraction.denominator);
     if (divisor == 0.0)
         return fraction;

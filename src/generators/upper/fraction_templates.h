@@ -56,12 +56,12 @@ std::string fraction_text(double numerator, double denominator);
 // Euclid: replace (p, q) by (q, p mod q) until q is 0. Both parts are positive wholes.
 double greatest_common_divisor(double p, double q);
 
-struct Fraction {
+struct FractionParts {
     double numerator;
     double denominator;
 };
 
 // Both parts divided by their greatest common divisor.
-Fraction reduced(Fraction fraction);
+FractionParts reduced(FractionParts fraction);
 
 }  // namespace qinghe

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "generators/generator_registry.h"
-#include "generators/upper/form_batch.h"
 #include "generators/upper/grade_four_decimals.h"
+#include "generators/upper/grade_rows.h"
 #include "generators/upper/integer_forms.h"
 
 namespace qinghe {
@@ -45,8 +45,8 @@ FormNumbers with_remainder_term(const FormNumbers& d) {
     return {d[0], d[1], d[2], d[0] - d[1]};
 }
 
-Generator forms(IntegerForms row_forms) {
-    return integer_row_generator(std::move(row_forms));
+Generator forms(const IntegerForms& row_forms) {
+    return integer_row_generator(row_forms);
 }
 
 std::vector<GradeRow> grade_four_rows() {
@@ -167,14 +167,15 @@ std::vector<GradeRow> grade_four_rows() {
         {"下册", "乘法分配律", 57, forms(distributive_law)},
         {"下册", "运算定律", 58,
          forms(joined({&distributive_law, &multiplication_laws, &addition_laws}))},
-        {"下册", "小数比大小", 59, compare_decimals},
-        {"下册", "小数点的移动", 60, move_decimal_point},
-        {"下册", "小数的加法(不进位)", 61, add_two_place_decimals_without_carry},
-        {"下册", "小数的加法(进位)", 62, add_two_place_decimals_with_carry},
-        {"下册", "小数的减法(不退位)", 63, subtract_two_place_decimals_without_borrow},
-        {"下册", "小数的减法(退位)", 64, subtract_two_place_decimals_with_borrow},
-        {"下册", "小数加减混合运算", 65, mix_two_place_decimals},
-        {"下册", "小数的加法运算定律", 66, decimal_addition_laws},
+        {"下册", "小数比大小", 59, form_generator(compare_decimals())},
+        {"下册", "小数点的移动", 60, form_generator(move_decimal_point())},
+        {"下册", "小数的加法(不进位)", 61, form_generator(add_two_place_decimals_without_carry())},
+        {"下册", "小数的加法(进位)", 62, form_generator(add_two_place_decimals_with_carry())},
+        {"下册", "小数的减法(不退位)", 63,
+         form_generator(subtract_two_place_decimals_without_borrow())},
+        {"下册", "小数的减法(退位)", 64, form_generator(subtract_two_place_decimals_with_borrow())},
+        {"下册", "小数加减混合运算", 65, form_generator(mix_two_place_decimals())},
+        {"下册", "小数的加法运算定律", 66, form_generator(decimal_addition_laws())},
     };
 }
 

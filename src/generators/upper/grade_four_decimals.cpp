@@ -5,126 +5,143 @@
 #include <vector>
 
 #include "core/number_text.h"
-#include "core/pattern_matcher.h"
-#include "generators/sampling.h"
 #include "generators/upper/decimal_rules.h"
 
 namespace qinghe {
 namespace {
 
-constexpr std::string_view kPlacesPattern = R"(\d\d\.(\d)(\d))";
+using A = const Attempt&;
+
 constexpr std::array<int, 3> kShifts{10, 100, 1000};
+constexpr Draw kTwoDigits{10, 99};
 
 float combine(float left, std::string_view sign, float right) {
     return sign == "-" ? left - right : left + right;
 }
 
-// A decimal text of two digits, a point and two digits, with its value and its places
-// taken apart by the pattern matcher.
-struct TwoPlaceDecimal {
-    std::string text;
-    float value = 0.0f;
-    int tenths = 0;
-    int hundredths = 0;
+// The decimal text of draws `first` (the whole part) and `first` + 1 (the part after the
+// point, written unpadded: 5 gives 12.5, 50 gives 12.50).
+std::string decimal_text_of(A a, int first) {
+    return std::to_string(a[first]) + "." + std::to_string(a[first + 1]);
+}
+float decimal_value_of(A a, int first) {
+    return to_single(decimal_text_of(a, first));
+}
+
+// Rows 61 to 64 draw X and Y as two-digit whole and two-digit parts after the point
+// (draws 0, 1 and 2, 3); their tests look at the tenths and hundredths.
+std::int64_t tenths(A a, int first) {
+    return a[first + 1] / 10;
+}
+std::int64_t hundredths(A a, int first) {
+    return a[first + 1] % 10;
+}
+// X ≥ Y: both have two places, so their hundredths compare them exactly.
+bool not_smaller(A a) {
+    return 100 * a[0] + a[1] >= 100 * a[2] + a[3];
+}
+
+Form two_place_form(const char* sign, AttemptTest accept) {
+    return {.draws = {kTwoDigits, kTwoDigits, kTwoDigits, kTwoDigits},
+            .test = std::move(accept),
+            .render = [sign](A a) {
+                return decimal_chain(decimal_text_of(a, 0), sign, decimal_text_of(a, 2));
+            }};
+}
+
+bool no_carry(A a) {
+    return hundredths(a, 0) + hundredths(a, 2) < 10 && tenths(a, 0) + tenths(a, 2) < 10;
+}
+bool carry_from_hundredths(A a) {
+    return hundredths(a, 0) + hundredths(a, 2) >= 10;
+}
+bool carry_from_tenths(A a) {
+    return tenths(a, 0) + tenths(a, 2) >= 10;
+}
+bool no_borrow(A a) {
+    return not_smaller(a) && hundredths(a, 0) >= hundredths(a, 2) && tenths(a, 0) >= tenths(a, 2);
+}
+bool borrow_in_both_places(A a) {
+    return not_smaller(a) && hundredths(a, 0) < hundredths(a, 2) && tenths(a, 0) < tenths(a, 2);
+}
+
+// Row 65: three two-place decimals, signs by form.
+constexpr std::array<std::array<std::string_view, 2>, 4> kSigns{
+    {{"+", "+"}, {"+", "-"}, {"-", "+"}, {"-", "-"}}};
+
+Form mixed_form(int form) {
+    const auto signs = kSigns[static_cast<std::size_t>(form)];
+    return {.draws = std::vector<Draw>(6, kTwoDigits),
+            .test =
+                [signs](A a) {
+                    const float result =
+                        combine(combine(decimal_value_of(a, 0), signs[0], decimal_value_of(a, 2)),
+                                signs[1], decimal_value_of(a, 4));
+                    return !real_lt(result, 0.0);
+                },
+            .render =
+                [signs](A a) {
+                    return decimal_chain(decimal_text_of(a, 0), signs[0], decimal_text_of(a, 2),
+                                         signs[1], decimal_text_of(a, 4));
+                }};
+}
+
+// Row 66: A and B share the part after the point u (form 4) or have parts adding up to a
+// whole one (forms 1 to 3: 100 - u, which for u ≥ 91 has one digit); then C. Draws u,
+// A's whole part, B's whole part, C's whole part, C's part after the point.
+struct LawTexts {
+    std::string a, b, c;
 };
-
-TwoPlaceDecimal draw_two_place_decimal(RandomEngine& random, PatternMatcher& matcher) {
-    TwoPlaceDecimal drawn;
-    drawn.text = random_decimal_text(random, 10, 99, 10, 99);
-    drawn.value = to_single(drawn.text);
-    matcher.execute(kPlacesPattern, drawn.text);
-    drawn.tenths = to_int(matcher.submatch_text(1, 1));
-    drawn.hundredths = to_int(matcher.submatch_text(1, 2));
-    return drawn;
+LawTexts law_texts(A x) {
+    const std::string u = std::to_string(x[0]);
+    const std::string v = x.form() == 4 ? u : std::to_string(100 - x[0]);
+    return {std::to_string(x[1]) + "." + u, std::to_string(x[2]) + "." + v, decimal_text_of(x, 3)};
+}
+float law_result(A x, const LawTexts& t) {
+    const float a = to_single(t.a);
+    const float b = to_single(t.b);
+    const float c = to_single(t.c);
+    return x.form() == 3 ? c - a - b : x.form() == 4 ? a + c - b : a + b + c;
 }
 
-struct DecimalPair {
-    TwoPlaceDecimal x, y;
-};
-
-using PairAcceptance = bool (*)(const DecimalPair&);
-
-struct TwoPlaceForm {
-    std::string_view sign;
-    PairAcceptance accept;
-};
-
-// Rows 61 to 64: X sign Y, X and Y redrawn until the form's place test holds.
-Batch run_two_place_forms(RandomEngine& random, QuestionRecord& family_record,
-                          const std::vector<TwoPlaceForm>& forms) {
-    PatternMatcher matcher;
-    return run_form_batch(random, family_record, static_cast<int>(forms.size()),
-                          [&](RandomEngine& random, int k) {
-                              const TwoPlaceForm& form = forms.at(k - 1);
-                              const DecimalPair pair = draw_until(
-                                  [&] {
-                                      TwoPlaceDecimal x = draw_two_place_decimal(random, matcher);
-                                      TwoPlaceDecimal y = draw_two_place_decimal(random, matcher);
-                                      return DecimalPair{std::move(x), std::move(y)};
-                                  },
-                                  form.accept);
-                              return decimal_chain(pair.x.text, form.sign, pair.y.text);
-                          });
-}
-
-bool no_carry(const DecimalPair& p) {
-    return p.x.hundredths + p.y.hundredths < 10 && p.x.tenths + p.y.tenths < 10;
-}
-bool carry_from_hundredths(const DecimalPair& p) {
-    return p.x.hundredths + p.y.hundredths >= 10;
-}
-bool carry_from_tenths(const DecimalPair& p) {
-    return p.x.tenths + p.y.tenths >= 10;
-}
-bool no_borrow(const DecimalPair& p) {
-    return real_ge(p.x.value, p.y.value) && p.x.hundredths >= p.y.hundredths &&
-           p.x.tenths >= p.y.tenths;
-}
-bool borrow_in_both_places(const DecimalPair& p) {
-    return real_ge(p.x.value, p.y.value) && p.x.hundredths < p.y.hundredths &&
-           p.x.tenths < p.y.tenths;
-}
-
-struct DecimalTriple {
-    std::string first, second, third;
-    float result = 0.0f;
-};
-
-bool not_negative(const DecimalTriple& t) {
-    return !real_lt(t.result, 0.0);
-}
-
-std::string decimal_with_fraction(RandomEngine& random, std::int32_t whole_low,
-                                  std::int32_t whole_high, std::int32_t fraction) {
-    return to_text(random_between(random, whole_low, whole_high)) + "." + to_text(fraction);
+Form law_form(std::int32_t whole_high) {
+    return {
+        .draws = {{11, 99}, {1, whole_high}, {1, whole_high}, {1, 9}, kTwoDigits},
+        .test = [](A x) { return !real_lt(law_result(x, law_texts(x)), 0.0); },
+        .render =
+            [](A x) {
+                const LawTexts t = law_texts(x);
+                const std::string result = decimal_answer_text(law_result(x, t));
+                if (x.form() == 3)
+                    return Question{t.c + "-" + t.a + "-" + t.b + "=", result};
+                return Question{t.a + "+" + t.c + (x.form() == 4 ? "-" : "+") + t.b + "=", result};
+            }};
 }
 
 }  // namespace
 
-GradeQuestion decimal_comparison(float x, float y) {
+Question decimal_comparison(float x, float y) {
     const float difference = x - y;
     if (real_eq(difference, 0.0))
         return {to_text(x) + "□ " + to_text(y), "="};
     return {to_text(x) + " □ " + to_text(y), real_gt(difference, 0.0) ? "＞" : "＜"};
 }
 
-GradeQuestion decimal_point_shift(float x, int shift, int form) {
+Question decimal_point_shift(float x, int shift, int form) {
     const auto factor = static_cast<float>(shift);
     if (form == 1)
         return {to_text(x) + "×" + to_text(shift) + "=", to_text(x * factor)};
     return {to_text(x) + "÷" + to_text(shift) + "=", to_text(x / factor)};
 }
 
-GradeQuestion decimal_chain(std::string_view first, std::string_view sign,
-                            std::string_view second) {
+Question decimal_chain(std::string_view first, std::string_view sign, std::string_view second) {
     const float result = combine(to_single(first), sign, to_single(second));
     return {std::string(first).append(sign).append(second).append("="),
             decimal_answer_text(result)};
 }
 
-GradeQuestion decimal_chain(std::string_view first, std::string_view sign_one,
-                            std::string_view second, std::string_view sign_two,
-                            std::string_view third) {
+Question decimal_chain(std::string_view first, std::string_view sign_one, std::string_view second,
+                       std::string_view sign_two, std::string_view third) {
     const float result =
         combine(combine(to_single(first), sign_one, to_single(second)), sign_two, to_single(third));
     return {
@@ -133,90 +150,46 @@ GradeQuestion decimal_chain(std::string_view first, std::string_view sign_one,
         decimal_answer_text(result)};
 }
 
-Batch compare_decimals(RandomEngine& random, QuestionRecord& family_record) {
-    return run_form_batch(random, family_record, 1, [](RandomEngine& random, int) {
-        const float x = random_decimal(random, 0, 999, 0, 999);
-        const float y = random_decimal(random, 0, 999, 0, 999);
-        return decimal_comparison(x, y);
-    });
+FormRow compare_decimals() {
+    const std::vector<Draw> two_decimals(4, Draw{0, 999});
+    return {.forms = {{.draws = two_decimals, .render = [](A a) {
+                           return decimal_comparison(decimal_value_of(a, 0),
+                                                     decimal_value_of(a, 2));
+                       }}}};
 }
 
-Batch move_decimal_point(RandomEngine& random, QuestionRecord& family_record) {
-    return run_form_batch(random, family_record, 2, [](RandomEngine& random, int form) {
-        const float x = random_decimal(random, 0, 999, 0, 999);
-        return decimal_point_shift(x, kShifts.at(random_between(random, 1, 3) - 1), form);
-    });
+FormRow move_decimal_point() {
+    const Form shift{.draws = {{0, 999}, {0, 999}, {1, 3}}, .render = [](A a) {
+                         return decimal_point_shift(decimal_value_of(a, 0),
+                                                    kShifts[static_cast<std::size_t>(a[2] - 1)],
+                                                    a.form());
+                     }};
+    return {.forms = {shift, shift}};
 }
 
-Batch add_two_place_decimals_without_carry(RandomEngine& random, QuestionRecord& family_record) {
-    return run_two_place_forms(random, family_record, {{"+", no_carry}});
+FormRow add_two_place_decimals_without_carry() {
+    return {.forms = {two_place_form("+", no_carry)}};
 }
 
-Batch add_two_place_decimals_with_carry(RandomEngine& random, QuestionRecord& family_record) {
-    return run_two_place_forms(random, family_record,
-                               {{"+", carry_from_hundredths}, {"+", carry_from_tenths}});
+FormRow add_two_place_decimals_with_carry() {
+    return {.forms = {two_place_form("+", carry_from_hundredths),
+                      two_place_form("+", carry_from_tenths)}};
 }
 
-Batch subtract_two_place_decimals_without_borrow(RandomEngine& random,
-                                                 QuestionRecord& family_record) {
-    return run_two_place_forms(random, family_record, {{"-", no_borrow}});
+FormRow subtract_two_place_decimals_without_borrow() {
+    return {.forms = {two_place_form("-", no_borrow)}};
 }
 
-Batch subtract_two_place_decimals_with_borrow(RandomEngine& random, QuestionRecord& family_record) {
-    return run_two_place_forms(random, family_record, {{"-", borrow_in_both_places}});
+FormRow subtract_two_place_decimals_with_borrow() {
+    return {.forms = {two_place_form("-", borrow_in_both_places)}};
 }
 
-Batch mix_two_place_decimals(RandomEngine& random, QuestionRecord& family_record) {
-    static constexpr std::array<std::array<std::string_view, 2>, 4> kSigns{
-        {{"+", "+"}, {"+", "-"}, {"-", "+"}, {"-", "-"}}};
-    return run_form_batch(random, family_record, 4, [](RandomEngine& random, int form) {
-        const auto& signs = kSigns.at(form - 1);
-        const DecimalTriple t = draw_until(
-            [&] {
-                DecimalTriple drawn{random_decimal_text(random, 10, 99, 10, 99),
-                                    random_decimal_text(random, 10, 99, 10, 99),
-                                    random_decimal_text(random, 10, 99, 10, 99)};
-                drawn.result =
-                    combine(combine(to_single(drawn.first), signs[0], to_single(drawn.second)),
-                            signs[1], to_single(drawn.third));
-                return drawn;
-            },
-            not_negative);
-        return decimal_chain(t.first, signs[0], t.second, signs[1], t.third);
-    });
+FormRow mix_two_place_decimals() {
+    return {.forms = {mixed_form(0), mixed_form(1), mixed_form(2), mixed_form(3)}};
 }
 
-Batch decimal_addition_laws(RandomEngine& random, QuestionRecord& family_record) {
-    return run_form_batch(random, family_record, 4, [](RandomEngine& random, int form) {
-        // A, B, C; forms 1 to 3 make the parts after the points of A and B add up to a whole
-        // one (u + v = 100; for u ≥ 91 v has one digit and B ends in .1 to .9), form 4 gives
-        // A and B the same part after the point.
-        const DecimalTriple t = draw_until(
-            [&] {
-                const std::int32_t u = random_between(random, 11, 99);
-                DecimalTriple drawn;
-                if (form == 4) {
-                    drawn.first = decimal_with_fraction(random, 1, 30, u);
-                    drawn.second = decimal_with_fraction(random, 1, 30, u);
-                } else {
-                    drawn.first = decimal_with_fraction(random, 1, 9, u);
-                    drawn.second = decimal_with_fraction(random, 1, 9, 100 - u);
-                }
-                drawn.third = random_decimal_text(random, 1, 9, 10, 99);
-                const float a = to_single(drawn.first);
-                const float b = to_single(drawn.second);
-                const float c = to_single(drawn.third);
-                drawn.result = form == 3 ? c - a - b : form == 4 ? a + c - b : a + b + c;
-                return drawn;
-            },
-            not_negative);
-        if (form == 3)
-            return GradeQuestion{t.third + "-" + t.first + "-" + t.second + "=",
-                                 decimal_answer_text(t.result)};
-        const std::string_view last_sign = form == 4 ? "-" : "+";
-        return GradeQuestion{t.first + "+" + t.third + std::string(last_sign) + t.second + "=",
-                             decimal_answer_text(t.result)};
-    });
+FormRow decimal_addition_laws() {
+    return {.forms = {law_form(9), law_form(9), law_form(9), law_form(30)}};
 }
 
 }  // namespace qinghe

@@ -4,35 +4,30 @@
 
 #include <string_view>
 
-#include "core/question_model.h"
-#include "core/random_engine.h"
-#include "generators/generator_registry.h"
-#include "generators/upper/form_batch.h"
+#include "generators/form_engine.h"
 
 namespace qinghe {
 
-Batch compare_decimals(RandomEngine& random, QuestionRecord& family_record);
-Batch move_decimal_point(RandomEngine& random, QuestionRecord& family_record);
-Batch add_two_place_decimals_without_carry(RandomEngine& random, QuestionRecord& family_record);
-Batch add_two_place_decimals_with_carry(RandomEngine& random, QuestionRecord& family_record);
-Batch subtract_two_place_decimals_without_borrow(RandomEngine& random,
-                                                 QuestionRecord& family_record);
-Batch subtract_two_place_decimals_with_borrow(RandomEngine& random, QuestionRecord& family_record);
-Batch mix_two_place_decimals(RandomEngine& random, QuestionRecord& family_record);
-Batch decimal_addition_laws(RandomEngine& random, QuestionRecord& family_record);
+FormRow compare_decimals();
+FormRow move_decimal_point();
+FormRow add_two_place_decimals_without_carry();
+FormRow add_two_place_decimals_with_carry();
+FormRow subtract_two_place_decimals_without_borrow();
+FormRow subtract_two_place_decimals_with_borrow();
+FormRow mix_two_place_decimals();
+FormRow decimal_addition_laws();
 
 // 小数比大小 for two drawn values: "=" joins with "□ ", the full-width "＞" and "＜" with " □ ".
-GradeQuestion decimal_comparison(float x, float y);
+Question decimal_comparison(float x, float y);
 
 // 小数点的移动: x × shift (form 1) or x ÷ shift (form 2), the answer the single-precision
 // result by the single rule (45.6×100= gives 4560, 0.1÷1000= gives 0.0001).
-GradeQuestion decimal_point_shift(float x, int shift, int form);
+Question decimal_point_shift(float x, int shift, int form);
 
 // A chain of decimal texts joined by signs ("+" or "-"), the result computed left to right
 // in single precision; for instance ("45.30", "+", "12.40") gives 45.30+12.40= and 57.7.
-GradeQuestion decimal_chain(std::string_view first, std::string_view sign, std::string_view second);
-GradeQuestion decimal_chain(std::string_view first, std::string_view sign_one,
-                            std::string_view second, std::string_view sign_two,
-                            std::string_view third);
+Question decimal_chain(std::string_view first, std::string_view sign, std::string_view second);
+Question decimal_chain(std::string_view first, std::string_view sign_one, std::string_view second,
+                       std::string_view sign_two, std::string_view third);
 
 }  // namespace qinghe

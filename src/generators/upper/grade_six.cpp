@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "generators/form_engine.h"
 #include "generators/generator_registry.h"
-#include "generators/generator_steps.h"
 #include "generators/upper/decimal_rules.h"
 #include "generators/upper/fraction_templates.h"
 #include "generators/upper/grade_six_questions.h"
@@ -14,51 +14,50 @@ namespace qinghe {
 namespace {
 
 std::string reduced_fraction_text(double numerator, double denominator) {
-    const Fraction product = reduced({numerator, denominator});
+    const FractionParts product = reduced({numerator, denominator});
     return fraction_text(product.numerator, product.denominator);
 }
 
-template <typename MakeQuestion>
-Batch run_fraction_batch(QuestionRecord& family_record, MakeQuestion make_question) {
-    BatchBuilder builder(family_record);
-    for (int pass = 0; pass < kBatchSize; ++pass) {
-        const GradeQuestion made = make_question();
-        builder.emit(made.question, made.answer);
-    }
-    return builder.finish(/*tall_rows=*/true);
+using A = const Attempt&;
+
+int to_int32(std::int64_t value) {
+    return static_cast<int>(value);
 }
 
-Batch multiply_fraction_by_whole(RandomEngine& random, QuestionRecord& family_record) {
-    return run_fraction_batch(family_record, [&] {
-        const int n = random_between(random, 1, 9);
-        const int d = random_between(random, 1, 99);
-        const int w = random_between(random, 1, 99);
-        return fraction_times_whole(n, d, w, random_between(random, 1, 2));
-    });
+// n ← [1, 9], d ← [1, 99], w ← [1, 99]; the form is the layout.
+FormRow multiply_fraction_by_whole() {
+    const Form layout{.render = [](A a) {
+        return fraction_times_whole(to_int32(a[0]), to_int32(a[1]), to_int32(a[2]), a.form());
+    }};
+    return {
+        .shared_draws = {{1, 9}, {1, 99}, {1, 99}}, .forms = {layout, layout}, .tall_rows = true};
 }
 
-Batch multiply_fractions(RandomEngine& random, QuestionRecord& family_record) {
-    return run_fraction_batch(family_record, [&] {
-        const int a = random_between(random, 1, 9);
-        const int b = random_between(random, 1, 99);
-        const int c = random_between(random, 1, 9);
-        const int e = random_between(random, 1, 99);
-        return fraction_times_fraction(a, b, c, e);
-    });
+FormRow multiply_fractions() {
+    return {.forms = {{.draws = {{1, 9}, {1, 99}, {1, 9}, {1, 99}},
+                       .kept_draws = 4,
+                       .render =
+                           [](A a) {
+                               return fraction_times_fraction(to_int32(a[0]), to_int32(a[1]),
+                                                              to_int32(a[2]), to_int32(a[3]));
+                           }}},
+            .tall_rows = true};
 }
 
-Batch multiply_fraction_by_decimal(RandomEngine& random, QuestionRecord& family_record) {
-    return run_fraction_batch(family_record, [&] {
-        const int n = random_between(random, 1, 9);
-        const int d = random_between(random, 2, 99);
-        const float x = random_decimal(random, 2, 20, 1, 9);
-        return fraction_times_decimal(n, d, x, random_between(random, 1, 2));
-    });
+// n ← [1, 9], d ← [2, 99], x = i.f with i ← [2, 20] and f ← [1, 9]; the form is the layout.
+FormRow multiply_fraction_by_decimal() {
+    const Form layout{.render = [](A a) {
+        const float x = to_single(std::to_string(a[2]) + "." + std::to_string(a[3]));
+        return fraction_times_decimal(to_int32(a[0]), to_int32(a[1]), x, a.form());
+    }};
+    return {.shared_draws = {{1, 9}, {2, 99}, {2, 20}, {1, 9}},
+            .forms = {layout, layout},
+            .tall_rows = true};
 }
 
 }  // namespace
 
-GradeQuestion fraction_times_whole(int n, int d, int w, int layout) {
+Question fraction_times_whole(int n, int d, int w, int layout) {
     const auto question_template =
         layout == 1 ? kFractionTimesWholeTemplate : kWholeTimesFractionTemplate;
     return {fill_template(question_template, {{kNumeratorOne, to_text(n)},
@@ -67,7 +66,7 @@ GradeQuestion fraction_times_whole(int n, int d, int w, int layout) {
             reduced_fraction_text(static_cast<double>(n) * w, d)};
 }
 
-GradeQuestion fraction_times_fraction(int a, int b, int c, int e) {
+Question fraction_times_fraction(int a, int b, int c, int e) {
     return {fill_template(kFractionTimesFractionTemplate, {{kNumeratorOne, to_text(a)},
                                                            {kDenominatorOne, to_text(b)},
                                                            {kNumeratorTwo, to_text(c)},
@@ -75,7 +74,7 @@ GradeQuestion fraction_times_fraction(int a, int b, int c, int e) {
             reduced_fraction_text(static_cast<double>(a) * c, static_cast<double>(b) * e)};
 }
 
-GradeQuestion fraction_times_decimal(int n, int d, float x, int layout) {
+Question fraction_times_decimal(int n, int d, float x, int layout) {
     const auto question_template =
         layout == 1 ? kFractionTimesDecimalTemplate : kDecimalTimesFractionTemplate;
     // x has one place after the point, so 10·x is the whole number 10·i + f; rounding it
@@ -88,9 +87,10 @@ GradeQuestion fraction_times_decimal(int n, int d, float x, int layout) {
 }
 
 void register_grade_six(GeneratorRegistry& registry) {
-    registry.add("六年级_上册_口算练习_分数乘整数_1", multiply_fraction_by_whole);
-    registry.add("六年级_上册_口算练习_分数乘分数_2", multiply_fractions);
-    registry.add("六年级_上册_口算练习_分数乘小数_3", multiply_fraction_by_decimal);
+    registry.add("六年级_上册_口算练习_分数乘整数_1", form_generator(multiply_fraction_by_whole()));
+    registry.add("六年级_上册_口算练习_分数乘分数_2", form_generator(multiply_fractions()));
+    registry.add("六年级_上册_口算练习_分数乘小数_3",
+                 form_generator(multiply_fraction_by_decimal()));
 }
 
 }  // namespace qinghe

@@ -1,17 +1,17 @@
 #pragma once
 // The grade-six fraction products as questions built from their drawn numbers.
 
-#include "generators/upper/form_batch.h"
+#include "generators/form_engine.h"
 
 namespace qinghe {
 
 // n/d × w (layout 1) or w × n/d (layout 2), answered reduced to lowest terms; a whole
 // result keeps its denominator 1 and an improper one stays improper.
-GradeQuestion fraction_times_whole(int n, int d, int w, int layout);
+Question fraction_times_whole(int n, int d, int w, int layout);
 // a/b × c/e, answered reduced.
-GradeQuestion fraction_times_fraction(int a, int b, int c, int e);
+Question fraction_times_fraction(int a, int b, int c, int e);
 // n/d × x (layout 1) or x × n/d (layout 2) with x a one-place decimal, answered unreduced as
 // 10·x·n over 10·d.
-GradeQuestion fraction_times_decimal(int n, int d, float x, int layout);
+Question fraction_times_decimal(int n, int d, float x, int layout);
 
 }  // namespace qinghe

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "generators/generator_registry.h"
-#include "generators/upper/form_batch.h"
+#include "generators/upper/grade_rows.h"
 #include "generators/upper/grade_three_rows.h"
 #include "generators/upper/integer_forms.h"
 
@@ -43,8 +43,8 @@ bool not_divisible(const FormNumbers& d) {
     return !divides_in_single(d[0], d[1]);
 }
 
-Generator forms(IntegerForms row_forms) {
-    return integer_row_generator(std::move(row_forms));
+Generator forms(const IntegerForms& row_forms) {
+    return integer_row_generator(row_forms);
 }
 
 std::vector<GradeRow> grade_three_rows() {
@@ -135,8 +135,8 @@ std::vector<GradeRow> grade_three_rows() {
         {"上册", "多位数乘一位数", 16,
          forms({{"{0}×{1}=", {{11, 99}, kOneDigitFactor}},
                 {"{0}×{1}=", {{100, 999}, kOneDigitFactor}}})},
-        {"上册", "分数比大小", 17, compare_fractions},
-        {"上册", "分数的简单计算", 18, add_like_fractions},
+        {"上册", "分数比大小", 17, form_generator(compare_fractions())},
+        {"上册", "分数的简单计算", 18, form_generator(add_like_fractions())},
         {"下册", "口算除法", 62,
          forms({{"{0}÷{1}=",
                  {kOneDigitFactor, kOneDigitFactor},
@@ -152,7 +152,7 @@ std::vector<GradeRow> grade_three_rows() {
                  }}})},
         {"下册", "两位数除以一位数", 63, forms(exact_division({11, 99}))},
         {"下册", "三位数除以一位数", 64, forms(exact_division({100, 999}))},
-        {"下册", "商中间有0的除法", 65, quotient_with_middle_zero},
+        {"下册", "商中间有0的除法", 65, form_generator(quotient_with_middle_zero())},
         {"下册", "商末尾有0的除法", 66,
          forms({{"{0}÷{1}=",
                  {{11, 99}, kOneDigitFactor},
@@ -169,8 +169,8 @@ std::vector<GradeRow> grade_three_rows() {
                  {kDigit},
                  {},
                  [](const FormNumbers& d) { return FormNumbers{10 * d[0] + 5}; }}})},
-        {"下册", "小数比大小", 72, compare_tenths},
-        {"下册", "简单的小数加、减法", 73, add_subtract_tenths},
+        {"下册", "小数比大小", 72, form_generator(compare_tenths())},
+        {"下册", "简单的小数加、减法", 73, form_generator(add_subtract_tenths())},
     };
 }
 

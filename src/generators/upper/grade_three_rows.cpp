@@ -1,10 +1,8 @@
 #include "generators/upper/grade_three_rows.h"
 
-#include <utility>
+#include <string>
 
 #include "core/number_text.h"
-#include "core/pattern_matcher.h"
-#include "generators/sampling.h"
 #include "generators/upper/decimal_rules.h"
 #include "generators/upper/fraction_templates.h"
 #include "generators/upper/integer_forms.h"
@@ -12,7 +10,7 @@
 namespace qinghe {
 namespace {
 
-constexpr std::string_view kMiddleZeroPattern = "[1-9][0][0-9]";
+using A = const Attempt&;
 
 std::string comparison_sign(double difference) {
     if (real_gt(difference, 0.0))
@@ -22,41 +20,35 @@ std::string comparison_sign(double difference) {
     return "=";
 }
 
-struct FractionPair {
-    int a, b, c, d;
-};
-
-struct DecimalPair {
-    float x, y;
-};
-
-DecimalPair draw_tenths_pair(RandomEngine& random) {
-    const float x = random_decimal(random, 0, 10, 0, 10);
-    const float y = random_decimal(random, 0, 10, 0, 10);
-    return {x, y};
+// Draws w, f ← [0, 10] from `first` on read as the single-precision value of "w.f", so a
+// tenths digit of 1 comes twice as often (f = 1 and f = 10).
+float tenths(A a, int first) {
+    return to_single(std::to_string(a[first]) + "." + std::to_string(a[first + 1]));
 }
+
+const std::vector<Draw> kTwoTenths = {{0, 10}, {0, 10}, {0, 10}, {0, 10}};
 
 }  // namespace
 
-Batch quotient_with_middle_zero(RandomEngine& random, QuestionRecord& family_record) {
-    PatternMatcher matcher;
-    const IntegerForm form{"{0}÷{1}=",
-                           {{1, 9}, {2, 9}, {2, 9}},
-                           [&matcher](const FormNumbers& d) {
-                               const std::int64_t dividend = 100 * d[0] + d[1] * d[2];
-                               if (!divides_in_single(dividend, d[1]))
-                                   return true;
-                               const auto quotient = static_cast<std::int32_t>(dividend / d[1]);
-                               return !(matcher.execute(kMiddleZeroPattern, to_text(quotient)) &&
-                                        matcher.match_count() > 0);
-                           },
-                           [](const FormNumbers& d) {
-                               return FormNumbers{100 * d[0] + d[1] * d[2], d[1]};
-                           }};
-    return run_integer_forms(random, family_record, {form});
+FormRow quotient_with_middle_zero() {
+    // Draws h, d, r: the dividend 100h + d·r over d, the quotient 100h/d + r.
+    return integer_row({{"{0}÷{1}=",
+                         {{1, 9}, {2, 9}, {2, 9}},
+                         [](const FormNumbers& d) {
+                             const std::int64_t dividend = 100 * d[0] + d[1] * d[2];
+                             if (!divides_in_single(dividend, d[1]))
+                                 return true;
+                             // A quotient below 1000: "[1-9]0[0-9]" only fits three digits
+                             // whose middle one is 0.
+                             const std::int64_t quotient = dividend / d[1];
+                             return !(quotient >= 100 && quotient / 10 % 10 == 0);
+                         },
+                         [](const FormNumbers& d) {
+                             return FormNumbers{100 * d[0] + d[1] * d[2], d[1]};
+                         }}});
 }
 
-GradeQuestion fraction_comparison(int a, int b, int c, int d) {
+Question fraction_comparison(int a, int b, int c, int d) {
     const std::string question =
         fill_template(kComparisonTemplate, {{kNumeratorOne, to_text(a)},
                                             {kDenominatorOne, to_text(b)},
@@ -65,7 +57,7 @@ GradeQuestion fraction_comparison(int a, int b, int c, int d) {
     return {question, comparison_sign(static_cast<double>(a) / b - static_cast<double>(c) / d)};
 }
 
-GradeQuestion like_fraction_sum(int a, int c, int d) {
+Question like_fraction_sum(int a, int c, int d) {
     const std::string question = fill_template(kAdditionTemplate, {{kNumeratorOne, to_text(a)},
                                                                    {kDenominatorOne, to_text(d)},
                                                                    {kNumeratorTwo, to_text(c)},
@@ -73,65 +65,72 @@ GradeQuestion like_fraction_sum(int a, int c, int d) {
     return {question, single_fraction_text(a + c, d)};
 }
 
-Batch compare_fractions(RandomEngine& random, QuestionRecord& family_record) {
-    return run_form_batch(random, family_record, 1, [](RandomEngine& random, int) {
-        const FractionPair f = draw_until(
-            [&] {
-                const int a = random_between(random, 1, 9);
-                const int b = random_between(random, 2, 9);
-                const int c = random_between(random, 1, 9);
-                const int d = random_between(random, 2, 9);
-                return FractionPair{a, b, c, d};
-            },
-            [](const FractionPair& p) { return p.a <= p.b && p.c <= p.d; });
-        return fraction_comparison(f.a, f.b, f.c, f.d);
-    });
+FormRow compare_fractions() {
+    return {.forms = {{.draws = {{1, 9}, {2, 9}, {1, 9}, {2, 9}},
+                       .test = [](A x) { return x[0] <= x[1] && x[2] <= x[3]; },
+                       .render =
+                           [](A x) {
+                               return fraction_comparison(
+                                   static_cast<int>(x[0]), static_cast<int>(x[1]),
+                                   static_cast<int>(x[2]), static_cast<int>(x[3]));
+                           }}}};
 }
 
-Batch add_like_fractions(RandomEngine& random, QuestionRecord& family_record) {
-    return run_form_batch(random, family_record, 1, [](RandomEngine& random, int) {
-        const FractionPair f = draw_until(
-            [&] {
-                const int a = random_between(random, 1, 9);
-                const int c = random_between(random, 1, 9);
-                const int d = random_between(random, 3, 9);
-                return FractionPair{a, d, c, d};
-            },
-            [](const FractionPair& p) {
-                const double sum = static_cast<double>(p.a) / p.b + static_cast<double>(p.c) / p.d;
-                return p.a <= p.b && p.c <= p.d && !real_gt(sum, 1.0);
-            });
-        return like_fraction_sum(f.a, f.c, f.d);
-    });
+FormRow add_like_fractions() {
+    // Draws a, c, d: a/d + c/d.
+    return {.forms = {{.draws = {{1, 9}, {1, 9}, {3, 9}},
+                       .test =
+                           [](A x) {
+                               const double d = static_cast<double>(x[2]);
+                               const double sum =
+                                   static_cast<double>(x[0]) / d + static_cast<double>(x[1]) / d;
+                               return x[0] <= x[2] && x[1] <= x[2] && !real_gt(sum, 1.0);
+                           },
+                       .render =
+                           [](A x) {
+                               return like_fraction_sum(static_cast<int>(x[0]),
+                                                        static_cast<int>(x[1]),
+                                                        static_cast<int>(x[2]));
+                           }}}};
 }
 
-Batch compare_tenths(RandomEngine& random, QuestionRecord& family_record) {
-    return run_form_batch(random, family_record, 1, [](RandomEngine& random, int) {
-        const DecimalPair p = draw_tenths_pair(random);
-        const float difference = p.x - p.y;
-        return GradeQuestion{to_text(p.x) + "□" + to_text(p.y), comparison_sign(difference)};
-    });
+FormRow compare_tenths() {
+    return {
+        .forms = {{.draws = kTwoTenths, .render = [](A x) {
+                       const float a = tenths(x, 0);
+                       const float b = tenths(x, 2);
+                       const float difference = a - b;
+                       return Question{to_text(a) + "□" + to_text(b), comparison_sign(difference)};
+                   }}}};
 }
 
-Batch add_subtract_tenths(RandomEngine& random, QuestionRecord& family_record) {
-    return run_form_batch(random, family_record, 2, [](RandomEngine& random, int form) {
-        if (form == 1) {
-            const DecimalPair p = draw_until(
-                [&] { return draw_tenths_pair(random); },
-                [](const DecimalPair& q) { return !real_eq(static_cast<float>(q.x - q.y), 0.0); });
-            // The larger number goes first, so no difference is negative.
-            const bool x_first = real_gt(static_cast<float>(p.x - p.y), 0.0);
-            const float larger = x_first ? p.x : p.y;
-            const float smaller = x_first ? p.y : p.x;
-            return GradeQuestion{to_text(larger) + "-" + to_text(smaller) + "=",
-                                 decimal_answer_text(larger - smaller)};
-        }
-        const DecimalPair p = draw_until(
-            [&] { return draw_tenths_pair(random); },
-            [](const DecimalPair& q) { return real_gt(static_cast<float>(q.x + q.y), 0.0); });
-        return GradeQuestion{to_text(p.x) + "+" + to_text(p.y) + "=",
-                             decimal_answer_text(p.x + p.y)};
-    });
+FormRow add_subtract_tenths() {
+    return {
+        .forms = {
+            {.draws = kTwoTenths,
+             .test =
+                 [](A x) { return !real_eq(static_cast<float>(tenths(x, 0) - tenths(x, 2)), 0.0); },
+             .render =
+                 [](A x) {
+                     const float a = tenths(x, 0);
+                     const float b = tenths(x, 2);
+                     // The larger number goes first, so no difference is negative.
+                     const bool a_first = real_gt(static_cast<float>(a - b), 0.0);
+                     const float larger = a_first ? a : b;
+                     const float smaller = a_first ? b : a;
+                     return Question{to_text(larger) + "-" + to_text(smaller) + "=",
+                                     decimal_answer_text(larger - smaller)};
+                 }},
+            {.draws = kTwoTenths,
+             .test =
+                 [](A x) { return real_gt(static_cast<float>(tenths(x, 0) + tenths(x, 2)), 0.0); },
+             .render =
+                 [](A x) {
+                     const float a = tenths(x, 0);
+                     const float b = tenths(x, 2);
+                     return Question{to_text(a) + "+" + to_text(b) + "=",
+                                     decimal_answer_text(a + b)};
+                 }}}};
 }
 
 }  // namespace qinghe

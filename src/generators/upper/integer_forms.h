@@ -1,21 +1,20 @@
 #pragma once
-// Whole-number rows as data.
+// Whole-number forms in layout notation, read as rows of the form engine.
 //
 // A form draws its operands in order, redraws all of them while its rule holds, maps them
 // to the numbers the question shows, and writes them into a layout such as "{0}×{1}=" or
-// "({0}-{1})×{2}=". The answer is the value of that layout (usual precedence, brackets,
-// exact integer division), or, for a layout "{0} □ {1}", the sign comparing both sides. So
-// the answer can never disagree with the question the pupil sees.
+// "({0}-{1})×{2}=". The answer is the value of that layout, or, for a layout "{0} □ {1}",
+// the sign comparing both sides. So the answer can never disagree with the question.
 
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <string>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
+#include "generators/form_engine.h"
 #include "generators/generator_registry.h"
-#include "generators/upper/form_batch.h"
 
 namespace qinghe {
 
@@ -26,8 +25,8 @@ struct OperandDraw {
     std::int32_t scale = 1;
 };
 
-inline constexpr int kMaxFormNumbers = 6;
-using FormNumbers = std::array<std::int64_t, kMaxFormNumbers>;
+inline constexpr int kMaxLayoutNumbers = 6;
+using FormNumbers = std::array<std::int64_t, kMaxLayoutNumbers>;
 
 struct IntegerForm {
     std::string_view layout;
@@ -40,20 +39,15 @@ struct IntegerForm {
 
 using IntegerForms = std::vector<IntegerForm>;
 
-// The layout with every {i} replaced by the integer text of numbers[i].
-std::string layout_text(std::string_view layout, const FormNumbers& numbers);
-// The layout's value as integer text, or ">", "<", "=" for a comparison layout.
-std::string layout_answer(std::string_view layout, const FormNumbers& numbers);
+// The engine's form of a layout form, and the row of several (form k drawn with weight 1/K).
+Form as_form(const IntegerForm& form);
+FormRow integer_row(const IntegerForms& forms);
 
 // Draws (and redraws) the form's operands and writes question and answer.
-GradeQuestion integer_question(RandomEngine& random, const IntegerForm& form);
-
-// One generation over the forms, form k drawn with weight 1/K.
-Batch run_integer_forms(RandomEngine& random, QuestionRecord& family_record,
-                        const IntegerForms& forms);
+Question integer_question(RandomEngine& random, const IntegerForm& form);
 
 // A generator for a row of forms.
-Generator integer_row_generator(IntegerForms forms);
+Generator integer_row_generator(const IntegerForms& forms);
 
 // Divisibility as the rows test it: the single-precision quotient is whole within 1e-7.
 bool divides_in_single(std::int64_t dividend, std::int64_t divisor);

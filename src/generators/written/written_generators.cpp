@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/multi_replace.h"
 #include "core/random_engine.h"
 #include "generators/generator_registry.h"
 #include "generators/written/written_form.h"
@@ -56,13 +55,7 @@ Batch written_batch(const FormRow& row, RandomEngine& random) {
 
 std::string catalog_row_key(std::string_view tab_title, std::string_view semester,
                             std::string_view category, std::string_view name, int serial) {
-    std::string key;
-    for (std::string_view part : {tab_title, semester, category, name}) {
-        key.append(part);
-        key.push_back('_');
-    }
-    key.append(std::to_string(serial));
-    return multi_replace(key, {{"(", "_"}, {")", "_"}, {"、", "_"}, {"~", "_"}});
+    return generator_key(tab_title, semester, category, name, std::to_string(serial));
 }
 
 void register_written_rows(GeneratorRegistry& registry) {

@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, DecimalRows, ::testing::ValuesIn(decimal_rows()),
 
 TEST(DecimalQuestions, WorkedExamples) {
     struct Case {
-        GradeQuestion made;
+        Question made;
         const char* question;
         const char* answer;
     };

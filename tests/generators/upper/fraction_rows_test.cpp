@@ -17,7 +17,7 @@ namespace {
 
 TEST(FractionTemplates, FilledTextsKeepEverySpaceBarAndLineBreak) {
     struct Case {
-        GradeQuestion made;
+        Question made;
         const char* question;
         const char* answer;
     };
@@ -52,7 +52,7 @@ TEST(FractionTemplates, EuclidReducesToLowestTerms) {
     EXPECT_DOUBLE_EQ(greatest_common_divisor(81, 9801), 81);
     EXPECT_DOUBLE_EQ(greatest_common_divisor(12, 6), 6);
     EXPECT_DOUBLE_EQ(greatest_common_divisor(7, 13), 1);
-    const Fraction product = reduced({81, 9801});
+    const FractionParts product = reduced({81, 9801});
     EXPECT_DOUBLE_EQ(product.numerator, 1);
     EXPECT_DOUBLE_EQ(product.denominator, 121);
 }
