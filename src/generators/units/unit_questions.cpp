@@ -45,16 +45,27 @@ int shape_of(const Attempt& a) {
     return static_cast<int>(static_cast<std::int64_t>(a[1]));
 }
 
+// Texts are built by appending to one buffer: a sheet makes hundreds of them.
+std::string amount(std::int64_t count, std::string_view unit) {
+    std::string text;
+    text.reserve(40);
+    text += std::to_string(count);
+    text += unit;
+    return text;
+}
+
 std::string in_small(const UnitPair& pair, std::int64_t small_units) {
-    return std::to_string(small_units) + std::string(pair.small);
+    return amount(small_units, pair.small);
 }
 
 std::string in_large(const UnitPair& pair, std::int64_t large_units) {
-    return std::to_string(large_units) + std::string(pair.large);
+    return amount(large_units, pair.large);
 }
 
 std::string blank_in(std::string_view unit) {
-    return std::string(kBlank) + std::string(unit);
+    std::string text(kBlank);
+    text += unit;
+    return text;
 }
 
 const char* relation(std::int64_t left, std::int64_t right) {
@@ -91,22 +102,19 @@ Question compare_render(const Attempt& a) {
     return {small_side + std::string(kBox) + large_side, relation(other, value)};
 }
 
-// Convert: a[2] large count, a[3] steps of the small part.
+// Convert: shape 1 writes a[2] large units and a[3] steps of the small part ("2时30分",
+// or "2时" when the part is 0) in small units; shape 2 writes a[2] large units as small
+// ones and asks for the large count. Whole large units are easy to convert, so shape 2
+// reaches twice the row's largest count; that also leaves it questions enough to deal.
 Question convert_render(const Attempt& a) {
     const UnitPair& pair = pair_of(a);
     const std::int64_t large = a[2];
-    switch (shape_of(a)) {
-        case 1:
-            return {in_large(pair, large) + "=" + blank_in(pair.small),
-                    std::to_string(large * pair.factor)};
-        case 2: {
-            const std::int64_t small = large * pair.factor + a[3] * pair.step;
-            return {quantity_text(pair, small) + "=" + blank_in(pair.small), std::to_string(small)};
-        }
-        default:
-            return {in_small(pair, large * pair.factor) + "=" + blank_in(pair.large),
-                    std::to_string(large)};
+    if (shape_of(a) == 1) {
+        const std::int64_t small = large * pair.factor + a[3] * pair.step;
+        return {quantity_text(pair, small) + "=" + blank_in(pair.small), std::to_string(small)};
     }
+    return {in_small(pair, large * pair.factor) + "=" + blank_in(pair.large),
+            std::to_string(large)};
 }
 
 // Compute: a[2] and a[3] large counts, a[4] steps of the small part.
@@ -193,7 +201,7 @@ Form unit_form(UnitTask task, UnitPairId id, int shape, std::int64_t most) {
             form.render = compare_render;
             break;
         case UnitTask::convert:
-            d.insert(d.end(), {{1, narrow(most)}, {1, steps - 1}});
+            d.insert(d.end(), {{1, narrow(shape == 1 ? most : 2 * most)}, {0, steps - 1}});
             form.render = convert_render;
             break;
         case UnitTask::compute:
@@ -232,7 +240,7 @@ int unit_shape_count(UnitTask task) {
         case UnitTask::compare:
             return 6;
         case UnitTask::convert:
-            return 3;
+            return 2;
         default:
             return 4;
     }

@@ -5,7 +5,7 @@
 // A row names the unit pairs of its measure (元/角 ×10, 时/分 ×60, 千克/克 ×1000, …) and
 // what it asks:
 //   compare  "2元 □ 15角"           answer ">", "<" or "="; a third of the forms are "="
-//   convert  "1元5角=(   )角"       whole numbers below grade five
+//   convert  "1元5角=(   )角"       "20角=(   )元"; whole numbers below grade five
 //   compute  "4元+1元2角=(   )角"   "3米-8分米=(   )分米", "2吨+1000千克=(   )吨"
 // and, for the rows that use decimals in the larger unit (grade five, factor 1000):
 //   convert  "(   )cm3=4.14dm3"      "4140cm3=(   )dm3"

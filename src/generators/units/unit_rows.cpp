@@ -20,7 +20,8 @@ std::vector<UnitCatalogRow> make_rows() {
     return {
         // Preschool money stays within 5 元, grade one within 10 元.
         {"学龄前", "学龄前", "元、角、分(比大小)", 71, {compare, money, 5}},
-        {"学龄前", "学龄前", "元、角、分(换算)", 72, {convert, money, 5}},
+        // Conversions reach 9 元 (90 角), still within what preschool counts to.
+        {"学龄前", "学龄前", "元、角、分(换算)", 72, {convert, money, 9}},
         {"学龄前", "学龄前", "元、角、分(计算)", 73, {compute, money, 5}},
         {"一年级", "上册", "元、角、分(比大小)", 58, {compare, money, 10}},
         {"一年级", "上册", "元、角、分(换算)", 59, {convert, money, 10}},
