@@ -1,14 +1,17 @@
 // A written-calculation sheet as qinghe-cli prints it to PDF, read back with pdftotext's
 // word boxes: the digits of the operands of each question stand in the same columns, and
-// the long-division rule spans the bracket and the dividend.
+// the long-division rule spans the bracket and the dividend; the sheet is one page, and
+// its workbook holds the same multi-line cells in rows tall enough for them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "worksheet/export/tool_runner.h"
+#include "worksheet/export/xls_reader.h"
 
 namespace qinghe {
 namespace {
@@ -79,6 +82,8 @@ class WrittenSheetPdf : public ::testing::Test {
         return nullptr;
     }
 
+    std::string pdf_info() const { return run_tool({"pdfinfo", dir_.file("w.pdf")}, 30).output; }
+
     TempDir dir_;
     std::vector<std::vector<std::string>> questions_;
     std::vector<Word> words_;
@@ -109,6 +114,8 @@ TEST_F(WrittenSheetPdf, AdditionWithCarryStandsDigitUnderDigit) {
         checked += found;
     }
     EXPECT_EQ(checked, 20);
+    // The best fit puts the whole sheet on one page.
+    EXPECT_NE(pdf_info().find("Pages:           1\n"), std::string::npos) << pdf_info();
 }
 
 TEST_F(WrittenSheetPdf, DivisionRuleSpansTheBracketAndTheDividend) {
@@ -133,6 +140,32 @@ TEST_F(WrittenSheetPdf, DivisionRuleSpansTheBracketAndTheDividend) {
         ++checked;
     }
     EXPECT_EQ(checked, 20);
+}
+
+TEST(WrittenSheetXls, CellsKeepTheirLinesInTallRows) {
+    TempDir dir;
+    const testing::ToolRun run = run_tool({kCli, "generate", "四年级", "46", "--seed", "5",
+                                           "--format", "text", "--xls", dir.file("w.xls")},
+                                          120, {"CUPS_SERVER=" + dir.file("no-cupsd.sock")});
+    ASSERT_EQ(run.exit_status, 0) << run.output;
+    const std::string python = testing::python_with_xlrd();
+    if (python.empty())
+        GTEST_SKIP() << "python3-xlrd is not installed";
+    const testing::XlrdDump dump = testing::read_with_xlrd(python, dir.file("w.xls"), dir);
+    ASSERT_TRUE(dump.ok) << dump.error;
+    // Five questions a column: question 6 heads the second block, on the first row.
+    EXPECT_EQ(dump.cells.at({1, 3}).text, "6");
+    const std::string first_question = run.output.substr(0, run.output.find('\t'));
+    const testing::XlrdCell& cell = dump.cells.at({1, 1});
+    EXPECT_TRUE(cell.wrapped);
+    std::string lines = cell.text;
+    for (std::size_t at; (at = lines.find('\n')) != std::string::npos;)
+        lines.replace(at, 1, "\\n");
+    EXPECT_EQ(lines, first_question);
+    // Seven lines of text need several times the default row of about 15 points.
+    const int line_ends = static_cast<int>(std::count(cell.text.begin(), cell.text.end(), '\n'));
+    EXPECT_GE(line_ends, 6);
+    EXPECT_GE(dump.rows.at(1).first, 20 * 12 * (line_ends + 1));  // twips
 }
 
 }  // namespace
