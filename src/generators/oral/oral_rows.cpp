@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "generators/generator_registry.h"
-#include "generators/upper/form_batch.h"
+#include "generators/upper/grade_rows.h"
 
 namespace qinghe {
 namespace {
@@ -114,7 +114,7 @@ void register_oral_rows(GeneratorRegistry& registry) {
          {"上册", "分数的乘除混合运算", 10},
          {"上册", "分数除法", 11}},
         [](int serial) { return fraction_row("六年级", serial); }, true);
-    registry.add(mental_arithmetic_key("六年级", "下册", "负数比大小", 41),
+    registry.add(generator_key("六年级", "下册", "口算练习", "负数比大小", "41"),
                  form_generator(negative_comparisons()));
 }
 
