@@ -142,6 +142,11 @@ TEST(GenerateCommand, OneLineTextsOfKnownShapes) {
         {"三年级", "18", std::regex(R"(\d/\d\+\d/\d=)"), std::regex(R"(\d+/\d)")},
         {"四年级", "59", std::regex(R"([\d.]+□[\d.]+)"), std::regex("[<>=]")},
         {"六年级", "3", std::regex(R"(\d/\d+×[\d.]+=|[\d.]+×\d/\d+=)"), std::regex(R"(\d+/\d+)")},
+        // rows whose sheets show blanks, stacked fractions and negative numbers
+        {"学龄前", "4", std::regex(R"(\d[+-]\d=|\d\+\( \)=\d|\( \)\+\d=\d)"), std::regex(R"(\d)")},
+        {"五年级", "33", std::regex(R"(\d+/(\d+)[+-]\d+/\1=|1-\d+/\d+=)"),
+         std::regex(R"(\d+(/\d+)?)")},
+        {"六年级", "41", std::regex(R"(-?[\d.]+□-?[\d.]+)"), std::regex("[<>]")},
     };
     for (const Case& c : cases) {
         const auto run = run_cli({"generate", c.grade, c.serial, "--seed", "4"});
