@@ -317,31 +317,17 @@ std::vector<Form> distributive_products() {
     return {
         fraction_form<[](A a) {
             const Fraction x = p12(a[0]), y = p12(a[1]);
+            if (!unlike(x, y) || (common_denominator(x, y) * a[2] > 60))
+                return rejected();
             const Fraction n(common_denominator(x, y) * a[2]);
-            return Expression()
-                .s("(")
-                .n(x)
-                .s("+")
-                .n(y)
-                .s(")")
-                .s("×")
-                .n(n)
-                .is((x + y) * n)
-                .when(unlike(x, y) && !(Fraction(60) < n));
+            return Expression().s("(").n(x).s("+").n(y).s(")").s("×").n(n).is((x + y) * n);
         }>(spread),
         fraction_form<[](A a) {
             const Fraction x = p12(a[0]), y = p12(a[1]);
+            if (!(y < x) || !unlike(x, y) || (common_denominator(x, y) * a[2] > 60))
+                return rejected();
             const Fraction n(common_denominator(x, y) * a[2]);
-            return Expression()
-                .n(n)
-                .s("×")
-                .s("(")
-                .n(x)
-                .s("-")
-                .n(y)
-                .s(")")
-                .is(n * (x - y))
-                .when(unlike(x, y) && y < x && !(Fraction(60) < n));
+            return Expression().n(n).s("×").s("(").n(x).s("-").n(y).s(")").is(n * (x - y));
         }>(spread),
         // x × m + x × k with m + k = 1
         fraction_form<[](A a) {
