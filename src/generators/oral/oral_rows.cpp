@@ -3,12 +3,12 @@
 
 #include "generators/oral/oral_rows.h"
 
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "generators/generator_registry.h"
-#include "generators/upper/grade_rows.h"
 
 namespace qinghe {
 namespace {
@@ -41,30 +41,22 @@ FormRow negative_comparisons() {
             .distinct = true};
 }
 
-// Stacked fractions need the tall rows in the first preview.
-Generator with_tall_rows(Generator generator) {
-    return [generator = std::move(generator)](RandomEngine& random, QuestionRecord& record) {
-        Batch batch = generator(random, record);
-        batch.tall_rows = !batch.records.empty();
-        return batch;
-    };
-}
-
 struct NamedRow {
     std::string_view semester;
     std::string_view name;
     int serial;
 };
 
+// Stacked fractions ask for the tall rows in the first preview.
 void register_stage(GeneratorRegistry& registry, std::string_view tab_title,
                     const std::vector<NamedRow>& rows, FormRow (*row_of)(int), bool tall) {
-    std::vector<GradeRow> grade_rows;
     for (const NamedRow& row : rows) {
-        Generator generator = form_generator(row_of(row.serial));
-        grade_rows.push_back({row.semester, row.name, row.serial,
-                              tall ? with_tall_rows(std::move(generator)) : std::move(generator)});
+        FormRow form_row = row_of(row.serial);
+        form_row.tall_rows = tall;
+        registry.add(generator_key(tab_title, row.semester, "口算练习", row.name,
+                                   std::to_string(row.serial)),
+                     form_generator(std::move(form_row)));
     }
-    register_rows(registry, tab_title, std::move(grade_rows));
 }
 
 }  // namespace
