@@ -6,16 +6,14 @@
 
 namespace qinghe {
 
-std::string catalog_row_key(std::string_view tab_title, std::string_view semester,
-                            std::string_view category, std::string_view name, int serial);
-
 void register_unit_rows(GeneratorRegistry& registry) {
     for (const UnitCatalogRow& row : unit_catalog_rows()) {
         std::vector<RowPart> parts{{unit_form_row(row.row), kBatchSize}};
         check_form_row(parts[0].row);
         // A record of their own: nothing another row of the family left in its record
         // (grade two's solved lines) reaches these questions.
-        registry.add(catalog_row_key(row.tab_title, row.semester, "单位换算", row.name, row.serial),
+        registry.add(generator_key(row.tab_title, row.semester, "单位换算", row.name,
+                                   std::to_string(row.serial)),
                      [parts = std::move(parts)](RandomEngine& random, QuestionRecord&) {
                          QuestionRecord own_record;
                          return form_batch(parts, random, own_record);

@@ -53,16 +53,12 @@ Batch written_batch(const FormRow& row, RandomEngine& random) {
 
 }  // namespace
 
-std::string catalog_row_key(std::string_view tab_title, std::string_view semester,
-                            std::string_view category, std::string_view name, int serial) {
-    return generator_key(tab_title, semester, category, name, std::to_string(serial));
-}
-
 void register_written_rows(GeneratorRegistry& registry) {
     for (const WrittenCatalogRow& row : written_catalog_rows()) {
         check_form_row(row.row);
         const FormRow& form_row = row.row;
-        registry.add(catalog_row_key(row.tab_title, row.semester, "竖式计算", row.name, row.serial),
+        registry.add(generator_key(row.tab_title, row.semester, "竖式计算", row.name,
+                                   std::to_string(row.serial)),
                      [&form_row](RandomEngine& random, QuestionRecord&) {
                          return written_batch(form_row, random);
                      });
