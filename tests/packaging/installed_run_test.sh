@@ -34,9 +34,13 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 chmod a-w "$root/usr/bin"
 
+# A sanitizer build's runtime must be loaded before the hook, and neither belongs in timeout.
+preload=$scratch/hook.so
+asan_runtime=$(ldd "$program" 2>/dev/null | awk '/libasan/ { print $3 }')
+[ -n "$asan_runtime" ] && preload=$asan_runtime:$preload
 "${run_as[@]}" env -i PATH=/usr/bin:/bin HOME="$home" XDG_CONFIG_HOME="$home/.config" \
-    XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen LD_PRELOAD="$scratch/hook.so" \
-    QINGHE_TYPED_VALUE=88 timeout 60 "$program" >"$scratch/run.log" 2>&1
+    XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen \
+    QINGHE_TYPED_VALUE=88 timeout 60 env LD_PRELOAD="$preload" "$program" >"$scratch/run.log" 2>&1
 status=$?
 if [ "$status" -ne 0 ]; then
     cat "$scratch/run.log"
