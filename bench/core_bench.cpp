@@ -25,8 +25,9 @@ void BM_EvalExpression(benchmark::State& state) {
 }
 BENCHMARK(BM_EvalExpression);
 
-// Every pattern the generators and the drill run, on a subject of the kind they see; the
-// figure is per execute and read of the groups, one match each.
+// The drill's reordering pattern and the patterns that take the grade rows' question texts
+// apart, on subjects of the kind they are written for; the figure is per execute and read
+// of the groups, one match each.
 struct PatternCase {
     const char* name;
     const char* pattern;
