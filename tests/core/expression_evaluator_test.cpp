@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "support/param_name.h"
+
 namespace qinghe {
 namespace {
 
@@ -32,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EvalCase{"-(2-5)", "3"}, EvalCase{"3- -5", "8"}, EvalCase{"3-+5", "-2"},
                       EvalCase{" 1 + 2 ", "3"}, EvalCase{"2.5*2", "5"}, EvalCase{".5+1", "1.5"},
                       EvalCase{"5.+1", "6"}, EvalCase{"0-0", "0"},
-                      EvalCase{"99*99*99*99", "96059601"}, EvalCase{"65536*65536", "4294967296"}));
+                      EvalCase{"99*99*99*99", "96059601"}, EvalCase{"65536*65536", "4294967296"}),
+    [](const auto& info) { return testing::param_name(info.index, info.param.expression); });
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, Eval,
@@ -41,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EvalCase{"0/0", ""}, EvalCase{"2-5/0", ""}, EvalCase{"1+", ""},
                       EvalCase{"*3", ""}, EvalCase{"(1+2", ""}, EvalCase{"1+2)", ""},
                       EvalCase{"1.2.3", ""}, EvalCase{"3a", ""}, EvalCase{"1|2", ""},
-                      EvalCase{"17×5", ""}, EvalCase{"1e", ""}, EvalCase{"()", ""}));
+                      EvalCase{"17×5", ""}, EvalCase{"1e", ""}, EvalCase{"()", ""}),
+    [](const auto& info) { return testing::param_name(info.index, info.param.expression); });
 
 // Literals beyond a double's range: underflow reads as 0 and overflow as Infinity (which
 // renders as no result), decided by the value whatever the spelling.
@@ -55,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EvalCase{"1E400-1", ""}, EvalCase{"0.00001e313", "1e+308"},
                       EvalCase{"0.00001e314", ""}, EvalCase{"100000e-330", "0"},
                       EvalCase{"1e-99999999999999999999", "0"},
-                      EvalCase{"1/1e-99999999999999999999", ""}));
+                      EvalCase{"1/1e-99999999999999999999", ""}),
+    [](const auto& info) { return testing::param_name(info.index, info.param.expression); });
 
 TEST(Eval, DeepNestingIsRefusedNotOverflowed) {
     const ExpressionEvaluator evaluator;
@@ -85,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{123.456, "123.456"}, NumberCase{5e-324, "5e-324"},
                       NumberCase{std::numeric_limits<double>::infinity(), "Infinity"},
                       NumberCase{-std::numeric_limits<double>::infinity(), "-Infinity"},
-                      NumberCase{std::nan(""), "NaN"}));
+                      NumberCase{std::nan(""), "NaN"}),
+    [](const auto& info) { return testing::param_name(info.index, info.param.text); });
 
 }  // namespace
 }  // namespace qinghe

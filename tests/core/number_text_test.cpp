@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "support/param_name.h"
+
 namespace qinghe {
 namespace {
 
@@ -39,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DoubleCase{0.00012345, "0.00012345"}, DoubleCase{0.00001, "1e-005"},
                       DoubleCase{-2.5e-7, "-2.5e-007"}, DoubleCase{1e100, "1e+100"},
                       DoubleCase{1.23e-300, "1.23e-300"}, DoubleCase{0.1 + 0.2, "0.3"},
-                      DoubleCase{123456.789, "123456.789"}));
+                      DoubleCase{123456.789, "123456.789"}),
+    [](const auto& info) { return testing::param_name(info.index, info.param.text); });
 
 class ToTextSingle : public ::testing::TestWithParam<DoubleCase> {};
 
@@ -57,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // the float just below that tie stays down
                       DoubleCase{1234564.875, "1.23456e+006"}, DoubleCase{3.14159265, "3.14159"},
                       DoubleCase{0.0001, "0.0001"}, DoubleCase{0.00005, "5e-005"},
-                      DoubleCase{-1.5, "-1.5"}, DoubleCase{0, "0"}));
+                      DoubleCase{-1.5, "-1.5"}, DoubleCase{0, "0"}),
+    [](const auto& info) { return testing::param_name(info.index, info.param.text); });
 
 TEST(FoldFullWidth, FoldsOnlyTheListedCharacters) {
     EXPECT_EQ(fold_full_width("１２＋３＝？"), "12+3=?");
@@ -86,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IntCase{"007", 7}, IntCase{"2147483647", 2147483647},
                       IntCase{"2147483648", 2147483647},
                       IntCase{"99999999999999999999", 2147483647},
-                      IntCase{"-2147483648", INT32_MIN}, IntCase{"-99999999999", INT32_MIN}));
+                      IntCase{"-2147483648", INT32_MIN}, IntCase{"-99999999999", INT32_MIN}),
+    [](const auto& info) { return testing::param_name(info.index, info.param.text); });
 
 TEST(ToInt, RealTruncatesTowardsZeroAndSaturates) {
     EXPECT_EQ(to_int(2.9), 2);
@@ -107,17 +112,17 @@ TEST_P(ToSingleText, ReadsTheLongestRealPrefix) {
     EXPECT_EQ(to_single(GetParam().text), GetParam().value) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ToSingleText,
-                         ::testing::Values(SingleCase{"2.675", 2.675f},
-                                           SingleCase{" -1.5kg", -1.5f}, SingleCase{"+.5", 0.5f},
-                                           SingleCase{"3.", 3.0f}, SingleCase{"1e3x", 1000.0f},
-                                           SingleCase{"2e", 2.0f}, SingleCase{"2e+", 2.0f},
-                                           SingleCase{"１.２５", 1.25f}, SingleCase{"abc", 0.0f},
-                                           SingleCase{".", 0.0f}, SingleCase{"inf", 0.0f},
-                                           SingleCase{"0x10", 0.0f},
-                                           SingleCase{"1e60", std::numeric_limits<float>::max()},
-                                           SingleCase{"-1e60", -std::numeric_limits<float>::max()},
-                                           SingleCase{"1e-60", 0.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ToSingleText,
+    ::testing::Values(SingleCase{"2.675", 2.675f}, SingleCase{" -1.5kg", -1.5f},
+                      SingleCase{"+.5", 0.5f}, SingleCase{"3.", 3.0f}, SingleCase{"1e3x", 1000.0f},
+                      SingleCase{"2e", 2.0f}, SingleCase{"2e+", 2.0f}, SingleCase{"１.２５", 1.25f},
+                      SingleCase{"abc", 0.0f}, SingleCase{".", 0.0f}, SingleCase{"inf", 0.0f},
+                      SingleCase{"0x10", 0.0f},
+                      SingleCase{"1e60", std::numeric_limits<float>::max()},
+                      SingleCase{"-1e60", -std::numeric_limits<float>::max()},
+                      SingleCase{"1e-60", 0.0f}),
+    [](const auto& info) { return testing::param_name(info.index, info.param.text); });
 
 TEST(RealComparison, ToleranceOfOneTenMillionth) {
     EXPECT_TRUE(real_eq(0.1 + 0.2, 0.3));

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/param_name.h"
+
 namespace qinghe {
 namespace {
 
@@ -37,13 +39,17 @@ TEST_P(RandomBetweenRange, StaysWithinTheFifteenBitReach) {
     EXPECT_EQ(highest, c.max_seen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ranges, RandomBetweenRange,
-                         ::testing::Values(RangeCase{5, 5, 5, 5}, RangeCase{1, 9, 1, 9},
-                                           RangeCase{1, 0, 1, 32768},  // high 0 means 2147483647
-                                           RangeCase{100000, 99999999, 100000,
-                                                     132767},            // span beyond reach
-                                           RangeCase{10, 3, 10, 32777},  // high < low - 1: low + r
-                                           RangeCase{-20, -10, -20, -10}));
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, RandomBetweenRange,
+    ::testing::Values(RangeCase{5, 5, 5, 5}, RangeCase{1, 9, 1, 9},
+                      RangeCase{1, 0, 1, 32768},                    // high 0 means 2147483647
+                      RangeCase{100000, 99999999, 100000, 132767},  // span beyond reach
+                      RangeCase{10, 3, 10, 32777},                  // high < low - 1: low + r
+                      RangeCase{-20, -10, -20, -10}),
+    [](const auto& info) {
+        return testing::param_name(
+            info.index, std::to_string(info.param.low) + " " + std::to_string(info.param.high));
+    });
 
 TEST(RandomBetween, EmptySpanReturnsLow) {
     RandomEngine random;
