@@ -151,8 +151,8 @@ int export_class_set(const std::vector<SetSheet>& sheets, bool answers_apart,
     layout.answers_apart = answers_apart;
     layout.now = heading_time(request.clock, locale_weekday_names());
     layout.paper = default_printer_paper();
-    std::vector<SetPage> pages =
-        lay_out_sheet_set(sheets, layout, [] { return std::make_shared<QtTextMeasurer>(); });
+    std::vector<SetPage> pages = lay_out_sheet_set(
+        sheets, layout, [fonts = SheetFonts()] { return std::make_shared<QtTextMeasurer>(fonts); });
     std::vector<const SheetControl*> shown;
     for (SetPage& page : pages) {
         page.sheet.set_sheet_name(set_page_name(page, sheets));

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <thread>
 
@@ -94,6 +95,61 @@ LayoutKind layout_kind_of(const Batch& batch) {
     return batch.layout == BatchLayout::four_ops ? LayoutKind::four_ops : LayoutKind::grade;
 }
 
+// Runs work(0) … work(total - 1) on `threads` workers (0: one per core) while the calling
+// thread reports progress; false when progress asked to stop. The first exception a work
+// item throws stops the rest and is thrown again here.
+bool run_on_threads(int total, int threads, const SetProgress& progress,
+                    const std::function<void(int)>& work) {
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int workers = std::clamp(threads > 0 ? threads : cores, 1, std::max(total, 1));
+    std::atomic<int> next{0};
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::condition_variable finished_one;
+    int done = 0;
+    std::exception_ptr failure;
+    auto worker = [&] {
+        for (int i = next++; i < total && !stop; i = next++) {
+            try {
+                work(i);
+            } catch (...) {
+                const std::lock_guard lock(mutex);
+                if (!failure)
+                    failure = std::current_exception();
+                stop = true;
+            }
+            const std::lock_guard lock(mutex);
+            ++done;
+            finished_one.notify_all();
+        }
+    };
+    {
+        std::vector<std::jthread> pool;
+        for (int t = 0; t < workers; ++t)
+            pool.emplace_back(worker);
+        std::unique_lock lock(mutex);
+        int reported = -1;
+        while (done < total && !stop) {
+            finished_one.wait_for(lock, kProgressInterval);
+            if (progress && done != reported) {
+                reported = done;
+                lock.unlock();
+                const bool go_on = progress(reported, total);
+                lock.lock();
+                if (!go_on)
+                    stop = true;
+            }
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    if (done < total)
+        return false;
+    if (progress)
+        progress(total, total);
+    return true;
+}
+
 }  // namespace
 
 std::uint64_t set_sheet_seed(std::uint64_t set_seed, int number) {
@@ -124,55 +180,12 @@ std::optional<std::vector<SetSheet>> make_sheet_set(const SetRequest& request,
             sheet.name = request.names[static_cast<std::size_t>(i)];
     }
 
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int workers = std::clamp(request.threads > 0 ? request.threads : cores, 1, total);
-    std::atomic<int> next{0};
-    std::atomic<bool> stop{false};
-    std::mutex mutex;
-    std::condition_variable finished_one;
-    int done = 0;
-    std::exception_ptr failure;
-    auto work = [&] {
-        for (int i = next++; i < total && !stop; i = next++) {
-            try {
-                SetSheet& sheet = sheets[static_cast<std::size_t>(i)];
-                sheet.batch = make_batch(sheet.seed);
-            } catch (...) {
-                const std::lock_guard lock(mutex);
-                if (!failure)
-                    failure = std::current_exception();
-                stop = true;
-            }
-            const std::lock_guard lock(mutex);
-            ++done;
-            finished_one.notify_all();
-        }
-    };
-    {
-        std::vector<std::jthread> threads;
-        for (int t = 0; t < workers; ++t)
-            threads.emplace_back(work);
-        std::unique_lock lock(mutex);
-        int reported = -1;
-        while (done < total && !stop) {
-            finished_one.wait_for(lock, kProgressInterval);
-            if (progress && done != reported) {
-                reported = done;
-                lock.unlock();
-                const bool go_on = progress(reported, total);
-                lock.lock();
-                if (!go_on)
-                    stop = true;
-            }
-        }
-        stop = stop || done < total;
-    }
-    if (failure)
-        std::rethrow_exception(failure);
-    if (done < total)
+    const bool made = run_on_threads(total, request.threads, progress, [&](int i) {
+        SetSheet& sheet = sheets[static_cast<std::size_t>(i)];
+        sheet.batch = make_batch(sheet.seed);
+    });
+    if (!made)
         return std::nullopt;
-    if (progress)
-        progress(total, total);
     return sheets;
 }
 
@@ -213,11 +226,17 @@ std::vector<SetPage> lay_out_sheet_set(const std::vector<SetSheet>& sheets,
                                        const SetLayoutOptions& layout,
                                        const MeasurerFactory& measurer,
                                        const SetProgress& progress) {
-    std::vector<SetPage> pages;
-    pages.reserve(sheets.size() * (layout.answers_apart ? 2 : 1));
-    const auto add_page = [&](const SetSheet& source, bool answers) {
-        SetPage& page = pages.emplace_back(SetPage{
-            answers, source.number, SheetControl(measurer ? measurer() : nullptr), LayoutLists{}});
+    const int count = static_cast<int>(sheets.size());
+    const int total = count * (layout.answers_apart ? 2 : 1);
+    std::vector<SetPage> pages(static_cast<std::size_t>(total));
+    // Each page is laid out alone, with a measurer of its own, on whichever thread is free.
+    const auto lay_out_page = [&](int i) {
+        const SetSheet& source = sheets[static_cast<std::size_t>(i % count)];
+        const bool answers = i >= count;
+        SetPage& page = pages[static_cast<std::size_t>(i)];
+        page.answers = answers;
+        page.number = source.number;
+        page.sheet = SheetControl(measurer ? measurer() : nullptr);
         create_worksheet_sheet(page.sheet, layout.frame_width, layout.frame_height);
         const Batch& batch = source.batch;
         const WorksheetList list = answers ? answer_list_of(batch.records)
@@ -237,13 +256,8 @@ std::vector<SetPage> lay_out_sheet_set(const std::vector<SetSheet>& sheets,
         print.tall_rows = print.tall_rows || batch.tall_rows;
         prepare_for_printing(page.sheet, page.lists, options, print);
     };
-    const int total = static_cast<int>(sheets.size()) * (layout.answers_apart ? 2 : 1);
-    for (int i = 0; i < total; ++i) {
-        const int count = static_cast<int>(sheets.size());
-        add_page(sheets[static_cast<std::size_t>(i % count)], i >= count);
-        if (progress && !progress(i + 1, total))
-            return {};
-    }
+    if (total == 0 || !run_on_threads(total, layout.threads, progress, lay_out_page))
+        return {};
     return pages;
 }
 

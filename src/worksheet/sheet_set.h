@@ -84,9 +84,11 @@ struct SetLayoutOptions {
     PaperSize paper;             // what the best fit counts pages on
     int frame_width = kSheetFrameWidth;
     int frame_height = kSheetFrameHeight;
+    int threads = 0;  // 0: one per processor core
 };
 
-// Makes the measurer each page measures its text with.
+// Makes the measurer each page measures its text with; pages are laid out on several
+// threads, each page with a measurer of its own.
 using MeasurerFactory = std::function<std::shared_ptr<const TextMeasurer>()>;
 
 // Lays every sheet out as the window does, prepared for printing: the question pages in

@@ -62,7 +62,8 @@ const std::vector<SetPage>* WindowClassSet::pages(SetRequest request,
     {
         SetProgressDialog progress(QStringLiteral("正在排版套题……"), parent);
         std::vector<SetPage> laid_out = lay_out_sheet_set(
-            sheets_, layout, [] { return std::make_shared<QtTextMeasurer>(); },
+            sheets_, layout,
+            [fonts = SheetFonts()] { return std::make_shared<QtTextMeasurer>(fonts); },
             progress.callback());
         if (laid_out.empty())
             return nullptr;
