@@ -1,5 +1,6 @@
 #include "generators/units/unit_questions.h"
 
+#include <charconv>
 #include <stdexcept>
 
 namespace qinghe {
@@ -45,27 +46,45 @@ int shape_of(const Attempt& a) {
     return static_cast<int>(static_cast<std::int64_t>(a[1]));
 }
 
-// Texts are built by appending to one buffer: a sheet makes hundreds of them.
-std::string amount(std::int64_t count, std::string_view unit) {
-    std::string text;
-    text.reserve(40);
-    text += std::to_string(count);
-    text += unit;
-    return text;
-}
+// A question text built in one buffer: a sheet tries hundreds of them.
+class Text {
+  public:
+    Text() { text_.reserve(48); }
 
-std::string in_small(const UnitPair& pair, std::int64_t small_units) {
-    return amount(small_units, pair.small);
-}
+    Text& number(std::int64_t value) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        text_.append(digits, end);
+        return *this;
+    }
+    Text& amount(std::int64_t count, std::string_view unit) { return number(count).put(unit); }
+    // "1元5角", "2元", "5角".
+    Text& quantity(const UnitPair& pair, std::int64_t small_units) {
+        const std::int64_t large = small_units / pair.factor;
+        const std::int64_t small = small_units % pair.factor;
+        if (large != 0)
+            amount(large, pair.large);
+        if (small != 0 || large == 0)
+            amount(small, pair.small);
+        return *this;
+    }
+    Text& decimal(std::int64_t parts, std::int64_t scale, std::string_view unit) {
+        return put(scaled_text(parts, scale)).put(unit);
+    }
+    Text& blank(std::string_view unit) { return put(kBlank).put(unit); }
+    Text& box() { return put(kBox); }
+    Text& put(std::string_view piece) {
+        text_ += piece;
+        return *this;
+    }
+    std::string take() { return std::move(text_); }
 
-std::string in_large(const UnitPair& pair, std::int64_t large_units) {
-    return amount(large_units, pair.large);
-}
+  private:
+    std::string text_;
+};
 
-std::string blank_in(std::string_view unit) {
-    std::string text(kBlank);
-    text += unit;
-    return text;
+std::string whole(std::int64_t value) {
+    return std::to_string(value);
 }
 
 const char* relation(std::int64_t left, std::int64_t right) {
@@ -95,11 +114,13 @@ bool compare_test(const Attempt& a) {
 Question compare_render(const Attempt& a) {
     const UnitPair& pair = pair_of(a);
     const std::int64_t value = compared_value(a), other = other_side(a);
-    const std::string large_side = quantity_text(pair, value);
-    const std::string small_side = in_small(pair, other);
-    if (shape_of(a) <= 3)
-        return {large_side + std::string(kBox) + small_side, relation(value, other)};
-    return {small_side + std::string(kBox) + large_side, relation(other, value)};
+    Text text;
+    if (shape_of(a) <= 3) {
+        text.quantity(pair, value).box().amount(other, pair.small);
+        return {text.take(), relation(value, other)};
+    }
+    text.amount(other, pair.small).box().quantity(pair, value);
+    return {text.take(), relation(other, value)};
 }
 
 // Convert: shape 1 writes a[2] large units and a[3] steps of the small part ("2时30分",
@@ -109,38 +130,40 @@ Question compare_render(const Attempt& a) {
 Question convert_render(const Attempt& a) {
     const UnitPair& pair = pair_of(a);
     const std::int64_t large = a[2];
+    Text text;
     if (shape_of(a) == 1) {
         const std::int64_t small = large * pair.factor + a[3] * pair.step;
-        return {quantity_text(pair, small) + "=" + blank_in(pair.small), std::to_string(small)};
+        return {text.quantity(pair, small).put("=").blank(pair.small).take(), whole(small)};
     }
-    return {in_small(pair, large * pair.factor) + "=" + blank_in(pair.large),
-            std::to_string(large)};
+    return {text.amount(large * pair.factor, pair.small).put("=").blank(pair.large).take(),
+            whole(large)};
 }
 
-// Compute: a[2] and a[3] large counts, a[4] steps of the small part.
+// Compute: a[2] and a[3] large counts, a[4] steps of the small part; a[5] is the largest
+// count a sum of two may reach.
 bool compute_test(const Attempt& a) {
     return shape_of(a) <= 2 || a[2] + a[3] <= a[5];
 }
 Question compute_render(const Attempt& a) {
     const UnitPair& pair = pair_of(a);
     const std::int64_t first = a[2], second = a[3], part = a[4] * pair.step;
+    Text text;
+    text.amount(first, pair.large);
     switch (shape_of(a)) {
         case 1:
-            return {in_large(pair, first) + "+" + in_small(pair, part) + "=" + blank_in(pair.small),
-                    std::to_string(first * pair.factor + part)};
+            text.put("+").amount(part, pair.small).put("=").blank(pair.small);
+            return {text.take(), whole(first * pair.factor + part)};
         case 2:
-            return {in_large(pair, first) + "-" + in_small(pair, part) + "=" + blank_in(pair.small),
-                    std::to_string(first * pair.factor - part)};
+            text.put("-").amount(part, pair.small).put("=").blank(pair.small);
+            return {text.take(), whole(first * pair.factor - part)};
         case 3: {
             const std::int64_t mixed = second * pair.factor + part;
-            return {in_large(pair, first) + "+" + quantity_text(pair, mixed) + "=" +
-                        blank_in(pair.small),
-                    std::to_string(first * pair.factor + mixed)};
+            text.put("+").quantity(pair, mixed).put("=").blank(pair.small);
+            return {text.take(), whole(first * pair.factor + mixed)};
         }
         default:
-            return {in_large(pair, first) + "+" + in_small(pair, second * pair.factor) + "=" +
-                        blank_in(pair.large),
-                    std::to_string(first + second)};
+            text.put("+").amount(second * pair.factor, pair.small).put("=").blank(pair.large);
+            return {text.take(), whole(first + second)};
     }
 }
 
@@ -148,17 +171,20 @@ Question compute_render(const Attempt& a) {
 Question convert_decimal_render(const Attempt& a) {
     const UnitPair& pair = pair_of(a);
     const std::int64_t small = a[2] * (pair.factor / 100);
-    const std::string large_text = scaled_text(small, pair.factor) + std::string(pair.large);
-    const std::string small_text = in_small(pair, small);
+    Text text;
     switch (shape_of(a)) {
         case 1:
-            return {large_text + "=" + blank_in(pair.small), std::to_string(small)};
+            text.decimal(small, pair.factor, pair.large).put("=").blank(pair.small);
+            return {text.take(), whole(small)};
         case 2:
-            return {blank_in(pair.small) + "=" + large_text, std::to_string(small)};
+            text.blank(pair.small).put("=").decimal(small, pair.factor, pair.large);
+            return {text.take(), whole(small)};
         case 3:
-            return {small_text + "=" + blank_in(pair.large), scaled_text(small, pair.factor)};
+            text.amount(small, pair.small).put("=").blank(pair.large);
+            return {text.take(), scaled_text(small, pair.factor)};
         default:
-            return {blank_in(pair.large) + "=" + small_text, scaled_text(small, pair.factor)};
+            text.blank(pair.large).put("=").amount(small, pair.small);
+            return {text.take(), scaled_text(small, pair.factor)};
     }
 }
 
@@ -168,20 +194,22 @@ Question compute_decimal_render(const Attempt& a) {
     const UnitPair& pair = pair_of(a);
     const std::int64_t tenth = pair.factor / 10;
     const int shape = shape_of(a);
+    Text text;
     if (shape <= 2) {
         const std::int64_t large = a[2], part = a[3] * pair.step;
         const bool add = shape == 2;
-        return {in_large(pair, large) + (add ? "+" : "-") + in_small(pair, part) + "=" +
-                    blank_in(pair.small),
-                std::to_string(large * pair.factor + (add ? part : -part))};
+        text.amount(large, pair.large).put(add ? "+" : "-").amount(part, pair.small);
+        text.put("=").blank(pair.small);
+        return {text.take(), whole(large * pair.factor + (add ? part : -part))};
     }
     const std::int64_t first = a[4] * tenth, part = a[5] * tenth;
-    const std::string left = scaled_text(first, pair.factor) + std::string(pair.large);
-    if (shape == 3)
-        return {left + "+" + in_small(pair, part) + "=" + blank_in(pair.large),
-                scaled_text(first + part, pair.factor)};
-    return {left + "-" + in_small(pair, part) + "=" + blank_in(pair.small),
-            std::to_string(first - part)};
+    text.decimal(first, pair.factor, pair.large);
+    if (shape == 3) {
+        text.put("+").amount(part, pair.small).put("=").blank(pair.large);
+        return {text.take(), scaled_text(first + part, pair.factor)};
+    }
+    text.put("-").amount(part, pair.small).put("=").blank(pair.small);
+    return {text.take(), whole(first - part)};
 }
 
 std::int32_t narrow(std::int64_t value) {
@@ -255,11 +283,7 @@ FormRow unit_form_row(const UnitRow& row) {
 }
 
 std::string quantity_text(const UnitPair& pair, std::int64_t small_units) {
-    const std::int64_t large = small_units / pair.factor;
-    const std::int64_t small = small_units % pair.factor;
-    if (large == 0)
-        return in_small(pair, small);
-    return small == 0 ? in_large(pair, large) : in_large(pair, large) + in_small(pair, small);
+    return Text().quantity(pair, small_units).take();
 }
 
 std::string scaled_text(std::int64_t parts, std::int64_t scale) {
