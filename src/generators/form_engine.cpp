@@ -1,5 +1,6 @@
 #include "generators/form_engine.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -11,8 +12,12 @@ namespace qinghe {
 namespace {
 
 // Distinct dealing gives up on finding a question dealt fewer times than the others after
-// this many tries in a row, and then allows one more of each.
+// this many tries in a row (fewer for a row that has shown only a few questions: thirty tries
+// per question found), takes the questions found for all the row has, and allows one more
+// of each.
 constexpr int kMissesBeforeRepeat = 2000;
+constexpr int kMissesPerQuestionFound = 30;
+constexpr int kFewestMisses = 200;
 
 Number draw_number(RandomEngine& random, const Draw& draw) {
     const std::int32_t value = random_between(random, draw.low, draw.high);
@@ -108,6 +113,8 @@ Question FormDealer::texts_of(const Attempt& attempt) const {
 }
 
 Question FormDealer::next(RandomEngine& random) {
+    if (distinct_ && all_found_)
+        return deal_known(random);
     int misses = 0;
     for (;;) {
         while (!try_once(random)) {
@@ -117,15 +124,28 @@ Question FormDealer::next(RandomEngine& random) {
         if (distinct_) {
             // A question is dealt again only once every one found has been dealt as often,
             // and never right after itself while others are to be found.
-            auto [place, inserted] = times_.try_emplace(question.question, 0);
+            const auto [place, inserted] = place_of_.try_emplace(question.question, found_.size());
+            if (inserted)
+                found_.push_back({question, attempt.drawn_, 0});
+            Found& found = found_[place->second];
             const bool neighbour = question.question == last_question_;
-            if (place->second >= allowed_times_ ||
-                (neighbour && misses < 4 * kMissesBeforeRepeat)) {
-                if (++misses % kMissesBeforeRepeat == 0)
-                    ++allowed_times_;
-                continue;
+            if (found.times >= allowed_times_ || neighbour) {
+                const int limit =
+                    std::clamp(kMissesPerQuestionFound * static_cast<int>(found_.size()),
+                               kFewestMisses, kMissesBeforeRepeat);
+                if (++misses < limit)
+                    continue;
+                if (!row_.alternate_forms) {
+                    all_found_ = true;
+                    return deal_known(random);
+                }
+                // Forms that take turns keep drawing: one more of each is allowed.
+                ++allowed_times_;
+                misses = 0;
+                if (neighbour && found.times < allowed_times_ && found_.size() > 1)
+                    continue;
             }
-            ++place->second;
+            ++found.times;
             last_question_ = question.question;
         }
         if (row_.alternate_forms)
@@ -133,6 +153,38 @@ Question FormDealer::next(RandomEngine& random) {
         previous_ = attempt.drawn_;
         return question;
     }
+}
+
+Question FormDealer::deal_known(RandomEngine& random) {
+    for (;;) {
+        // The questions dealt fewer times than allowed, the one just dealt left out while
+        // there are others.
+        int open = 0;
+        for (const Found& found : found_)
+            open += found.times < allowed_times_ && found.question.question != last_question_;
+        if (open == 0) {
+            if (found_.size() == 1)
+                break;
+            ++allowed_times_;
+            continue;
+        }
+        // random_between reads a high of 0 as "no bound", so the pick counts from 1.
+        int pick = random_between(random, 1, open) - 1;
+        for (Found& found : found_) {
+            if (found.times >= allowed_times_ || found.question.question == last_question_)
+                continue;
+            if (pick-- > 0)
+                continue;
+            ++found.times;
+            last_question_ = found.question.question;
+            previous_ = found.drawn;
+            return found.question;
+        }
+    }
+    Found& only = found_.front();
+    ++only.times;
+    previous_ = only.drawn;
+    return only.question;
 }
 
 Batch form_batch(const std::vector<RowPart>& parts, RandomEngine& random,

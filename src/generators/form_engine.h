@@ -43,6 +43,8 @@
 // text comes twice in a batch while the row's questions allow it; a row with fewer
 // different questions than the batch deals them as evenly as it can, and never the same
 // question twice in a row when it has two or more. Without it, questions are kept as drawn.
+// Once a row's draws stop finding new questions, its questions are known: the rest of the
+// batch is dealt from them in rounds, none drawn again.
 
 #include <array>
 #include <cstdint>
@@ -147,15 +149,25 @@ class FormDealer {
     // Fills attempt_; false when the attempt is discarded.
     bool try_once(RandomEngine& random);
     Question texts_of(const Attempt& attempt) const;
+    // Distinct dealing once every question of the row is known.
+    Question deal_known(RandomEngine& random);
 
     const FormRow& row_;
     bool distinct_;
     int turn_ = 0;
     Numbers previous_{};
     Attempt attempt_;
-    // Distinct dealing: how often each question was dealt, and how often one may be.
-    std::unordered_map<std::string, int> times_;
+    // Distinct dealing: each question found, how often it was dealt, and how often one may
+    // be; whether the draws have stopped finding new ones.
+    struct Found {
+        Question question;
+        Numbers drawn{};
+        int times = 0;
+    };
+    std::vector<Found> found_;
+    std::unordered_map<std::string, std::size_t> place_of_;
     int allowed_times_ = 1;
+    bool all_found_ = false;
     std::string last_question_;
 };
 

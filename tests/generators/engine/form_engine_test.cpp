@@ -152,6 +152,31 @@ TEST(FormEngineDistinct, NoRepeatsWhileTheRowAllowsThenAsEvenAsPossible) {
     }
 }
 
+// A question drawn far less often than the others is still found before the row's questions
+// count as known, and forms that take turns keep their turns.
+TEST(FormEngineDistinct, RareQuestionsAreFoundAndTurnsKept) {
+    const FormRow skewed{.forms = {{.draws = {{1, 59}}, .text = "{0}+1="}, {.text = "0+0="}},
+                         .distinct = true};
+    const FormRow turns{
+        .forms = {{.draws = {{1, 3}}, .text = "{0}+1="}, {.draws = {{1, 3}}, .text = "{0}-1="}},
+        .alternate_forms = true,
+        .distinct = true};
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        std::map<std::string, int> times;
+        for (const QuestionRecord& record : batch_of(skewed, seed).records)
+            ++times[record.question];
+        ASSERT_EQ(times.size(), 60u) << seed;
+        for (const auto& entry : times)
+            EXPECT_GE(entry.second, 1) << entry.first;
+        const Batch turned = batch_of(turns, seed);
+        for (std::size_t i = 0; i < turned.records.size(); ++i) {
+            ASSERT_EQ(turned.records[i].question.find('+') != std::string::npos, i % 2 == 0) << i;
+            if (i > 0)
+                ASSERT_NE(turned.records[i].question, turned.records[i - 1].question) << i;
+        }
+    }
+}
+
 TEST(FormEngineDistinct, DealingEveryRowDistinctIsTheCallersChoice) {
     const FormRow row{.forms = {{.draws = {{1, 20}}, .text = "{0}="}}};
     RandomEngine random(3);
