@@ -217,7 +217,9 @@ std::string answer_heading_text(int number, const std::string& name) {
 
 SheetOptions page_options(const SetPage& page, const SetLayoutOptions& layout) {
     SheetOptions options = layout.options;
-    if (layout.answers_apart && !page.answers)
+    // Question pages hold no answers then, and answer pages hold theirs where the
+    // questions stood: neither has anything to show in the answer columns.
+    if (layout.answers_apart || page.answers)
         options.hide_answers = true;
     return options;
 }

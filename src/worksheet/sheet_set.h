@@ -100,8 +100,8 @@ std::vector<SetPage> lay_out_sheet_set(const std::vector<SetSheet>& sheets,
                                        const MeasurerFactory& measurer = {},
                                        const SetProgress& progress = {});
 
-// The options a page is formatted with: answer columns hidden on the question pages of a
-// set whose answers are apart.
+// The options a page is formatted with: with the answers apart, every page hides its
+// (empty) answer columns.
 SheetOptions page_options(const SetPage& page, const SetLayoutOptions& layout);
 
 // The worksheet name a page carries in the workbook: "第3份", "第3份 张三", "第3份 答案".
