@@ -19,6 +19,7 @@
 #include "cli/question_output.h"
 #include "core/app_context.h"
 #include "generators/generator_registry.h"
+#include "worksheet/sheet_pipeline.h"
 
 namespace qinghe::cli {
 namespace {
@@ -199,8 +200,7 @@ int run_generate_command(const std::vector<std::string>& args) {
         return refuse("generate", row_name + " made no questions");
     load_batch(*batch, context.worksheet, context.state);
     // The files first: a batch is printed only when everything asked for was written.
-    const LayoutKind kind =
-        batch->layout == BatchLayout::written ? LayoutKind::written : LayoutKind::grade;
+    const LayoutKind kind = layout_kind_of(batch->layout);
     if (export_worksheet(context.worksheet, context.state, kind, export_request,
                          "qinghe-cli generate") != 0)
         return 2;

@@ -44,6 +44,19 @@ struct SheetBatch {
     }
 };
 
+// The layout a batch asks for.
+inline LayoutKind layout_kind_of(BatchLayout layout) {
+    switch (layout) {
+        case BatchLayout::four_ops:
+            return LayoutKind::four_ops;
+        case BatchLayout::written:
+            return LayoutKind::written;
+        case BatchLayout::grade:
+            break;
+    }
+    return LayoutKind::grade;
+}
+
 // A fresh sheet of 60 columns and 101 rows in a frame of the given size.
 void create_worksheet_sheet(SheetControl& sheet, int frame_width = kSheetFrameWidth,
                             int frame_height = kSheetFrameHeight);

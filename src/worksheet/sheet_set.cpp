@@ -91,10 +91,6 @@ WorksheetList answer_list_of(const std::vector<QuestionRecord>& records) {
     return list;
 }
 
-LayoutKind layout_kind_of(const Batch& batch) {
-    return batch.layout == BatchLayout::four_ops ? LayoutKind::four_ops : LayoutKind::grade;
-}
-
 // Runs work(0) … work(total - 1) on `threads` workers (0: one per core) while the calling
 // thread reports progress; false when progress asked to stop. The first exception a work
 // item throws stops the rest and is thrown again here.
@@ -243,7 +239,7 @@ std::vector<SetPage> lay_out_sheet_set(const std::vector<SetSheet>& sheets,
         const Batch& batch = source.batch;
         const WorksheetList list = answers ? answer_list_of(batch.records)
                                            : question_list_of(batch.records, layout.answers_apart);
-        const SheetBatch sheet_batch{list, batch.question_count, layout_kind_of(batch),
+        const SheetBatch sheet_batch{list, batch.question_count, layout_kind_of(batch.layout),
                                      batch.questions_per_column};
         const SheetOptions options = page_options(page, layout);
         lay_out_worksheet(page.sheet, list, sheet_batch.per_column(), sheet_batch.kind, options,

@@ -165,5 +165,22 @@ TEST(SheetSet, AnswersApartLeaveNoAnswerOnAQuestionPage) {
     EXPECT_TRUE(holds(all_texts(together[0].sheet), (*sheets)[0].batch.records[0].answer));
 }
 
+TEST(SheetSet, EachPageKeepsTheLayoutItsBatchAsksFor) {
+    SetRequest request;
+    request.count = 2;
+    request.seed = 5;
+    for (const auto& [layout, deepest] :
+         {std::pair{BatchLayout::grade, 25}, std::pair{BatchLayout::written, 5}}) {
+        const auto sheets = make_sheet_set(request, [layout](std::uint64_t seed) {
+            Batch batch = seeded_batch(seed, 20);
+            batch.layout = layout;
+            return batch;
+        });
+        ASSERT_TRUE(sheets);
+        for (const SetPage& page : lay_out_sheet_set(*sheets, SetLayoutOptions{}))
+            EXPECT_EQ(page.lists.question_rows.back(), std::min(deepest, 20));
+    }
+}
+
 }  // namespace
 }  // namespace qinghe
