@@ -191,10 +191,12 @@ std::vector<Form> unlike_denominators() {
 // denominator ≤ 60, every step above 0; a subtraction first takes the smaller from the larger.
 template <char First, char Second>
 Expression left_to_right(A a) {
-    Fraction x = p10(a[0]), y = p10(a[1]);
-    const Fraction z = p10(a[2]);
+    Fraction x = p10(a[0]), y = p10(a[1]), z = p10(a[2]);
+    // A subtraction first takes from the larger; x - y - z takes both from the largest.
     if (First == '-' && x < y)
         std::swap(x, y);
+    if (First == '-' && Second == '-' && x < z)
+        std::swap(x, z);
     const double rough_step = First == '+' ? approx(x) + approx(y) : approx(x) - approx(y);
     if (Second == '-' && rough_step - approx(z) < 1e-9)
         return rejected();
@@ -226,7 +228,12 @@ std::vector<Form> mixed_without_brackets() {
 std::vector<Form> mixed_with_brackets() {
     return {
         fraction_form<[](A a) {
-            const Fraction x = p10(a[0]), y = p10(a[1]), z = p10(a[2]);
+            // The largest of the three is the one the others are taken from.
+            Fraction x = p10(a[0]), y = p10(a[1]), z = p10(a[2]);
+            if (x < y)
+                std::swap(x, y);
+            if (x < z)
+                std::swap(x, z);
             if (approx(x) - approx(y) - approx(z) < 1e-9 || (common_denominator(x, y, z) > 60))
                 return rejected();
             const Fraction value = x - (y + z);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <stdexcept>
 
 #include "core/utf8.h"
 
@@ -39,8 +40,14 @@ int display_columns(std::string_view text) {
     return columns;
 }
 
+FractionLine::Piece& FractionLine::add() {
+    if (count_ == kMaxPieces)
+        throw std::length_error("a fraction line of more than 16 pieces");
+    return pieces_[count_++];
+}
+
 FractionLine& FractionLine::text(std::string_view piece) {
-    Piece& added = pieces_.emplace_back();
+    Piece& added = add();
     added.middle = piece;
     added.columns = display_columns(piece);
     return *this;
@@ -53,7 +60,7 @@ FractionLine& FractionLine::number(Fraction value) {
 }
 
 FractionLine& FractionLine::fraction(std::int64_t numerator, std::int64_t denominator) {
-    Piece& added = pieces_.emplace_back();
+    Piece& added = add();
     added.is_fraction = true;
     char* top_end =
         std::to_chars(added.top.data(), added.top.data() + added.top.size(), numerator).ptr;
@@ -71,8 +78,9 @@ FractionLine& FractionLine::fraction(std::int64_t numerator, std::int64_t denomi
 
 char* FractionLine::write_line(char* at, int line) const {
     char* const start = at;
-    for (std::size_t i = 0; i < pieces_.size(); ++i) {
-        const Piece& piece = pieces_[i];
+    const std::span<const Piece> all = pieces();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Piece& piece = all[i];
         if (i > 0)
             *at++ = ' ';
         if (!piece.is_fraction) {
@@ -105,7 +113,7 @@ char* FractionLine::write_line(char* at, int line) const {
 std::string FractionLine::stacked() const {
     bool any_fraction = false;
     std::size_t outer = 0, middle = 0;
-    for (const Piece& piece : pieces_) {
+    for (const Piece& piece : pieces()) {
         any_fraction = any_fraction || piece.is_fraction;
         outer += static_cast<std::size_t>(piece.columns) + 1;
         middle += (piece.is_fraction ? kBar.size() * piece.bars : piece.middle.size()) + 1;
@@ -129,7 +137,7 @@ std::string FractionLine::stacked() const {
 
 std::string FractionLine::one_line() const {
     std::string out;
-    for (const Piece& piece : pieces_) {
+    for (const Piece& piece : pieces()) {
         if (piece.is_fraction) {
             out.append(piece.top.data(), piece.top_size);
             out += '/';

@@ -12,9 +12,9 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/rational.h"
 
@@ -22,7 +22,6 @@ namespace qinghe {
 
 class FractionLine {
   public:
-    FractionLine() { pieces_.reserve(12); }
     FractionLine& text(std::string_view piece);
     // A whole value is written as a whole number, any other as a stacked fraction.
     FractionLine& number(Fraction value);
@@ -39,8 +38,8 @@ class FractionLine {
         std::string middle;  // the text, or empty for a fraction
         int columns = 0;     // of the text, or of the bar
         // A fraction: the digits of its parts and the number of "━" in its bar.
-        std::array<char, 20> top{};
-        std::array<char, 20> bottom{};
+        std::array<char, 20> top;  // written before it is read
+        std::array<char, 20> bottom;
         std::uint8_t top_size = 0;
         std::uint8_t bottom_size = 0;
         std::uint8_t bars = 0;
@@ -50,7 +49,13 @@ class FractionLine {
     // the bars and signs, 2 the denominators (the outer lines without trailing spaces).
     char* write_line(char* at, int line) const;
 
-    std::vector<Piece> pieces_;
+    // A question has a dozen pieces at most; a fixed row of them needs no allocation.
+    static constexpr std::size_t kMaxPieces = 16;
+    Piece& add();
+    std::span<const Piece> pieces() const { return {pieces_.data(), count_}; }
+
+    std::array<Piece, kMaxPieces> pieces_;
+    std::size_t count_ = 0;
 };
 
 // The columns a text takes in the sheet's monospace face.
