@@ -167,6 +167,9 @@ PrintSettingsWindow::PrintSettingsWindow(AppContext& context, const QString& set
     fill_printers();
     connect_handlers();
     open_sheet();
+    // A set restored from the settings is shown from the start.
+    if (set_request() && class_set_->available())
+        pages_to_print();
 }
 
 PrintSettingsWindow::~PrintSettingsWindow() {
@@ -221,6 +224,13 @@ void PrintSettingsWindow::build_controls() {
 }
 
 void PrintSettingsWindow::connect_handlers() {
+    // The view shows the set's first sheet as soon as the set is asked for.
+    const auto show_set = [this] {
+        if (set_request() && class_set_->available())
+            pages_to_print();
+    };
+    connect(sheet_count_edit_, &QLineEdit::editingFinished, this, show_set);
+    connect(answers_apart_box_, &QCheckBox::clicked, this, show_set);
     connect(bold_box_, &QCheckBox::clicked, this,
             [this] { apply_bold_and_fit(sheet_, lists_, options()); });
     connect(font_size_box_, &QComboBox::activated, this, [this](int index) {
@@ -501,6 +511,8 @@ void PrintSettingsWindow::load_names() {
     for (const std::string& name : names)
         lines << from_utf8(name);
     names_edit_->setPlainText(lines.join(u'\n'));
+    if (!names.empty() && class_set_->available())
+        pages_to_print();
     if (names.empty())
         tell(QMessageBox::Information,
              QStringLiteral("名单“%1”里没有名字。").arg(QDir::toNativeSeparators(path)));

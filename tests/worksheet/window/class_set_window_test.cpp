@@ -129,6 +129,21 @@ TEST_F(ClassSetWindow, TheSetGoesToTheWorkbookAndThePdfWithItsAnswerPages) {
                            "第2份 李四 答案", "第3份 王五 答案"}));
 }
 
+TEST_F(ClassSetWindow, TheViewShowsTheSetsFirstSheetOnceTheCountIsGiven) {
+    auto window = open();
+    EXPECT_EQ(window->sheet().cell_text(2, 2), "1+1=");
+    auto* count = child<QLineEdit>(window.get(), "编辑框_份数");
+    count->setText(QStringLiteral("4"));
+    emit count->editingFinished();
+    EXPECT_EQ(window->sheet().cell_text(1, 2),
+              "第1份 种子 " + std::to_string(set_sheet_seed(8812734, 1)));
+    EXPECT_EQ(window->sheet().cell_text(2, 3),
+              seeded_batch(set_sheet_seed(8812734, 1)).records[0].question);
+    // The option handlers act on the sheet shown.
+    child<QCheckBox>(window.get(), "选择框_隐藏序号")->click();
+    EXPECT_TRUE(window->sheet().column_hidden(1));
+}
+
 TEST_F(ClassSetWindow, OneSheetWithoutASetIsPrintedAsBefore) {
     batch_maker = {};
     auto window = open();
