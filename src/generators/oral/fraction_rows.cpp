@@ -274,7 +274,8 @@ constexpr Draw kWholeFactor{2, 12};
 
 template <int WholeAt>
 Expression chained(A a) {
-    auto factor = [&](int i) { return i == WholeAt ? Fraction(a[i]) : any(a[i]); };  // NOLINT
+    // The whole factor is drawn as itself, the others as places in the fraction table.
+    auto factor = [&](int i) { return i == WholeAt ? Fraction(a[i]) : any(a[i]); };
     const Fraction x = factor(0), y = factor(1), z = factor(2);
     return Expression().n(x).s("×").n(y).s("×").n(z).is(x * y * z).when(cancels(x, y, z));
 }
