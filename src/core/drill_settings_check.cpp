@@ -19,6 +19,68 @@ std::string num(std::int64_t value) {
     return std::to_string(value);
 }
 
+std::string sign_name(char sign) {
+    switch (sign) {
+        case '+':
+            return "加号";
+        case '-':
+            return "减号";
+        case '*':
+            return "乘号";
+        default:
+            return "除号";
+    }
+}
+
+// Settings under which no expression can ever be accepted, judged from the smallest numbers
+// the range holds (the n numbers of a question are pairwise different): a single number
+// outside the answers, or one operator whose every result misses them.
+std::optional<std::string> never_acceptable(const DrillSettings& s, const std::string& signs) {
+    const std::int64_t n = s.numbers;
+    const std::int64_t low = s.minimum;
+    if (n == 1) {
+        if (low > s.answer_bound || s.maximum < 0)
+            return "每道题只有一个数时，答案就是这个数：数字范围 " + num(low) + " 到 " +
+                   num(s.maximum) + " 里没有 0 到 " + num(s.answer_bound) +
+                   " 之间的数。请调整数字范围或答案范围。";
+        return std::nullopt;
+    }
+    if (signs.find_first_not_of(signs[0]) != std::string::npos)
+        return std::nullopt;  // mixed operators: left to the search
+    const char sign = signs[0];
+    // The sum and product of the k smallest numbers, capped above every bound.
+    constexpr std::int64_t kCap = std::int64_t{1} << 40;
+    auto smallest_sum = [&](std::int64_t k) {
+        std::int64_t sum = 0;
+        for (std::int64_t i = 0; i < k; ++i)
+            sum = std::min(kCap, sum + low + i);
+        return sum;
+    };
+    auto smallest_product = [&](std::int64_t k) {
+        std::int64_t product = 1;
+        for (std::int64_t i = 0; i < k && product <= kCap; ++i)
+            product *= low + i;
+        return std::min(product, kCap);
+    };
+    std::optional<std::string> why;
+    if (sign == '+' && smallest_sum(n) > s.answer_bound) {
+        why = "最小的 " + num(n) + " 个数之和是 " + num(smallest_sum(n)) + "，已超过答案范围 " +
+              num(s.answer_bound);
+    } else if (sign == '*' && low >= 1 && smallest_product(n) > s.answer_bound) {
+        why = "最小的 " + num(n) + " 个数之积已超过答案范围 " + num(s.answer_bound);
+    } else if (sign == '/' && low >= 2 && smallest_product(n - 1) > s.maximum) {
+        why = "除数之积至少是 " + num(smallest_product(n - 1)) + "，比最大的被除数 " +
+              num(s.maximum) + " 还大，商不会是整数";
+    } else if (sign == '-' && low >= 0 && smallest_sum(n - 1) > s.maximum) {
+        why = "减数之和至少是 " + num(smallest_sum(n - 1)) + "，比最大的被减数 " + num(s.maximum) +
+              " 还大，差总是负数";
+    }
+    if (!why)
+        return std::nullopt;
+    return "按当前设置出不了题：只用" + sign_name(sign) + "时，" + *why +
+           "。请调整数字范围、答案范围、“元运算”的个数或运算符。";
+}
+
 }  // namespace
 
 std::optional<std::string> drill_operator_signs(std::string_view operators) {
@@ -70,7 +132,10 @@ std::optional<std::string> check_drill_settings(const DrillSettings& s) {
                "）。";
     if (s.questions_per_column < 1)
         return "每列显示的题目数量必须大于 0（现为 " + num(s.questions_per_column) + "）。";
-    return std::nullopt;
+    if (s.reorder_subtractions && s.minimum < 0)
+        return "“排除小数减大数”只适用于不小于 0 的数（最小值现为 " + num(s.minimum) +
+               "）：请把最小值设为 0 或更大，或取消勾选。";
+    return never_acceptable(s, *signs);
 }
 
 }  // namespace qinghe

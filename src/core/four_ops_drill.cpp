@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,40 @@ std::string subtractions_last(PatternMatcher& matcher, const std::string& expres
     return reordered;
 }
 
+// A draw from [low, high] as the range says. random_between reads a high end of 0 as
+// 2147483647, which made a maximum of 0 draw numbers up to 32767 above the minimum; the
+// same draw shifted down by one keeps its arithmetic for every other range.
+std::int32_t drill_between(RandomEngine& random, std::int32_t low, std::int32_t high) {
+    if (high != 0 || low == std::numeric_limits<std::int32_t>::min())
+        return random_between(random, low, high);
+    return random_between(random, low - 1, -1) + 1;
+}
+
+// distinct_numbers with drill_between.
+void drill_numbers(RandomEngine& random, std::vector<std::int32_t>& numbers, int count,
+                   std::int32_t low, std::int32_t high) {
+    if (high != 0) {
+        distinct_numbers(random, numbers, count, low, high);
+        return;
+    }
+    numbers.clear();
+    for (int place = 0; place < count; ++place) {
+        std::int32_t candidate = drill_between(random, low, high);
+        for (std::size_t i = 0; i < numbers.size();) {
+            if (numbers[i] == candidate) {
+                candidate = drill_between(random, low, high);
+                i = 0;
+            } else {
+                ++i;
+            }
+        }
+        numbers.push_back(candidate);
+    }
+}
+
+// The clock is read once every this many attempts: reading it costs more than an attempt.
+constexpr std::int64_t kAttemptsPerClockRead = 4096;
+
 std::string exhausted_message(const DrillSettings& s, std::int64_t attempts, int accepted) {
     return "按当前设置试了 " + std::to_string(attempts) + " 次，只出了 " +
            std::to_string(accepted) + " 道题（要 " + std::to_string(s.question_count) +
@@ -68,14 +103,15 @@ DrillOutcome run_four_ops_drill(const DrillSettings& settings, RandomEngine& ran
     std::int64_t attempts = 0;
     do {
         if (attempts >= limits.max_attempts ||
-            std::chrono::steady_clock::now() - started > limits.max_duration) {
+            (attempts % kAttemptsPerClockRead == 0 && attempts > 0 &&
+             std::chrono::steady_clock::now() - started > limits.max_duration)) {
             return {false, exhausted_message(settings, attempts, accepted), {}};
         }
         ++attempts;
 
         // Template "17|5|63|8", then n operator draws, each replacing the first "|" left
         // (the last draw finds none, as it always did).
-        distinct_numbers(random, numbers, settings.numbers, settings.minimum, settings.maximum);
+        drill_numbers(random, numbers, settings.numbers, settings.minimum, settings.maximum);
         expression.clear();
         for (std::size_t i = 0; i < numbers.size(); ++i) {
             if (i > 0)
@@ -96,7 +132,9 @@ DrillOutcome run_four_ops_drill(const DrillSettings& settings, RandomEngine& ran
         if (settings.reorder_subtractions)
             expression = subtractions_last(matcher, expression);
         ++accepted;
-        const std::string display = multi_replace(expression, {{"*", "×"}, {"/", "÷"}});
+        const std::string display = expression.find_first_of("*/") == std::string::npos
+                                        ? expression
+                                        : multi_replace(expression, {{"*", "×"}, {"/", "÷"}});
         record.expression = expression;
         record.question = display + "=";
         record.answer = result;

@@ -29,6 +29,11 @@ Number draw_number(RandomEngine& random, const Draw& draw) {
 }  // namespace
 
 std::int64_t Attempt::value() const {
+    if (!value_ && form_row_ != nullptr) {
+        if (const auto whole =
+                form_row_->text.whole_value(std::span<const Number>(&shown(0), kMaxFormNumbers)))
+            return *whole;
+    }
     const Fraction exact = exact_value();
     if (!exact.is_whole())
         throw std::logic_error("a form's value read as whole is a fraction");
@@ -38,7 +43,9 @@ std::int64_t Attempt::value() const {
 Fraction Attempt::exact_value() const {
     if (form_row_ == nullptr)
         throw std::logic_error("a form's value read before the form is chosen");
-    return form_row_->text.value(std::span<const Number>(&shown(0), kMaxFormNumbers));
+    if (!value_)
+        value_ = form_row_->text.value(std::span<const Number>(&shown(0), kMaxFormNumbers));
+    return *value_;
 }
 
 const Number& Attempt::shown(int i) const {
@@ -74,6 +81,7 @@ bool FormDealer::try_once(RandomEngine& random) {
     Attempt& attempt = attempt_;
     attempt.previous_ = &previous_;
     attempt.shown_ready_ = false;
+    attempt.value_.reset();
     attempt.form_ = 0;
     attempt.form_row_ = nullptr;  // the shared test sees no form
     std::size_t at = 0;
@@ -98,6 +106,7 @@ bool FormDealer::try_once(RandomEngine& random) {
         for (int i = form.kept_draws; i < count; ++i)
             attempt.drawn_[place++] = draw_number(random, form.draws[static_cast<std::size_t>(i)]);
         attempt.shown_ready_ = false;
+        attempt.value_.reset();
         if (form.test == nullptr || form.test(attempt))
             return true;
     }

@@ -49,6 +49,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -105,6 +106,7 @@ class Attempt {
     int form_ = 0;
     mutable bool shown_ready_ = false;
     mutable Numbers shown_{};
+    mutable std::optional<Fraction> value_;
 };
 
 // Plain functions or lambdas; a lambda may capture what its row is made with.

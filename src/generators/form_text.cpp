@@ -80,6 +80,87 @@ class Reader {
     std::size_t at_ = 0;
 };
 
+// The integer reading of the same grammar: nothing as soon as a quotient is not whole or a
+// number is not whole.
+template <typename Token>
+class WholeReader {
+  public:
+    WholeReader(std::span<const Token> tokens, std::span<const Number> numbers)
+        : tokens_(tokens), numbers_(numbers) {}
+
+    std::optional<std::int64_t> whole() {
+        const std::int64_t value = sum();
+        if (!whole_ || at_ != tokens_.size())
+            return std::nullopt;
+        return value;
+    }
+
+  private:
+    std::int64_t sum() {
+        std::int64_t value = product();
+        while (whole_ && (peek('+') || peek('-'))) {
+            const char sign = tokens_[at_++].sign;
+            const std::int64_t next = product();
+            value = sign == '+' ? value + next : value - next;
+        }
+        return value;
+    }
+
+    std::int64_t product() {
+        std::int64_t value = factor();
+        while (whole_ && (peek('*') || peek('/'))) {
+            const char sign = tokens_[at_++].sign;
+            const std::int64_t next = factor();
+            if (sign == '*') {
+                value *= next;
+            } else if (next == 0 || value % next != 0) {
+                whole_ = false;
+            } else {
+                value /= next;
+            }
+        }
+        return value;
+    }
+
+    std::int64_t factor() {
+        if (at_ >= tokens_.size()) {
+            whole_ = false;
+            return 0;
+        }
+        const Token& token = tokens_[at_++];
+        if (token.sign == '(') {
+            const std::int64_t value = sum();
+            if (!peek(')')) {
+                whole_ = false;
+                return 0;
+            }
+            ++at_;
+            return value;
+        }
+        if (token.sign == '-')
+            return -factor();
+        if (token.sign != 0) {
+            whole_ = false;
+            return 0;
+        }
+        if (token.placeholder < 0)
+            return token.literal;
+        const Number& number = numbers_[static_cast<std::size_t>(token.placeholder)];
+        if (!number.is_whole()) {
+            whole_ = false;
+            return 0;
+        }
+        return number;
+    }
+
+    bool peek(char sign) const { return at_ < tokens_.size() && tokens_[at_].sign == sign; }
+
+    std::span<const Token> tokens_;
+    std::span<const Number> numbers_;
+    std::size_t at_ = 0;
+    bool whole_ = true;
+};
+
 bool terminates(std::int64_t denominator) {
     for (const std::int64_t factor : {2, 5}) {
         while (denominator % factor == 0)
@@ -181,10 +262,20 @@ Fraction FormText::value_of(std::span<const Token> tokens, std::span<const Numbe
 }
 
 Fraction FormText::value(std::span<const Number> numbers) const {
+    if (const auto whole = whole_value(numbers))
+        return Fraction(*whole);
     return value_of(tokens_, numbers);
 }
 
+std::optional<std::int64_t> FormText::whole_value(std::span<const Number> numbers) const {
+    if (!arithmetic_ || is_comparison() || highest_ >= static_cast<int>(numbers.size()))
+        return std::nullopt;
+    return WholeReader<Token>(tokens_, numbers).whole();
+}
+
 std::string FormText::answer(std::span<const Number> numbers) const {
+    if (const auto whole = whole_value(numbers))
+        return std::to_string(*whole);
     const Fraction left = value_of(tokens_, numbers);
     if (is_comparison()) {
         const Fraction right = value_of(right_, numbers);

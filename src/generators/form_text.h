@@ -8,6 +8,7 @@
 // the value's text. Templates are taken apart once, when the table is built.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ class FormText {
     // The value of the arithmetic before "=" (of the left side for a comparison). A
     // template that is no arithmetic, or a division by zero, throws std::logic_error.
     Fraction value(std::span<const Number> numbers) const;
+    // The same value when it is whole and every step is whole (no fraction on the way):
+    // plain integer arithmetic, the common case. Nothing otherwise.
+    std::optional<std::int64_t> whole_value(std::span<const Number> numbers) const;
 
     // The sign comparing both sides, or the value written as answer_text writes it.
     std::string answer(std::span<const Number> numbers) const;

@@ -334,11 +334,82 @@ TEST(FourOpsDrill, UnworkableSettingsAreRefusedBeforeDrawing) {
     EXPECT_FALSE(check_drill_settings(exact_range).has_value());
 }
 
+TEST(FourOpsDrill, RangeEndingAtZeroDrawsWithinIt) {
+    // A maximum of 0 once meant "no upper end" to the draw and gave numbers up to 32767.
+    DrillSettings settings;
+    settings.numbers = 1;
+    settings.operators = "+";
+    settings.minimum = 0;
+    settings.maximum = 0;
+    settings.question_count = 20;
+    const DrillRun zero = drill(settings, 3);
+    expect_sound_batch(settings, zero);
+    for (const auto& r : zero.list.records())
+        EXPECT_EQ(r.question, "0=");
+
+    settings.numbers = 2;
+    settings.operators = "*";
+    settings.minimum = -6;
+    const DrillRun negative = drill(settings, 4);
+    ASSERT_TRUE(negative.outcome.ok) << negative.outcome.message;
+    for (const auto& r : negative.list.records()) {
+        for (const int n : numbers_of(r.expression))
+            EXPECT_LE(n, 6) << r.expression;  // magnitudes of -6 … 0
+    }
+}
+
+// Settings no expression can meet are refused before anything is drawn; settings that
+// just reach an answer are not.
+TEST(FourOpsDrill, SettingsThatCanNeverGiveAQuestionAreRefusedAtOnce) {
+    struct Case {
+        const char* name;
+        void (*change)(DrillSettings&);
+        bool refused;
+    };
+    const Case cases[] = {
+        {"sum of the two smallest above the bound",
+         [](DrillSettings& s) { s.operators = "+", s.numbers = 2, s.answer_bound = 0; }, true},
+        {"sum of the two smallest at the bound",
+         [](DrillSettings& s) { s.operators = "+", s.numbers = 2, s.answer_bound = 5; }, false},
+        {"five divisors of at least 2 within 99",
+         [](DrillSettings& s) { s.operators = "/", s.numbers = 5; }, true},
+        {"three divisors whose product is the maximum",
+         [](DrillSettings& s) { s.operators = "/", s.numbers = 3, s.maximum = 6; }, false},
+        {"product of the three smallest above the bound",
+         [](DrillSettings& s) {
+             s.operators = "×", s.numbers = 3, s.minimum = 10, s.answer_bound = 100;
+         },
+         true},
+        {"subtrahends always larger than the minuend",
+         [](DrillSettings& s) { s.operators = "-", s.numbers = 3, s.minimum = 50, s.maximum = 60; },
+         true},
+        {"a single number above the bound",
+         [](DrillSettings& s) { s.numbers = 1, s.minimum = 5, s.maximum = 9, s.answer_bound = 4; },
+         true},
+        {"a negative minimum with reordering",
+         [](DrillSettings& s) { s.minimum = -5, s.reorder_subtractions = true; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrillSettings settings;
+        c.change(settings);
+        settings.question_count = 10;
+        const auto message = check_drill_settings(settings);
+        EXPECT_EQ(message.has_value(), c.refused) << message.value_or("");
+        const DrillRun run = drill(
+            settings, 2, {.max_attempts = 2'000'000, .max_duration = std::chrono::seconds(20)});
+        EXPECT_EQ(run.outcome.ok, !c.refused) << run.outcome.message;
+        if (c.refused)
+            EXPECT_EQ(run.outcome.message, *message);
+    }
+}
+
 TEST(FourOpsDrill, HopelessSettingsStopAtTheAttemptBound) {
     DrillSettings settings;
-    settings.operators = "+";
+    settings.operators = "+*";
     settings.minimum = 50;
-    settings.answer_bound = 10;  // every sum exceeds it
+    settings.answer_bound = 10;  // every sum and product exceeds it
+    ASSERT_FALSE(check_drill_settings(settings).has_value()) << "mixed signs are searched";
     const DrillRun run =
         drill(settings, 1, {.max_attempts = 10000, .max_duration = std::chrono::seconds(30)});
     EXPECT_FALSE(run.outcome.ok);

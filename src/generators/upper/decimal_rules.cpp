@@ -1,5 +1,6 @@
 #include "generators/upper/decimal_rules.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "core/number_text.h"
@@ -16,6 +17,16 @@ std::string random_decimal_text(RandomEngine& random, std::int32_t int_low, std:
 float random_decimal(RandomEngine& random, std::int32_t int_low, std::int32_t int_high,
                      std::int32_t frac_low, std::int32_t frac_high) {
     return to_single(random_decimal_text(random, int_low, int_high, frac_low, frac_high));
+}
+
+float decimal_single(std::int64_t whole, std::int64_t fraction) {
+    char text[48];
+    char* end = std::to_chars(text, text + 20, whole).ptr;
+    *end++ = '.';
+    end = std::to_chars(end, text + sizeof text, fraction).ptr;
+    float value = 0.0f;
+    std::from_chars(text, end, value, std::chars_format::general);
+    return value;
 }
 
 double round_half_even(double value, int places) {

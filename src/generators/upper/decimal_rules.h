@@ -20,6 +20,10 @@ std::string random_decimal_text(RandomEngine& random, std::int32_t int_low, std:
 float random_decimal(RandomEngine& random, std::int32_t int_low, std::int32_t int_high,
                      std::int32_t frac_low, std::int32_t frac_high);
 
+// The single-precision value to_single reads from the text "whole.fraction" (the part
+// after the point unpadded), without building the text; whole and fraction ≥ 0.
+float decimal_single(std::int64_t whole, std::int64_t fraction);
+
 // Rounds a non-negative value to `places` decimals; a value halfway between two results
 // (within 1e-7 in units of the last place) goes to the even neighbour. It removes the noise
 // of single-precision sums: 1.2f - 0.6f is 0.6000000238…, returned as 0.6.

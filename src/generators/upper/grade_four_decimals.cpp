@@ -25,7 +25,7 @@ std::string decimal_text_of(A a, int first) {
     return std::to_string(a[first]) + "." + std::to_string(a[first + 1]);
 }
 float decimal_value_of(A a, int first) {
-    return to_single(decimal_text_of(a, first));
+    return decimal_single(a[first], a[first + 1]);
 }
 
 // Rows 61 to 64 draw X and Y as two-digit whole and two-digit parts after the point
@@ -97,21 +97,22 @@ LawTexts law_texts(A x) {
     const std::string v = x.form() == 4 ? u : std::to_string(100 - x[0]);
     return {std::to_string(x[1]) + "." + u, std::to_string(x[2]) + "." + v, decimal_text_of(x, 3)};
 }
-float law_result(A x, const LawTexts& t) {
-    const float a = to_single(t.a);
-    const float b = to_single(t.b);
-    const float c = to_single(t.c);
+float law_result(A x) {
+    const std::int64_t v = x.form() == 4 ? std::int64_t{x[0]} : 100 - x[0];
+    const float a = decimal_single(x[1], x[0]);
+    const float b = decimal_single(x[2], v);
+    const float c = decimal_single(x[3], x[4]);
     return x.form() == 3 ? c - a - b : x.form() == 4 ? a + c - b : a + b + c;
 }
 
 Form law_form(std::int32_t whole_high) {
     return {
         .draws = {{11, 99}, {1, whole_high}, {1, whole_high}, {1, 9}, kTwoDigits},
-        .test = [](A x) { return !real_lt(law_result(x, law_texts(x)), 0.0); },
+        .test = [](A x) { return !real_lt(law_result(x), 0.0); },
         .render =
             [](A x) {
                 const LawTexts t = law_texts(x);
-                const std::string result = decimal_answer_text(law_result(x, t));
+                const std::string result = decimal_answer_text(law_result(x));
                 if (x.form() == 3)
                     return Question{t.c + "-" + t.a + "-" + t.b + "=", result};
                 return Question{t.a + "+" + t.c + (x.form() == 4 ? "-" : "+") + t.b + "=", result};

@@ -47,7 +47,7 @@ FormRow multiply_fractions() {
 // n ← [1, 9], d ← [2, 99], x = i.f with i ← [2, 20] and f ← [1, 9]; the form is the layout.
 FormRow multiply_fraction_by_decimal() {
     const Form layout{.render = [](A a) {
-        const float x = to_single(std::to_string(a[2]) + "." + std::to_string(a[3]));
+        const float x = decimal_single(a[2], a[3]);
         return fraction_times_decimal(to_int32(a[0]), to_int32(a[1]), x, a.form());
     }};
     return {.shared_draws = {{1, 9}, {2, 99}, {2, 20}, {1, 9}},

@@ -23,10 +23,13 @@ std::string comparison_sign(double difference) {
 // Draws w, f ← [0, 10] from `first` on read as the single-precision value of "w.f", so a
 // tenths digit of 1 comes twice as often (f = 1 and f = 10).
 float tenths(A a, int first) {
-    return to_single(std::to_string(a[first]) + "." + std::to_string(a[first + 1]));
+    return decimal_single(a[first], a[first + 1]);
 }
 
-const std::vector<Draw> kTwoTenths = {{0, 10}, {0, 10}, {0, 10}, {0, 10}};
+// A function, not a namespace-level table: rows are built during static initialisation too.
+std::vector<Draw> two_tenths() {
+    return {{0, 10}, {0, 10}, {0, 10}, {0, 10}};
+}
 
 }  // namespace
 
@@ -96,7 +99,7 @@ FormRow add_like_fractions() {
 
 FormRow compare_tenths() {
     return {
-        .forms = {{.draws = kTwoTenths, .render = [](A x) {
+        .forms = {{.draws = two_tenths(), .render = [](A x) {
                        const float a = tenths(x, 0);
                        const float b = tenths(x, 2);
                        const float difference = a - b;
@@ -107,7 +110,7 @@ FormRow compare_tenths() {
 FormRow add_subtract_tenths() {
     return {
         .forms = {
-            {.draws = kTwoTenths,
+            {.draws = two_tenths(),
              .test =
                  [](A x) { return !real_eq(static_cast<float>(tenths(x, 0) - tenths(x, 2)), 0.0); },
              .render =
@@ -121,7 +124,7 @@ FormRow add_subtract_tenths() {
                      return Question{to_text(larger) + "-" + to_text(smaller) + "=",
                                      decimal_answer_text(larger - smaller)};
                  }},
-            {.draws = kTwoTenths,
+            {.draws = two_tenths(),
              .test =
                  [](A x) { return real_gt(static_cast<float>(tenths(x, 0) + tenths(x, 2)), 0.0); },
              .render =
