@@ -125,7 +125,9 @@ int export_worksheet(const WorksheetList& list, const WorksheetState& state, Lay
     lay_out_batch(sheet, batch, options, heading_time(request.clock, locale_weekday_names()),
                   lists);
     use_default_printer_paper(sheet);
-    prepare_for_printing(sheet, lists, options, PrintChoices{});
+    PrintChoices print;
+    print.tall_rows = state.tall_rows_pending;  // stacked fractions: tall rows, portrait
+    prepare_for_printing(sheet, lists, options, print);
 
     int status = 0;
     if (!request.xls_path.empty()) {

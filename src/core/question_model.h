@@ -78,8 +78,9 @@ struct WorksheetState {
     bool grade_pending = false;
     // The pending grade batch is written calculation (BatchLayout::written).
     bool written_layout = false;
-    // Set at start-up so the first preview of a session picks the tall row height.
-    bool tall_rows_pending = true;
+    // Set by a batch of tall rows (stacked fractions): its previews pick the tall row
+    // height and portrait. Clear at start-up, so a first preview keeps the user's choices.
+    bool tall_rows_pending = false;
     CatalogSelection selected_row;
     std::string selected_tab;
 };

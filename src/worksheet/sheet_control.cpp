@@ -29,10 +29,66 @@ void for_each_line(std::string_view text, LineFn line) {
     }
 }
 
-int line_count(std::string_view text) {
-    int count = 0;
-    for_each_line(text, [&](std::string_view) { ++count; });
-    return count;
+// The length of the UTF-8 character that starts with `lead`.
+std::size_t character_length(unsigned char lead) {
+    if (lead >= 0xF0)
+        return 4;
+    if (lead >= 0xE0)
+        return 3;
+    if (lead >= 0xC0)
+        return 2;
+    return 1;
+}
+
+// Breaks one line into pieces of at most `room` pixels: greedily, after a run of spaces,
+// and between characters where a piece alone is too wide.
+std::vector<std::string> wrap_line(std::string_view line, double room, const TextMeasurer& measurer,
+                                   float size, bool bold) {
+    const auto width = [&](std::string_view text) {
+        while (!text.empty() && text.back() == ' ')
+            text.remove_suffix(1);
+        return measurer.line_width(text, size, bold);
+    };
+    const auto trimmed = [](std::string text) {
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
+        return text;
+    };
+    std::vector<std::string> lines;
+    std::string current;
+    std::size_t start = 0;
+    while (start < line.size()) {
+        // A word and the spaces after it.
+        std::size_t end = line.find(' ', start);
+        end = end == std::string_view::npos ? line.size() : line.find_first_not_of(' ', end);
+        if (end == std::string_view::npos)
+            end = line.size();
+        const std::string_view piece = line.substr(start, end - start);
+        start = end;
+        if (width(current + std::string(piece)) <= room) {
+            current += piece;
+            continue;
+        }
+        if (!trimmed(current).empty())
+            lines.push_back(trimmed(current));
+        current.clear();
+        // Too wide on its own: between characters.
+        for (std::size_t at = 0; at < piece.size();) {
+            const std::size_t length = std::min(
+                character_length(static_cast<unsigned char>(piece[at])), piece.size() - at);
+            const std::string next = current + std::string(piece.substr(at, length));
+            if (!trimmed(current).empty() && width(next) > room) {
+                lines.push_back(trimmed(current));
+                current = std::string(piece.substr(at, length));
+            } else {
+                current = next;
+            }
+            at += length;
+        }
+    }
+    if (!trimmed(current).empty() || lines.empty())
+        lines.push_back(trimmed(current));
+    return lines;
 }
 
 bool contains_value(const std::vector<int>& values, int value) {
@@ -224,6 +280,42 @@ void SheetControl::set_cell_font_style(int column, int row, int style) {
     }
 }
 
+void SheetControl::set_cell_wrap(int column, int row, bool wrap) {
+    if (SheetCell* target = mutable_cell(column, row)) {
+        target->wrap = wrap;
+        changed();
+    }
+}
+
+int SheetControl::visible_width(int column, int row) const {
+    if (!in_sheet(column, row))
+        return 0;
+    const CellRange* merge = merge_at(column, row);
+    if (merge == nullptr)
+        return column_widths_[column - 1];
+    int width = 0;
+    for (int c = merge->first_column; c <= merge->last_column; ++c)
+        if (!column_hidden_[c - 1])
+            width += column_widths_[c - 1];
+    return width;
+}
+
+std::vector<std::string> SheetControl::cell_lines(int column, int row) const {
+    const SheetCell& source = cell(column, row);
+    std::vector<std::string> lines;
+    const double room = visible_width(column, row) - kFitWidthPadding;
+    for_each_line(source.text, [&](std::string_view line) {
+        if (!source.wrap) {
+            lines.emplace_back(line);
+            return;
+        }
+        for (std::string& piece :
+             wrap_line(line, room, *measurer_, source.font_size, source.bold()))
+            lines.push_back(std::move(piece));
+    });
+    return lines;
+}
+
 void SheetControl::set_cell_font_size(int column, int row, float size) {
     // A size of zero or below (a selector text that is no number) would draw nothing.
     if (!(size > 0.0f))
@@ -306,9 +398,10 @@ int SheetControl::text_width(const SheetCell& source) const {
     return static_cast<int>(std::ceil(widest));
 }
 
-int SheetControl::text_height(const SheetCell& source) const {
-    double line = measurer_->line_height(source.font_size, source.bold());
-    return static_cast<int>(std::ceil(line * line_count(source.text)));
+int SheetControl::text_height(int column, int row) const {
+    const SheetCell& source = cells_[cell_index(column, row)];
+    const double line = measurer_->line_height(source.font_size, source.bold());
+    return static_cast<int>(std::ceil(line * static_cast<double>(cell_lines(column, row).size())));
 }
 
 int SheetControl::fitted_column_width(int column) const {
@@ -338,7 +431,7 @@ int SheetControl::fitted_row_height(int row) const {
         const CellRange* merge = merge_at(column, row);
         if (merge && merge->last_row > merge->first_row)
             continue;
-        tallest = std::max(tallest, text_height(source));
+        tallest = std::max(tallest, text_height(column, row));
     }
     return tallest < 0 ? row_heights_[row - 1] : tallest + kFitHeightPadding;
 }

@@ -74,6 +74,8 @@ struct SheetCell {
     int font_style = kFontNormal;
     float font_size = kDefaultFontSize;
     int border = 0;  // kBorderNone, kBorderThin or 0 when never set
+    // Lines wider than the cell's visible width go on further lines (see cell_lines).
+    bool wrap = false;
 
     bool bold() const { return (font_style & kFontBold) != 0; }
 };
@@ -145,8 +147,17 @@ class SheetControl {
     void set_cell_font_style(int column, int row, int style);
     // Sizes above kMaxFontSize are held there; zero, below or not a number change nothing.
     void set_cell_font_size(int column, int row, float size);
+    void set_cell_wrap(int column, int row, bool wrap);
     const SheetCell& cell(int column, int row) const;
     const std::string& cell_text(int column, int row) const;
+
+    // The lines a cell's text is drawn in: its own lines ("\r\n" or "\n"), and for a
+    // wrapping cell each of them broken to fit the cell's visible width less the padding,
+    // after a run of spaces where one fits, else between characters. Trailing spaces of a
+    // broken line are dropped; the cell text itself is left as it is.
+    std::vector<std::string> cell_lines(int column, int row) const;
+    // The width the cell shows: its column, or the visible columns of the merge holding it.
+    int visible_width(int column, int row) const;
 
     // Merges: a range overlapping earlier merges replaces them.
     void merge_cells(int first_column, int first_row, int last_column, int last_row);
@@ -160,8 +171,9 @@ class SheetControl {
     int column_width(int column) const;
     int row_height(int row) const;
     // Text extent plus padding over the cells of one column (merges spanning several
-    // columns left out) or one row (merges spanning several rows left out); the current
-    // size when no such cell holds text.
+    // columns left out) or one row (merges spanning several rows left out; a wrapping
+    // cell counts the lines it is drawn in); the current size when no such cell holds
+    // text.
     int fitted_column_width(int column) const;
     int fitted_row_height(int row) const;
 
@@ -233,7 +245,7 @@ class SheetControl {
     void set_columns_hidden(int first, int last, bool hidden);
     void set_rows_hidden(int first, int last, bool hidden);
     int text_width(const SheetCell& cell) const;
-    int text_height(const SheetCell& cell) const;
+    int text_height(int column, int row) const;
     void changed() const;
 
     std::shared_ptr<const TextMeasurer> measurer_;

@@ -1,6 +1,7 @@
 #include "worksheet/worksheet_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/number_text.h"
 
@@ -38,19 +39,44 @@ void set_width(SheetControl& sheet, const std::vector<int>& columns, int width) 
         sheet.set_column_width(column, width);
 }
 
+// Everything beyond the answers and below the deepest question row, the sheet's last
+// column and row included: a shown empty last column would be printed (the heading spans
+// it) and push the centred table off centre.
 void apply_outside_area_step(SheetControl& sheet, const LayoutLists& lists) {
     if (!lists.answer_columns.empty())
-        for (int column = lists.answer_columns.back() + 1; column <= sheet.column_count() - 1;
-             ++column)
+        for (int column = lists.answer_columns.back() + 1; column <= sheet.column_count(); ++column)
             sheet.hide_columns(column, column);
     if (!lists.question_rows.empty())
-        for (int row = lists.question_rows.back() + 1; row <= sheet.row_count() - 1; ++row)
+        for (int row = lists.question_rows.back() + 1; row <= sheet.row_count(); ++row)
             sheet.hide_rows(row, row);
+}
+
+void apply_font_size_step(SheetControl& sheet, const LayoutLists& lists, int size) {
+    if (size > 0)
+        for (int column : lists.question_columns)
+            sheet.format_column_font_size(column, static_cast<float>(size));
+}
+
+// Question rows lie `row_offset` below their layout number (1 once the heading is in).
+void set_question_row_heights(SheetControl& sheet, const LayoutLists& lists, int height,
+                              int row_offset) {
+    if (height <= 0)
+        return;
+    for (int row : lists.question_rows) {
+        const int at = row + row_offset;
+        sheet.set_row_height(at, std::max(height, sheet.fitted_row_height(at)));
+    }
+}
+
+bool has_heading(const SheetControl& sheet) {
+    const CellRange* merge = sheet.merge_at(1, 1);
+    return merge != nullptr && merge->last_row == 1 && sheet.cell(1, 1).wrap;
 }
 
 void apply_all(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options,
                LayoutKind kind) {
     apply_bold_step(sheet, lists, options);
+    apply_font_size_step(sheet, lists, options.question_font_size);
     apply_alignment_step(sheet, lists, options);
     // A grade worksheet starts left-aligned whatever the boxes hold.
     if (kind != LayoutKind::four_ops)
@@ -67,6 +93,8 @@ void apply_all(SheetControl& sheet, const LayoutLists& lists, const SheetOptions
     apply_margins_step(sheet, options);
     sheet.fit_rows({});
     sheet.fit_columns({});
+    set_question_row_heights(sheet, lists, options.question_row_height, 0);
+    fit_heading_row(sheet);
 }
 
 }  // namespace
@@ -138,6 +166,7 @@ void apply_serial_step(SheetControl& sheet, const LayoutLists& lists, const Shee
         sheet.column_width(lists.serial_columns.front()) != kSerialColumnWidth)
         set_width(sheet, lists.serial_columns, kSerialColumnWidth);
     set_columns_shown(sheet, lists.serial_columns, options.hide_serials);
+    fit_heading_row(sheet);
 }
 
 void apply_answers_step(SheetControl& sheet, const LayoutLists& lists,
@@ -145,6 +174,7 @@ void apply_answers_step(SheetControl& sheet, const LayoutLists& lists,
     set_columns_shown(sheet, lists.answer_columns, options.hide_answers);
     if (lists.gap_column > 0)
         set_columns_shown(sheet, {lists.gap_column}, options.hide_answers);
+    fit_heading_row(sheet);
 }
 
 void apply_grid_step(SheetControl& sheet, const SheetOptions& options) {
@@ -167,16 +197,15 @@ void apply_all_options(SheetControl& sheet, const LayoutLists& lists, const Shee
 }
 
 void apply_question_font_size(SheetControl& sheet, const LayoutLists& lists, int size) {
-    for (int column : lists.question_columns)
-        sheet.format_column_font_size(column, static_cast<float>(size));
+    apply_font_size_step(sheet, lists, size);
     sheet.fit_rows({});
     sheet.fit_columns({1});
+    fit_heading_row(sheet);
 }
 
 void apply_question_row_height(SheetControl& sheet, const LayoutLists& lists, int height) {
     // Question rows sit below their layout number once the heading is in.
-    for (int row : lists.question_rows)
-        sheet.set_row_height(row + lists.heading_rows, height);
+    set_question_row_heights(sheet, lists, height, lists.heading_rows);
 }
 
 void apply_bold_and_fit(SheetControl& sheet, const LayoutLists& lists,
@@ -184,6 +213,7 @@ void apply_bold_and_fit(SheetControl& sheet, const LayoutLists& lists,
     apply_bold_step(sheet, lists, options);
     sheet.fit_rows({});
     sheet.fit_columns({1});
+    fit_heading_row(sheet);
 }
 
 std::string heading_text(int question_count, const std::string& now) {
@@ -196,7 +226,19 @@ void write_heading(SheetControl& sheet, const std::string& text) {
     sheet.merge_cells(1, 1, sheet.column_count(), 1);
     sheet.set_row_height(1, kHeadingRowHeight);
     sheet.set_cell_alignment(1, 1, CellAlignment::middle_left);
+    sheet.set_cell_wrap(1, 1, true);
     sheet.set_cell_text(1, 1, text);
+    fit_heading_row(sheet);
+}
+
+void fit_heading_row(SheetControl& sheet) {
+    if (!has_heading(sheet))
+        return;
+    const SheetCell& heading = sheet.cell(1, 1);
+    const double line = sheet.measurer().line_height(heading.font_size, heading.bold());
+    const double lines = static_cast<double>(sheet.cell_lines(1, 1).size());
+    const int needed = static_cast<int>(std::ceil(line * lines)) + kFitHeightPadding;
+    sheet.set_row_height(1, std::max(kHeadingRowHeight, needed));
 }
 
 }  // namespace qinghe

@@ -36,6 +36,10 @@ struct SheetOptions {
     bool hide_grid = false;       // "选择框_隐藏表格线"
     bool landscape = true;        // "单选框_横向"
     PrintMargins margins;         // "编辑框_页边距上/左/下/右"
+    // What "组合框_自定义字号" and "组合框_设置行高" show; the layout uses them, so the sheet
+    // is drawn as the selectors say. 0 leaves the size or the height as the layout fits it.
+    int question_font_size = 10;
+    int question_row_height = 20;
 };
 
 // four_ops: the drill's own column length; grade: 25 a column; written: written calculation
@@ -51,8 +55,9 @@ inline constexpr int kSerialColumnWidth = 25;
 inline constexpr int kHeadingRowHeight = 40;
 
 // Lays out every record of `list` with `per_column` questions per block (below 1 counts
-// as 25), growing the sheet when the blocks do not fit, then applies all options; the
-// grade layout then left-aligns the question columns. An empty list lays out nothing.
+// as 25), growing the sheet when the blocks do not fit, then applies all options (the
+// question font size and row height included); the grade layout then left-aligns the
+// question columns. An empty list lays out nothing.
 void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list, int per_column,
                        LayoutKind kind, const SheetOptions& options, LayoutLists& lists);
 
@@ -68,14 +73,20 @@ void apply_margins_step(SheetControl& sheet, const SheetOptions& options);
 // Steps 1 to 10 in order.
 void apply_all_options(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options);
 
-// The handlers of "组合框_自定义字号" and "组合框_设置行高" and the bold box.
+// The handlers of "组合框_自定义字号" and "组合框_设置行高" and the bold box. A question row is
+// never made lower than its text needs (stacked fractions take three lines).
 void apply_question_font_size(SheetControl& sheet, const LayoutLists& lists, int size);
 void apply_question_row_height(SheetControl& sheet, const LayoutLists& lists, int height);
 void apply_bold_and_fit(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options);
 
 // "题目数：100 姓名：         年级：   班级：   用时：   得分：   日期：" + `now`.
 std::string heading_text(int question_count, const std::string& now);
-// Inserts row 1 and writes `text` into it, merged across the sheet.
+// Inserts row 1 and writes `text` into it, merged across the sheet. The heading wraps: where
+// the visible columns are narrower than its text it goes on further lines, broken at its
+// blanks, and its row grows to hold them.
 void write_heading(SheetControl& sheet, const std::string& text);
+// Gives the heading row the height its lines need at the current widths, at least 40; the
+// steps that change widths or hide columns call it. Does nothing without a heading.
+void fit_heading_row(SheetControl& sheet);
 
 }  // namespace qinghe

@@ -72,7 +72,7 @@ XlsCellFormat format_of(const SheetCell& cell) {
     format.font.grey = cell.style == kStyleSerial;
     format.horizontal = xls_horizontal(cell.alignment);
     format.vertical = xls_vertical(cell.alignment);
-    format.wrap = cell.text.find('\n') != std::string::npos;
+    format.wrap = cell.wrap || cell.text.find('\n') != std::string::npos;
     format.thin_border = cell.border == kBorderThin;
     return format;
 }

@@ -108,7 +108,7 @@ bool paint_sheet_pages(const SheetControl& sheet, QPagedPaintDevice& device) {
 }
 
 bool paint_sheet_pages(const std::vector<const SheetControl*>& sheets, QPagedPaintDevice& device,
-                       int copies_each) {
+                       int copies_each, bool for_preview) {
     if (sheets.empty() || copies_each < 1)
         return false;
     if (!device.setPageLayout(page_layout_of(*sheets.front())))
@@ -142,7 +142,7 @@ bool paint_sheet_pages(const std::vector<const SheetControl*>& sheets, QPagedPai
                     }
                 }
                 first = false;
-                sheet_painter.paint_page(painter, page, device_per_paper_pixel);
+                sheet_painter.paint_page(painter, page, device_per_paper_pixel, for_preview);
             }
         }
     }
@@ -173,7 +173,7 @@ void open_print_preview(const std::vector<SheetControl*>& sheets, QWidget* paren
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&shown](QPrinter* target) {
                          target->setFullPage(true);
-                         paint_sheet_pages(shown, *target);
+                         paint_sheet_pages(shown, *target, 1, /*for_preview=*/true);
                      });
     dialog.exec();
 }

@@ -61,8 +61,10 @@ PaperSize default_printer_paper();
 // orientation, margins drawn by the sheet itself; false when painting could not start or
 // a page could not be added.
 bool paint_sheet_pages(const SheetControl& sheet, QPagedPaintDevice& device);
-// The pages of every sheet in order, each sheet `copies_each` times over.
+// The pages of every sheet in order, each sheet `copies_each` times over. For a preview the
+// borders are one pixel of the screen it is shown on, whatever its zoom; otherwise one
+// paper pixel (1/96 inch) on whole device pixels.
 bool paint_sheet_pages(const std::vector<const SheetControl*>& sheets, QPagedPaintDevice& device,
-                       int copies_each = 1);
+                       int copies_each = 1, bool for_preview = false);
 
 }  // namespace qinghe

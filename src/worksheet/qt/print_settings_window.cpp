@@ -312,6 +312,8 @@ SheetOptions PrintSettingsWindow::options() const {
     values.hide_answers = hide_answer_box_->isChecked();
     values.hide_grid = hide_grid_box_->isChecked();
     values.landscape = landscape_button_->isChecked();
+    values.question_font_size = text_to_int(font_size_box_->current_text());
+    values.question_row_height = text_to_int(row_height_box_->current_text());
     values.margins =
         PrintMargins{text_to_int(margin_top_->text()), text_to_int(margin_left_->text()),
                      text_to_int(margin_bottom_->text()), text_to_int(margin_right_->text())};

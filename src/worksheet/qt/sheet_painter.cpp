@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStringList>
+#include <QTransform>
 #include <cmath>
 
 namespace qinghe {
@@ -20,13 +21,16 @@ const char* const kPreparedFontFiles[] = {"QingheMonoCJKSC-Regular.otf",
                                           "QingheMonoCJKSC-Bold.otf"};
 
 // Loads the prepared face into the application's fonts once: from a "fonts" folder beside
-// the program, else from the build's.
+// the program, else from the installed data folder, else from the build's.
 void load_prepared_face(const QStringList& installed) {
     if (installed.contains(SheetFonts::prepared_family()))
         return;
     QStringList folders;
-    if (QCoreApplication::instance() != nullptr)
-        folders << QCoreApplication::applicationDirPath() + QStringLiteral("/fonts");
+    if (QCoreApplication::instance() != nullptr) {
+        const QString program = QCoreApplication::applicationDirPath();
+        folders << program + QStringLiteral("/fonts")
+                << program + QStringLiteral("/../share/qinghe-suanpan/fonts");
+    }
     folders << QStringLiteral(QINGHE_SHEET_FONT_DIR);
     for (const QString& folder : folders) {
         bool loaded = false;
@@ -44,10 +48,12 @@ int pixel_size_of(float point_size) {
     return std::max(1, static_cast<int>(std::lround(point_size * kPixelsPerPoint)));
 }
 
-QString cell_text_for_drawing(const std::string& text) {
-    QString drawn = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    drawn.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return drawn;
+// The cell's lines as the model breaks them, one drawn below the other.
+QString cell_text_for_drawing(const SheetControl& sheet, int column, int row) {
+    QStringList lines;
+    for (const std::string& line : sheet.cell_lines(column, row))
+        lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    return lines.join(u'\n');
 }
 
 int alignment_flags(CellAlignment code) {
@@ -210,21 +216,21 @@ void SheetPainter::paint_cells(QPainter& painter, const std::vector<int>& column
         return true;
     };
     const double inset = kFitWidthPadding / 2.0;
-    const auto draw_text = [&](const SheetCell& cell, const QRectF& rect, const QRectF* clip) {
+    const auto draw_text = [&](int column, int row, const QRectF& rect, const QRectF* clip) {
+        const SheetCell& cell = sheet_.cell(column, row);
         if (cell.text.empty())
             return;
+        const QString text = cell_text_for_drawing(sheet_, column, row);
         painter.setFont(fonts_.font(cell.font_size, cell.bold()));
         painter.setPen(cell.style == kStyleSerial ? style.serial_colour : style.text_colour);
         const QRectF text_rect = rect.adjusted(inset, 0, -inset, 0);
         if (clip) {
             painter.save();
             painter.setClipRect(*clip, Qt::IntersectClip);
-            painter.drawText(text_rect, alignment_flags(cell.alignment),
-                             cell_text_for_drawing(cell.text));
+            painter.drawText(text_rect, alignment_flags(cell.alignment), text);
             painter.restore();
         } else {
-            painter.drawText(text_rect, alignment_flags(cell.alignment),
-                             cell_text_for_drawing(cell.text));
+            painter.drawText(text_rect, alignment_flags(cell.alignment), text);
         }
     };
 
@@ -248,37 +254,78 @@ void SheetPainter::paint_cells(QPainter& painter, const std::vector<int>& column
             painter.setPen(QPen(style.grid_colour, 0));
             painter.drawRect(shown);
         }
-        draw_text(sheet_.cell(merge.first_column, merge.first_row), full, &shown);
+        draw_text(merge.first_column, merge.first_row, full, &shown);
         merges_shown.emplace_back(&merge, shown);
     }
 
     for (int r : rows)
         for (int c : columns) {
-            const SheetCell& cell = sheet_.cell(c, r);
-            if (cell.text.empty() || sheet_.merge_at(c, r))
+            if (sheet_.cell(c, r).text.empty() || sheet_.merge_at(c, r))
                 continue;
-            draw_text(cell, cell_rect(c, r), nullptr);
+            draw_text(c, r, cell_rect(c, r), nullptr);
         }
 
-    painter.setPen(QPen(style.border_colour, 1.0));
-    painter.setBrush(Qt::NoBrush);
+    // Borders go on whole device pixels, each line as wide as every other whatever the
+    // scale: a stroke centred between pixels, or at a fractional place, prints thicker.
+    const QTransform to_device = painter.worldTransform();
+    const int line = style.line_device_width > 0
+                         ? style.line_device_width
+                         : std::max(1, static_cast<int>(std::lround(to_device.m11())));
+    std::vector<QRect> lines;
+    std::vector<std::pair<QPointF, QPointF>> hairlines;
+    const auto frame = [&](const QRectF& rect) {
+        if (style.hairline_borders) {
+            hairlines.emplace_back(rect.topLeft(), rect.topRight());
+            hairlines.emplace_back(rect.bottomLeft(), rect.bottomRight());
+            hairlines.emplace_back(rect.topLeft(), rect.bottomLeft());
+            hairlines.emplace_back(rect.topRight(), rect.bottomRight());
+            return;
+        }
+        const QPoint a = to_device.map(rect.topLeft()).toPoint();
+        const QPoint b = to_device.map(rect.bottomRight()).toPoint();
+        const int half = line / 2;
+        const int left = std::min(a.x(), b.x()) - half;
+        const int right = std::max(a.x(), b.x()) - half;
+        const int top = std::min(a.y(), b.y()) - half;
+        const int bottom = std::max(a.y(), b.y()) - half;
+        lines.emplace_back(left, top, right - left + line, line);
+        lines.emplace_back(left, bottom, right - left + line, line);
+        lines.emplace_back(left, top, line, bottom - top + line);
+        lines.emplace_back(right, top, line, bottom - top + line);
+    };
     for (int r : rows)
         for (int c : columns)
             if (sheet_.cell(c, r).border == kBorderThin && !sheet_.merge_at(c, r))
-                painter.drawRect(cell_rect(c, r));
+                frame(cell_rect(c, r));
     for (const auto& [merge, shown] : merges_shown)
         if (sheet_.cell(merge->first_column, merge->first_row).border == kBorderThin)
-            painter.drawRect(shown);
+            frame(shown);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (style.hairline_borders) {
+        QPen hairline(style.border_colour, 0);  // cosmetic: one pixel of the final device
+        painter.setPen(hairline);
+        painter.setBrush(Qt::NoBrush);
+        for (const auto& [from, to] : hairlines)
+            painter.drawLine(from, to);
+    } else {
+        painter.resetTransform();
+        for (const QRect& piece : lines)
+            painter.fillRect(piece, style.border_colour);
+    }
     painter.restore();
 }
 
 void SheetPainter::paint_page(QPainter& painter, const SheetPage& page,
-                              double device_per_paper_pixel) const {
+                              double device_per_paper_pixel, bool hairline_borders) const {
     painter.save();
     painter.scale(device_per_paper_pixel, device_per_paper_pixel);
     painter.translate(page.origin_x, page.origin_y);
     painter.scale(page.scale, page.scale);
-    paint_cells(painter, page.columns, page.rows, SheetPaintStyle{});
+    SheetPaintStyle style;
+    // Lines one paper pixel (1/96 inch) wide at every scale.
+    style.line_device_width = std::max(1, static_cast<int>(std::lround(device_per_paper_pixel)));
+    style.hairline_borders = hairline_borders;
+    paint_cells(painter, page.columns, page.rows, style);
     painter.restore();
 }
 

@@ -59,6 +59,11 @@ struct SheetPaintStyle {
     QColor text_colour = Qt::black;
     QColor serial_colour = QColor(0x80, 0x80, 0x80);  // style 7
     QColor background = Qt::white;
+    // Width of the range borders in device pixels; 0: one sheet pixel at the painter's scale.
+    int line_device_width = 0;
+    // Borders one pixel wide on whatever device finally shows them (a preview's pages are
+    // recorded and replayed at the preview's zoom).
+    bool hairline_borders = false;
 };
 
 class SheetPainter {
@@ -74,7 +79,8 @@ class SheetPainter {
     // Paints one page of print_pages() on a painter whose origin is the paper's top left
     // corner and whose unit is `device_per_paper_pixel` device pixels per 96-dpi pixel.
     // No screen grid: the range borders carry the printed lines.
-    void paint_page(QPainter& painter, const SheetPage& page, double device_per_paper_pixel) const;
+    void paint_page(QPainter& painter, const SheetPage& page, double device_per_paper_pixel,
+                    bool hairline_borders = false) const;
 
   private:
     const SheetControl& sheet_;

@@ -66,18 +66,19 @@ TEST(CliFiles, DrillLaysOutItsColumnCount) {
     EXPECT_EQ(dump.cells.count({11, 0}), 0u);
 }
 
-// The PDF's text layer gives back the heading as drawn, weekday name included.
+// The PDF's text layer gives back the heading as drawn, weekday name included; on a sheet
+// of one narrow column the heading goes on further lines, whole.
 TEST(CliFiles, PdfTextReadsBackUnderAChineseLocale) {
     TempDir dir;
     const std::string pdf = dir.file("drill.pdf");
     const testing::ToolRun run =
-        run_tool({kCli, "drill", "--count", "100", "--seed", "2", "--format", "text", "--pdf", pdf},
+        run_tool({kCli, "drill", "--count", "5", "--seed", "2", "--format", "text", "--pdf", pdf},
                  120, {"CUPS_SERVER=" + dir.file("no-cupsd.sock"), "LC_ALL=", "LANG=zh_CN.UTF-8"});
     ASSERT_EQ(run.exit_status, 0) << run.output;
     const testing::ToolRun text = run_tool({"pdftotext", pdf, "-"}, 30);
     if (text.exit_status == -1)
         GTEST_SKIP() << "poppler-utils is not installed";
-    for (const char* part : {"题目数：100", "用时：", "日期："})
+    for (const char* part : {"题目数：5", "用时：", "得分：", "日期："})
         EXPECT_NE(text.output.find(part), std::string::npos) << part << " in\n" << text.output;
     // Today's weekday, or yesterday's when the run crossed midnight.
     const WeekdayNames names = chinese_weekday_names();
@@ -90,6 +91,27 @@ TEST(CliFiles, PdfTextReadsBackUnderAChineseLocale) {
                 text.output.find(before) != std::string::npos)
         << name << " in\n"
         << text.output;
+}
+
+// A fraction sheet prints portrait on one page, each stacked fraction in its cell.
+TEST(CliFiles, FractionSheetPrintsPortraitWithItsFractions) {
+    TempDir dir;
+    const std::string pdf = dir.file("fractions.pdf");
+    const testing::ToolRun run =
+        run_cli(dir, {"generate", "六年级", "2", "--seed", "4", "--format", "text", "--pdf", pdf});
+    ASSERT_EQ(run.exit_status, 0) << run.output;
+    const testing::ToolRun info = run_tool({"pdfinfo", pdf}, 30);
+    if (info.exit_status == -1)
+        GTEST_SKIP() << "poppler-utils is not installed";
+    EXPECT_NE(info.output.find("Pages:           1\n"), std::string::npos) << info.output;
+    EXPECT_NE(info.output.find("595 x 842 pts (A4)"), std::string::npos) << info.output;
+    // Every question's three lines (numerators, bars, denominators) are in the text layer.
+    const testing::ToolRun text = run_tool({"pdftotext", pdf, "-"}, 30);
+    std::size_t bars = 0;
+    for (std::size_t at = text.output.find("━━"); at != std::string::npos;
+         at = text.output.find("━━", at + 1))
+        ++bars;
+    EXPECT_GE(bars, 200u);  // two fractions a question, a hundred questions
 }
 
 // A print server that takes the connection and never answers costs one bounded probe.

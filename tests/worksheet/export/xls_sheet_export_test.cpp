@@ -93,12 +93,11 @@ TEST_F(SheetExportTest, WidthsHeightsAndHiddenPartsMatchTheSheet) {
         EXPECT_EQ(hidden, sample.sheet.column_hidden(c)) << c;
         hidden_columns += hidden;
     }
-    // Gap and answer columns 13 … 17 and the outside area from 18 on, the last column
-    // left shown.
+    // Gap and answer columns 13 … 17 and the outside area from 18 to the last column.
     EXPECT_TRUE(dump.columns.at(12).second);
     EXPECT_TRUE(dump.columns.at(16).second);
     EXPECT_FALSE(dump.columns.at(10).second);
-    EXPECT_EQ(hidden_columns, kSheetColumns - 12 - 1);
+    EXPECT_EQ(hidden_columns, kSheetColumns - 12);
 
     int hidden_rows = 0;
     for (int r = 1; r <= sample.sheet.row_count(); ++r) {
@@ -111,7 +110,12 @@ TEST_F(SheetExportTest, WidthsHeightsAndHiddenPartsMatchTheSheet) {
         }
     }
     EXPECT_GT(hidden_rows, 50);
-    EXPECT_EQ(dump.rows.at(0).first, kHeadingRowHeight * 15);
+    // The heading wraps inside the visible columns, in a row tall enough for its lines.
+    EXPECT_TRUE(dump.cells.at({0, 0}).wrapped);
+    EXPECT_GE(dump.rows.at(0).first, kHeadingRowHeight * 15);
+    EXPECT_GE(dump.rows.at(0).first,
+              15 * static_cast<int>(sample.sheet.cell_lines(1, 1).size()) *
+                  sample.sheet.measurer().line_height(kDefaultFontSize, false));
     EXPECT_FALSE(dump.grid_shown);
     // The hidden answers are still in the file.
     EXPECT_EQ(dump.cells.at({1, 13}).text, testing::sample_answer(1));

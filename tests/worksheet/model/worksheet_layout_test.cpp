@@ -72,14 +72,13 @@ TEST_F(WorksheetLayout, GeometryOfTheEdgeCases) {
             EXPECT_EQ(sheet.cell_text(3 * block - 1, row), "q" + to_text(i));
             EXPECT_EQ(sheet.cell_text(c.gap + block, row), "a" + to_text(i));
         }
-        // Outside the layout: columns after the answers and rows below R hidden, up to
-        // one before the sheet's end; everything inside shown.
+        // Outside the layout: columns after the answers and rows below R hidden, the
+        // sheet's last ones too (a shown empty last column would be printed); everything
+        // inside shown.
         for (int column = 1; column <= kSheetColumns; ++column)
-            EXPECT_EQ(sheet.column_hidden(column),
-                      column > c.answer.back() && column < kSheetColumns)
-                << "column " << column;
+            EXPECT_EQ(sheet.column_hidden(column), column > c.answer.back()) << "column " << column;
         for (int row = 1; row <= kSheetRows; ++row)
-            EXPECT_EQ(sheet.row_hidden(row), row > c.deepest && row < kSheetRows) << "row " << row;
+            EXPECT_EQ(sheet.row_hidden(row), row > c.deepest) << "row " << row;
     }
 }
 
@@ -199,8 +198,9 @@ TEST_F(WorksheetLayout, RowHeightSelectorTouchesQuestionRowsOnly) {
     lay_out(23, 10);
     write_heading(sheet, heading_text(23, "now"));
     const int below = sheet.row_height(12);
+    const int heading = sheet.row_height(1);
     apply_question_row_height(sheet, lists, 50);
-    EXPECT_EQ(sheet.row_height(1), kHeadingRowHeight);
+    EXPECT_EQ(sheet.row_height(1), heading);
     for (int row = 2; row <= 11; ++row)
         EXPECT_EQ(sheet.row_height(row), 50);
     EXPECT_EQ(sheet.row_height(12), below);

@@ -4,7 +4,10 @@
 
 #include <QPdfWriter>
 #include <QString>
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <sstream>
 
 #include "worksheet/export/sample_worksheet.h"
 #include "worksheet/export/tool_runner.h"
@@ -78,6 +81,110 @@ TEST(SheetPdf, TextReadsBackAsTheCharactersDrawn) {
             EXPECT_NE(text.output.find(drawn), std::string::npos)
                 << drawn << (bold ? " bold" : "") << " in\n"
                 << text.output;
+    }
+}
+
+// A grey-scale raster of a PDF's first page read back from pdftoppm's PGM output.
+struct GreyPage {
+    int width = 0;
+    int height = 0;
+    std::string pixels;
+    bool dark(int x, int y) const {
+        return static_cast<unsigned char>(pixels[static_cast<std::size_t>(y) * width + x]) < 128;
+    }
+};
+
+// The part of the first page from (x, y), `size` pixels square, at `dpi`.
+GreyPage raster_of(const std::string& pdf, int dpi, int x, int y, int size, const TempDir& dir) {
+    GreyPage page;
+    const std::string stem = dir.file("raster");
+    const testing::ToolRun run =
+        run_tool({"pdftoppm", "-gray", "-r", std::to_string(dpi), "-f", "1", "-l", "1", "-x",
+                  std::to_string(x), "-y", std::to_string(y), "-W", std::to_string(size), "-H",
+                  std::to_string(size), pdf, stem},
+                 60);
+    if (run.exit_status != 0)
+        return page;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        if (entry.path().extension() == ".pgm") {
+            std::istringstream in(testing::read_text(entry.path().string()));
+            std::string magic;
+            int depth = 0;
+            in >> magic >> page.width >> page.height >> depth;
+            in.get();
+            page.pixels.assign(std::istreambuf_iterator<char>(in), {});
+            std::filesystem::remove(entry.path());
+        }
+    return page;
+}
+
+// The lengths of the dark runs met along a line of pixels.
+std::vector<int> dark_runs(const GreyPage& page, bool down, int at) {
+    std::vector<int> runs;
+    if (at < 0 || at >= (down ? page.width : page.height))
+        return runs;
+    int run = 0;
+    const int length = down ? page.height : page.width;
+    for (int i = 0; i < length; ++i) {
+        if (down ? page.dark(at, i) : page.dark(i, at)) {
+            ++run;
+        } else if (run > 0) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    return runs;
+}
+
+// Grid lines print at one thickness whatever the scale and the raster, and the heading of
+// a narrow sheet is printed whole.
+TEST(SheetPdf, LinesAreEvenAndANarrowSheetKeepsItsWholeHeading) {
+    TempDir dir;
+    testing::SampleWorksheet sample(std::make_shared<QtTextMeasurer>());
+    lay_out_sample(sample, 23, 10, LayoutKind::four_ops);
+    SheetControl& sheet = sample.sheet;
+    sheet.set_print_option(1, 0);
+    for (double scale : {1.0, 1.3, 0.7}) {
+        sheet.set_print_scale(scale);
+        const std::string path = dir.file("lines.pdf");
+        {
+            QPdfWriter writer(QString::fromStdString(path));
+            ASSERT_TRUE(paint_sheet_pages(sheet, writer));
+        }
+        const testing::ToolRun text = run_tool({"pdftotext", path, "-"}, 30);
+        if (text.exit_status == -1)
+            GTEST_SKIP() << "poppler-utils is not installed";
+        EXPECT_NE(text.output.find("2019/12/5"), std::string::npos) << text.output;
+        EXPECT_NE(text.output.find("14:03:09"), std::string::npos) << text.output;
+
+        // At the writer's own resolution every line covers the same whole pixels. Down
+        // through the middle of the first spacer column, and across just below the top of
+        // the last question row: inside the table, clear of any text.
+        constexpr int kDpi = 1200;
+        const double pixel = kDpi / 96.0;
+        const SheetPage first = sheet.print_pages().front();
+        double x = 0;
+        for (int column = 1; column <= 2; ++column)
+            x += sheet.column_width(column) * scale;
+        x += sheet.column_width(3) * scale / 2;
+        double y = 0;
+        for (int row = 1; row <= 10; ++row)
+            y += sheet.row_height(row) * scale;
+        y += 3 * scale;
+        const int left = static_cast<int>(first.origin_x * pixel) - 20;
+        const int top = static_cast<int>(first.origin_y * pixel) - 20;
+        const int size = static_cast<int>(std::max(x, y) * pixel) + 400;
+        const GreyPage page = raster_of(path, kDpi, left, top, size, dir);
+        ASSERT_GT(page.width, 0);
+        SCOPED_TRACE(::testing::Message() << "scale " << scale);
+        for (const std::vector<int>& runs :
+             {dark_runs(page, true, static_cast<int>(x * pixel) + 20),
+              dark_runs(page, false, static_cast<int>(y * pixel) + 20)}) {
+            ASSERT_GE(runs.size(), 3u);
+            const auto [thinnest, thickest] = std::minmax_element(runs.begin(), runs.end());
+            EXPECT_EQ(*thinnest, *thickest) << ::testing::PrintToString(runs);
+            EXPECT_EQ(*thickest, 13);  // 1/96 inch at every scale
+        }
     }
 }
 

@@ -200,7 +200,8 @@ TEST_F(PrintWindowTest, ClosingEmptiesTheListAndSavesAllButThePrinter) {
     pend_four_ops(5, 10);
     {
         auto window = open({"PDF"}, "PDF");
-        child<SelectorBox>(window.get(), "组合框_设置行高")->setCurrentIndex(7);  // "50"
+        child<SelectorBox>(window.get(), "组合框_设置行高")->setCurrentIndex(7);    // "50"
+        child<SelectorBox>(window.get(), "组合框_自定义字号")->setCurrentIndex(3);  // "16"
         child<QLineEdit>(window.get(), "编辑框_页边距上")->setText(QStringLiteral("30"));
         window->done(0);
         EXPECT_TRUE(context.worksheet.empty());
@@ -212,12 +213,17 @@ TEST_F(PrintWindowTest, ClosingEmptiesTheListAndSavesAllButThePrinter) {
     EXPECT_EQ(saved.value("编辑框", "编辑框_页边距上"), "30");
     EXPECT_FALSE(saved.value("选择框", "单选框_横向").has_value());
 
-    // Restored at the next opening, and the row height not applied until chosen.
+    // Restored at the next opening, and the sheet drawn as the selectors show.
     pend_four_ops(5, 10);
     auto window = open({"PDF"}, "PDF");
     EXPECT_EQ(child<SelectorBox>(window.get(), "组合框_设置行高")->current_text(),
               QStringLiteral("50"));
-    EXPECT_NE(window->sheet().row_height(2), 50);
+    EXPECT_EQ(child<SelectorBox>(window.get(), "组合框_自定义字号")->current_text(),
+              QStringLiteral("16"));
+    for (int row = 2; row <= 6; ++row) {
+        EXPECT_EQ(window->sheet().row_height(row), 50) << row;
+        EXPECT_EQ(window->sheet().cell(2, row).font_size, 16.0f) << row;
+    }
     EXPECT_EQ(window->sheet().print_margins().top, 30);
 }
 
@@ -260,6 +266,54 @@ TEST_F(PrintWindowTest, PreviewSettingsFollowTheControlsAndTheTallRowsFlag) {
     context.state.tall_rows_pending = false;
     window->prepare_preview();
     EXPECT_EQ(sheet.print_orientation(), PrintOrientation::landscape);
+}
+
+TEST_F(PrintWindowTest, FirstPreviewKeepsTheChoicesAndFractionsStillGetTallRows) {
+    EXPECT_FALSE(AppContext().state.tall_rows_pending);
+    pend_four_ops(23, 10);
+    {
+        auto window = open();
+        window->prepare_preview();
+        EXPECT_EQ(window->sheet().print_orientation(), PrintOrientation::landscape);
+        EXPECT_EQ(child<SelectorBox>(window.get(), "组合框_设置行高")->current_text(),
+                  QStringLiteral("20"));
+        window->done(0);
+    }
+    Batch fractions;
+    fractions.records.assign(100, QuestionRecord{"", " 1\r\n━━ =\r\n 2", "", ""});
+    fractions.question_count = 100;
+    fractions.tall_rows = true;
+    load_batch(fractions, context.worksheet, context.state);
+    auto window = open();
+    for (int preview = 1; preview <= 2; ++preview) {
+        window->prepare_preview();
+        EXPECT_EQ(window->sheet().print_orientation(), PrintOrientation::portrait) << preview;
+        EXPECT_EQ(child<SelectorBox>(window.get(), "组合框_设置行高")->current_text(),
+                  QStringLiteral("50"));
+        EXPECT_GE(window->sheet().row_height(2), 50);
+        EXPECT_GE(window->sheet().row_height(2), window->sheet().fitted_row_height(2));
+    }
+}
+
+// Measured with the window's own font: "隐藏答案" once left only "日期：2" of the heading.
+TEST_F(PrintWindowTest, HeadingStaysWholeWhenAnswersAreHidden) {
+    pend_four_ops(5, 10);
+    auto window = open();
+    child<QCheckBox>(window.get(), "选择框_隐藏答案")->click();
+    const SheetControl& sheet = window->sheet();
+    const SheetCell& heading = sheet.cell(1, 1);
+    const std::vector<std::string> lines = sheet.cell_lines(1, 1);
+    ASSERT_GT(lines.size(), 1u);
+    std::string joined;
+    for (const std::string& line : lines) {
+        EXPECT_LE(sheet.measurer().line_width(line, heading.font_size, false),
+                  sheet.visible_width(1, 1) - kFitWidthPadding)
+            << line;
+        joined += line + " ";
+    }
+    EXPECT_NE(joined.find("14:03:09"), std::string::npos) << joined;
+    EXPECT_GE(sheet.row_height(1),
+              sheet.measurer().line_height(heading.font_size, false) * lines.size());
 }
 
 TEST_F(PrintWindowTest, DirectPrintNamesTheSheetAndKeepsCopiesInRange) {

@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPicture>
 #include <QScrollBar>
+#include <utility>
 
 #include "worksheet/qt/sheet_view.h"
 
@@ -52,6 +54,69 @@ TEST(SheetFonts, TheSheetFaceHasHalfWidthDigitsAndSpaces) {
 }
 
 // Three 60 × 30 columns in one row; dark pixels tell where text was drawn.
+// A preview records its pages at the printer's resolution and shows them at its zoom: the
+// borders must come out one screen pixel wide at any zoom, the same for every line.
+TEST(PreviewBorders, EveryLineIsOneScreenPixelAtAnyZoom) {
+    SheetFonts fonts;
+    SheetControl sheet;
+    sheet.create_in_frame(0, 0, 100, 100, 5);
+    sheet.set_column_count(6);
+    sheet.set_row_count(6);
+    for (int i = 1; i <= 6; ++i) {
+        sheet.set_column_width(i, 37 + 3 * i);
+        sheet.set_row_height(i, 23 + 2 * i);
+    }
+    sheet.set_range_border(1, 1, 6, 6, kBorderThin, -1);
+    SheetPage page;
+    page.columns = {1, 2, 3, 4, 5, 6};
+    page.rows = {1, 2, 3, 4, 5, 6};
+    page.scale = 0.73;
+    constexpr double kPrinterPerPaperPixel = 1200.0 / 96.0;
+    QPicture picture;
+    {
+        QPainter recorder(&picture);
+        SheetPainter(sheet, fonts).paint_page(recorder, page, kPrinterPerPaperPixel, true);
+    }
+    for (double zoom : {0.061, 0.083, 0.117}) {
+        QImage shown(600, 600, QImage::Format_RGB32);
+        shown.fill(Qt::white);
+        {
+            QPainter screen(&shown);
+            screen.scale(zoom, zoom);
+            screen.drawPicture(0, 0, picture);
+        }
+        const double to_screen = page.scale * kPrinterPerPaperPixel * zoom;
+        for (int cell : {1, 3, 5}) {
+            // The middle of column and row `cell` (both sizes grow with the index).
+            double start = 0;
+            for (int i = 1; i < cell; ++i)
+                start += sheet.column_width(i);
+            const int down_at =
+                static_cast<int>((start + sheet.column_width(cell) / 2.0) * to_screen);
+            double top = 0;
+            for (int i = 1; i < cell; ++i)
+                top += sheet.row_height(i);
+            const int at_row = static_cast<int>((top + sheet.row_height(cell) / 2.0) * to_screen);
+            std::vector<int> across, down;
+            int run_x = 0, run_y = 0;
+            for (int i = 0; i < 600; ++i) {
+                const bool dark_x = qGray(shown.pixel(i, at_row)) < 128;
+                const bool dark_y = qGray(shown.pixel(down_at, i)) < 128;
+                if (dark_x)
+                    ++run_x;
+                else if (run_x)
+                    across.push_back(std::exchange(run_x, 0));
+                if (dark_y)
+                    ++run_y;
+                else if (run_y)
+                    down.push_back(std::exchange(run_y, 0));
+            }
+            EXPECT_EQ(across, std::vector<int>(7, 1)) << zoom << " row " << cell;
+            EXPECT_EQ(down, std::vector<int>(7, 1)) << zoom << " column " << cell;
+        }
+    }
+}
+
 class PaintedRow : public ::testing::Test {
   protected:
     void SetUp() override {
