@@ -8,6 +8,7 @@
 // side by side on threads, one engine each.
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace qinghe {
@@ -21,16 +22,47 @@ class RandomEngine {
 
     void reseed(std::uint64_t seed);
 
-    // The next 64 raw bits.
-    std::uint64_t next();
+    // The next 64 raw bits (xoshiro256**: the raw counter read of old gave correlated
+    // values for draws made a few cycles apart).
+    std::uint64_t next() {
+        const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
+        const std::uint64_t t = s_[1] << 17;
+        s_[2] ^= s_[0];
+        s_[3] ^= s_[1];
+        s_[1] ^= s_[2];
+        s_[0] ^= s_[3];
+        s_[2] ^= t;
+        s_[3] = rotl(s_[3], 45);
+        return result;
+    }
 
   private:
+    static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
     std::uint64_t s_[4];
 };
 
 // A value in [low, high] within the 15-bit reach (low .. low + 32767); high 0 means
-// 2147483647; high < low - 1 gives low + r; high == low - 1 gives low.
-std::int32_t random_between(RandomEngine& random, std::int32_t low, std::int32_t high);
+// 2147483647; high < low - 1 gives low + r; high == low - 1 gives low. Inline: generators
+// draw hundreds of thousands of times per second.
+inline std::int32_t random_between(RandomEngine& random, std::int32_t low, std::int32_t high) {
+    if (high == 0)
+        high = std::numeric_limits<std::int32_t>::max();
+    const auto t = static_cast<std::uint32_t>(random.next() >> 32);
+    const std::uint32_t r = ((t * 214013u + 2531011u) >> 16) & 0x7FFFu;
+    const std::uint32_t span =
+        static_cast<std::uint32_t>(high) - static_cast<std::uint32_t>(low) + 1u;
+    if (span == 0) {
+        // high == low - 1 is an empty range: answer low rather than divide by zero. The
+        // one other way to reach a zero span is the full 32-bit range, where r mod 2^32 is r.
+        if (low != std::numeric_limits<std::int32_t>::min())
+            return low;
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(low) + r);
+    }
+    // r < 32768, so a wider span needs no division.
+    const std::uint32_t offset = span > r ? r : r % span;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(low) + offset);
+}
 
 // Fills `numbers` with `count` pairwise different draws of random_between(low, high), in
 // the order drawn. The caller guarantees that the range holds at least `count` values.

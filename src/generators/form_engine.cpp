@@ -19,11 +19,12 @@ constexpr int kMissesBeforeRepeat = 2000;
 constexpr int kMissesPerQuestionFound = 30;
 constexpr int kFewestMisses = 200;
 
-Number draw_number(RandomEngine& random, const Draw& draw) {
+void draw_number(Number& slot, RandomEngine& random, const Draw& draw) {
     const std::int32_t value = random_between(random, draw.low, draw.high);
     if (draw.places > 0)
-        return Number::decimal(value, draw.places);
-    return Number(std::int64_t{draw.scale} * value);
+        slot = Number::decimal(value, draw.places);
+    else
+        slot = std::int64_t{draw.scale} * value;
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ bool FormDealer::try_once(RandomEngine& random) {
     attempt.form_row_ = nullptr;  // the shared test sees no form
     std::size_t at = 0;
     for (const Draw& draw : row_.shared_draws)
-        attempt.drawn_[at++] = draw_number(random, draw);
+        draw_number(attempt.drawn_[at++], random, draw);
     if (row_.shared_test != nullptr && !row_.shared_test(attempt))
         return false;
     const int forms = static_cast<int>(row_.forms.size());
@@ -98,13 +99,13 @@ bool FormDealer::try_once(RandomEngine& random) {
     attempt.form_row_ = &form;
     const int count = static_cast<int>(form.draws.size());
     for (int i = 0; i < form.kept_draws; ++i)
-        attempt.drawn_[at++] = draw_number(random, form.draws[static_cast<std::size_t>(i)]);
+        draw_number(attempt.drawn_[at++], random, form.draws[static_cast<std::size_t>(i)]);
     if (form.kept_draws == count)
         return form.test == nullptr || form.test(attempt);
     for (;;) {
         std::size_t place = at;
         for (int i = form.kept_draws; i < count; ++i)
-            attempt.drawn_[place++] = draw_number(random, form.draws[static_cast<std::size_t>(i)]);
+            draw_number(attempt.drawn_[place++], random, form.draws[static_cast<std::size_t>(i)]);
         attempt.shown_ready_ = false;
         attempt.value_.reset();
         if (form.test == nullptr || form.test(attempt))

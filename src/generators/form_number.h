@@ -19,6 +19,13 @@ class Number {
     // A whole number; conversions from int keep table rows short ({a[0] * a[1], a[1]}).
     Number(std::int64_t whole = 0) : first_(whole) {}  // NOLINT(google-explicit-constructor)
     // `units` units of 10^-places: decimal(765, 2) is 7.65 and writes as 7.65.
+    // Made a whole number in place (the draw loops' step: no temporary to copy).
+    Number& operator=(std::int64_t whole) {
+        kind_ = Kind::whole;
+        first_ = whole;
+        second_ = 1;
+        return *this;
+    }
     static Number decimal(std::int64_t units, int places);
     // numerator/denominator as drawn, not reduced (3/6 writes as 3/6); denominator ≠ 0.
     static Number fraction(std::int64_t numerator, std::int64_t denominator);

@@ -2,21 +2,21 @@
 
 #include <cmath>
 
-#include "core/multi_replace.h"
 #include "core/number_text.h"
 
 namespace qinghe {
 
 std::string fill_template(std::string_view fraction_template,
                           const std::vector<PlaceholderText>& slots) {
-    std::vector<ReplacePair> pairs;
-    pairs.reserve(slots.size());
-    for (const auto& slot : slots)
-        pairs.push_back({slot.placeholder, slot.text});
-    ReplaceOptions first_occurrence;
-    first_occurrence.count = 1;
-    first_occurrence.case_sensitive = true;
-    return multi_replace(fraction_template, pairs, first_occurrence);
+    // Each placeholder's first occurrence in turn; the texts put in are digits, so no later
+    // placeholder can be found inside an earlier replacement.
+    std::string text(fraction_template);
+    for (const auto& slot : slots) {
+        const std::size_t at = text.find(slot.placeholder);
+        if (at != std::string::npos)
+            text.replace(at, slot.placeholder.size(), slot.text);
+    }
+    return text;
 }
 
 std::string single_fraction_text(int numerator, int denominator) {
