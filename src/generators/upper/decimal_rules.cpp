@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include "core/number_text.h"
 
@@ -19,7 +20,9 @@ float random_decimal(RandomEngine& random, std::int32_t int_low, std::int32_t in
     return to_single(random_decimal_text(random, int_low, int_high, frac_low, frac_high));
 }
 
-float decimal_single(std::int64_t whole, std::int64_t fraction) {
+namespace {
+
+float read_decimal(std::int64_t whole, std::int64_t fraction) {
     char text[48];
     char* end = std::to_chars(text, text + 20, whole).ptr;
     *end++ = '.';
@@ -27,6 +30,25 @@ float decimal_single(std::int64_t whole, std::int64_t fraction) {
     float value = 0.0f;
     std::from_chars(text, end, value, std::chars_format::general);
     return value;
+}
+
+// The rows' tests read these values on every attempt: whole and fraction parts below 100
+// are read once, into a table.
+constexpr int kTableSide = 100;
+
+}  // namespace
+
+float decimal_single(std::int64_t whole, std::int64_t fraction) {
+    static const std::vector<float> table = [] {
+        std::vector<float> values(kTableSide * kTableSide);
+        for (int w = 0; w < kTableSide; ++w)
+            for (int f = 0; f < kTableSide; ++f)
+                values[static_cast<std::size_t>(w * kTableSide + f)] = read_decimal(w, f);
+        return values;
+    }();
+    if (whole >= 0 && whole < kTableSide && fraction >= 0 && fraction < kTableSide)
+        return table[static_cast<std::size_t>(whole * kTableSide + fraction)];
+    return read_decimal(whole, fraction);
 }
 
 double round_half_even(double value, int places) {

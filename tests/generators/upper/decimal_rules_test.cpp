@@ -8,6 +8,7 @@
 #include <regex>
 #include <set>
 
+#include "core/number_text.h"
 #include "core/random_engine.h"
 
 namespace qinghe {
@@ -84,6 +85,15 @@ TEST(RandomDecimal, ThousandthsDrawNeverStartsItsFractionWithZero) {
     }
     EXPECT_FLOAT_EQ(random_decimal(random, 3, 3, 500, 500), 3.5f);
     EXPECT_FLOAT_EQ(random_decimal(random, 20, 20, 9, 9), 20.9f);
+}
+
+TEST(DecimalSingle, ReadsWhatTheTextReadsWithoutTheText) {
+    for (std::int64_t whole : {0, 1, 9, 10, 45, 99, 100, 999}) {
+        for (std::int64_t fraction : {0, 1, 5, 9, 10, 30, 50, 99, 100, 999}) {
+            const std::string text = std::to_string(whole) + "." + std::to_string(fraction);
+            EXPECT_EQ(decimal_single(whole, fraction), to_single(text)) << text;
+        }
+    }
 }
 
 }  // namespace
