@@ -29,6 +29,12 @@ void for_each_line(std::string_view text, LineFn line) {
     }
 }
 
+int line_count(std::string_view text) {
+    int count = 0;
+    for_each_line(text, [&](std::string_view) { ++count; });
+    return count;
+}
+
 // The length of the UTF-8 character that starts with `lead`.
 std::size_t character_length(unsigned char lead) {
     if (lead >= 0xF0)
@@ -401,7 +407,10 @@ int SheetControl::text_width(const SheetCell& source) const {
 int SheetControl::text_height(int column, int row) const {
     const SheetCell& source = cells_[cell_index(column, row)];
     const double line = measurer_->line_height(source.font_size, source.bold());
-    return static_cast<int>(std::ceil(line * static_cast<double>(cell_lines(column, row).size())));
+    // Only a wrapping cell needs its lines broken to count them.
+    const std::size_t lines = source.wrap ? cell_lines(column, row).size()
+                                          : static_cast<std::size_t>(line_count(source.text));
+    return static_cast<int>(std::ceil(line * static_cast<double>(lines)));
 }
 
 int SheetControl::fitted_column_width(int column) const {
