@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "catalog/catalog_texts.h"
 #include "core/number_text.h"
@@ -9,22 +10,14 @@
 namespace qinghe {
 namespace {
 
-constexpr std::array<SerialRange, 2> kPreschoolRows{{{1, 14}, {71, 81}}};
-constexpr std::array<SerialRange, 3> kGradeOneRows{{{1, 18}, {50, 60}, {61, 73}}};
-constexpr std::array<SerialRange, 3> kGradeTwoRows{{{1, 21}, {53, 54}, {55, 66}}};
-constexpr std::array<SerialRange, 3> kGradeThreeRows{{{1, 18}, {51, 61}, {62, 73}}};
-constexpr std::array<SerialRange, 3> kGradeFourRows{{{1, 8}, {45, 50}, {51, 66}}};
-constexpr std::array<SerialRange, 2> kGradeFiveRows{{{1, 7}, {31, 37}}};
-constexpr std::array<SerialRange, 2> kGradeSixRows{{{1, 11}, {41, 41}}};
-
 constexpr std::array<CatalogStage, 7> kStages{{
-    {"学龄前", "超级列表框_学龄前", "preschool", 81, kPreschoolRows, true},
-    {"一年级", "超级列表框_一年级", "grade_one", 96, kGradeOneRows, true},
-    {"二年级", "超级列表框_二年级", "grade_two", 86, kGradeTwoRows, true},
-    {"三年级", "超级列表框_三年级", "grade_three", 101, kGradeThreeRows, true},
-    {"四年级", "超级列表框_四年级", "grade_four", 95, kGradeFourRows, true},
-    {"五年级", "超级列表框_五年级", "grade_five", 68, kGradeFiveRows, true},
-    {"六年级", "超级列表框_六年级", "grade_six", 66, kGradeSixRows, true},
+    {"学龄前", "超级列表框_学龄前", "preschool", 81, true},
+    {"一年级", "超级列表框_一年级", "grade_one", 96, true},
+    {"二年级", "超级列表框_二年级", "grade_two", 86, true},
+    {"三年级", "超级列表框_三年级", "grade_three", 101, true},
+    {"四年级", "超级列表框_四年级", "grade_four", 95, true},
+    {"五年级", "超级列表框_五年级", "grade_five", 68, true},
+    {"六年级", "超级列表框_六年级", "grade_six", 66, true},
 }};
 
 // The 六年级 text has no examples; its first three rows show fractions drawn in three
@@ -65,19 +58,47 @@ std::string_view catalog_text(const CatalogStage& stage) {
     return embedded_catalog_text(stage.file_stem);
 }
 
-std::vector<int> available_serials(const CatalogStage& stage) {
-    std::vector<int> serials;
-    for (const SerialRange& range : stage.available) {
-        for (int serial = range.first; serial <= range.last; ++serial)
-            serials.push_back(serial);
-    }
+namespace {
+
+// The serials of the stage's rows whose keys have a generator, for every stage in page
+// order; gathered once from the registry itself, so no list of them is kept by hand.
+const std::vector<std::vector<int>>& serials_with_generators() {
+    static const std::vector<std::vector<int>> serials = [] {
+        const GeneratorRegistry registry = make_generator_registry();
+        std::vector<std::vector<int>> all;
+        for (const CatalogStage& stage : kStages) {
+            std::vector<int>& found = all.emplace_back();
+            for (const CatalogRow& row :
+                 fill_catalog_rows(stage.tab_title, catalog_text(stage), {})) {
+                const std::string key = generator_key(stage.tab_title, row.semester, row.category,
+                                                      row.name, row.serial);
+                if (registry.find(key) != nullptr)
+                    found.push_back(std::stoi(row.serial));
+            }
+        }
+        return all;
+    }();
     return serials;
 }
 
+const std::vector<int>& serials_of(const CatalogStage& stage) {
+    static const std::vector<int> none;
+    for (std::size_t i = 0; i < kStages.size(); ++i) {
+        if (kStages[i].tab_title == stage.tab_title)
+            return serials_with_generators()[i];
+    }
+    return none;
+}
+
+}  // namespace
+
+std::vector<int> available_serials(const CatalogStage& stage) {
+    return serials_of(stage);
+}
+
 bool is_available(const CatalogStage& stage, int serial) {
-    return std::any_of(
-        stage.available.begin(), stage.available.end(),
-        [serial](const SerialRange& r) { return r.first <= serial && serial <= r.last; });
+    const std::vector<int>& serials = serials_of(stage);
+    return std::binary_search(serials.begin(), serials.end(), serial);
 }
 
 std::vector<CatalogRow> fill_catalog_rows(std::string_view tab_title, std::string_view text,

@@ -35,18 +35,12 @@ struct CatalogRow {
     std::string remark;
 };
 
-struct SerialRange {
-    int first;
-    int last;  // inclusive
-};
-
 struct CatalogStage {
     std::string_view tab_title;  // "学龄前" … "六年级"; also the first part of each key
     std::string_view list_name;  // object name of the stage's list view
     std::string_view file_stem;  // data/<file_stem>.tsv
     int row_count;
-    std::span<const SerialRange> available;  // rows that have a generator
-    bool dispatches;                         // whether a double click looks for a generator
+    bool dispatches;  // whether a double click looks for a generator
 };
 
 // The seven stages in page order, 学龄前 first.
@@ -58,6 +52,7 @@ const CatalogStage* find_catalog_stage(std::string_view tab_title);
 // name, example; the 六年级 lines lack the example).
 std::string_view catalog_text(const CatalogStage& stage);
 
+// The rows that have a generator: those whose key the generator registry holds.
 std::vector<int> available_serials(const CatalogStage& stage);
 bool is_available(const CatalogStage& stage, int serial);
 
