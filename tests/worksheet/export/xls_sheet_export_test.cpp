@@ -2,6 +2,10 @@
 // for texts, fonts, merges, sizes and hidden parts, LibreOffice for opening it at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
 #include "worksheet/export/sample_worksheet.h"
 #include "worksheet/export/xls_reader.h"
 #include "worksheet/xls_from_sheet.h"
@@ -184,6 +188,66 @@ TEST(SheetExport, LibreOfficeOpensTheWorkbook) {
     EXPECT_NE(csv.find("题目数：100 姓名："), std::string::npos);
     EXPECT_NE(csv.find(testing::sample_question(26)), std::string::npos);
     EXPECT_NE(csv.find(testing::sample_question(100)), std::string::npos);
+}
+
+// Printed by a spreadsheet program of its own, with its own fonts, a narrow sheet's heading
+// still shows whole: every word of it lies within the table's width, none runs off to the
+// right where the cell would cut it.
+TEST(SheetExport, LibreOfficePrintsTheWholeHeadingOfANarrowSheet) {
+    TempDir dir;
+    SampleWorksheet sample;
+    lay_out_sample(sample, 5, 10, LayoutKind::four_ops);
+    std::string error;
+    ASSERT_TRUE(testing::write_bytes(dir.file("narrow.xls"), xls_file_of(sample.sheet, &error)))
+        << error;
+    const testing::ToolRun probe = testing::run_tool({"soffice", "--version"}, 60);
+    if (probe.exit_status != 0)
+        GTEST_SKIP() << "LibreOffice is not installed";
+    const testing::ToolRun run = testing::run_tool(
+        {"soffice", "-env:UserInstallation=file://" + dir.file("profile"), "--headless",
+         "--convert-to", "pdf", "--outdir", dir.file("out"), dir.file("narrow.xls")},
+        180, {"HOME=" + dir.path().string()});
+    ASSERT_EQ(run.exit_status, 0) << run.output;
+    const testing::ToolRun boxes =
+        testing::run_tool({"pdftotext", "-bbox", dir.file("out/narrow.pdf"), "-"}, 30);
+    if (boxes.exit_status == -1)
+        GTEST_SKIP() << "poppler-utils is not installed";
+
+    struct Word {
+        double x_min, y_min, x_max;
+        std::string text;
+    };
+    std::vector<Word> words;
+    std::istringstream lines(boxes.output);
+    for (std::string line; std::getline(lines, line);) {
+        Word word{};
+        char text[256] = {};
+        if (std::sscanf(line.c_str(),
+                        " <word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" %*[^>]>%255[^<]",
+                        &word.x_min, &word.y_min, &word.x_max, text) == 4) {
+            word.text = text;
+            words.push_back(word);
+        }
+    }
+    // The table starts at question 1's serial number.
+    const auto first =
+        std::find_if(words.begin(), words.end(), [](const Word& w) { return w.text == "1"; });
+    ASSERT_NE(first, words.end()) << boxes.output;
+    double table_right = 0;
+    std::string heading;
+    for (const Word& word : words) {
+        if (word.y_min >= first->y_min)
+            table_right = std::max(table_right, word.x_max);
+        else
+            heading += word.text;
+    }
+    constexpr double kAnswerCellSlack = 40;  // the last column reaches past its short answer
+    for (const Word& word : words)
+        if (word.y_min < first->y_min) {
+            EXPECT_LE(word.x_max, table_right + kAnswerCellSlack) << word.text;
+        }
+    for (const char* part : {"题目数：5", "得分：", "2019/12/5", "星期四", "14:03:09"})
+        EXPECT_NE(heading.find(part), std::string::npos) << part << " in " << heading;
 }
 
 }  // namespace
