@@ -30,6 +30,14 @@ TEST(PrivateCupsChild, SetsTheDefaultAndPrintsTwoCopies) {
     const auto names = printers.printer_names();
     ASSERT_NE(std::find(names.begin(), names.end(), testing::kQueueName), names.end());
     EXPECT_FALSE(printers.set_default_printer("no-such-printer"));
+    {
+        // A server that answers but has no default printer: nothing printed, and why.
+        ASSERT_EQ(printers.default_printer(), "");
+        testing::SampleWorksheet small(std::make_shared<QtTextMeasurer>());
+        lay_out_sample(small, 5, 10, LayoutKind::four_ops);
+        small.sheet.set_print_copies(1);
+        EXPECT_NE(print_sheet_directly(small.sheet).find("没有默认打印机"), std::string::npos);
+    }
     ASSERT_TRUE(printers.set_default_printer(testing::kQueueName));
     EXPECT_EQ(printers.default_printer(), testing::kQueueName);
 
