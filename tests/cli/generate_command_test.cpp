@@ -147,6 +147,16 @@ TEST(GenerateCommand, OneLineTextsOfKnownShapes) {
         {"五年级", "33", std::regex(R"(\d+/(\d+)[+-]\d+/\1=|1-\d+/\d+=)"),
          std::regex(R"(\d+(/\d+)?)")},
         {"六年级", "41", std::regex(R"(-?[\d.]+□-?[\d.]+)"), std::regex("[<>]")},
+        // written calculation on one line, and units as written
+        {"学龄前", "81", std::regex(R"(\d+÷\d=)"), std::regex(R"(\d……\d)")},
+        {"一年级", "56", std::regex(R"(\d\d[+-]\d\d[+-]\d\d=)"), std::regex(R"(\d+)")},
+        {"一年级", "59", std::regex(R"((\d+(元|角|分))+=\( \)(元|角|分))"), std::regex(R"(\d+)")},
+        {"三年级", "54",
+         std::regex(R"((\d+(千米|米|分米|厘米|毫米))+□(\d+(千米|米|分米|厘米|毫米))+)"),
+         std::regex("[<>=]")},
+        {"五年级", "31",
+         std::regex(R"((\( \)|[\d.]+)(m3|dm3|cm3|L|mL)=(\( \)|[\d.]+)(m3|dm3|cm3|L|mL))"),
+         std::regex(R"(\d+(\.\d+)?)")},
     };
     for (const Case& c : cases) {
         const auto run = run_cli({"generate", c.grade, c.serial, "--seed", "4"});
