@@ -63,20 +63,11 @@ std::string rule(int columns) {
     return text;
 }
 
-// Lines of `width` columns: a two-column operator field, then the number right-aligned.
-class Columns {
+// The lines of one cell, joined by CR LF; empty lines are room for the pupil's writing.
+class Lines {
   public:
-    explicit Columns(int digits) : width_(2 + digits + digits % 2) {}
-
-    void number(std::string_view op, std::int64_t value) {
-        const std::string digits = std::to_string(value);
-        const int op_columns = text_columns(op);
-        lines_.push_back(std::string(op) + spaces(width_ - op_columns - int(digits.size())) +
-                         digits);
-    }
-    void rule_line() { lines_.push_back(rule(width_)); }
-    void room(int lines) { lines_.insert(lines_.end(), static_cast<std::size_t>(lines), ""); }
-    void text(std::string line) { lines_.push_back(std::move(line)); }
+    void add(std::string line) { lines_.push_back(std::move(line)); }
+    void room(int count) { lines_.insert(lines_.end(), static_cast<std::size_t>(count), ""); }
 
     std::string joined() const {
         std::string out;
@@ -89,8 +80,24 @@ class Columns {
     }
 
   private:
-    int width_;
     std::vector<std::string> lines_;
+};
+
+// Operand lines of one width: a two-column operator field, then the number right-aligned;
+// the width is even so that the rule below is whole.
+class Columns : public Lines {
+  public:
+    explicit Columns(int digits) : width_(2 + digits + digits % 2) {}
+
+    void number(std::string_view op, std::int64_t value) {
+        const std::string digits = std::to_string(value);
+        const int padding = width_ - text_columns(op) - static_cast<int>(digits.size());
+        add(std::string(op) + spaces(padding) + digits);
+    }
+    void rule_line() { add(rule(width_)); }
+
+  private:
+    int width_;
 };
 
 bool is_chain(const OneLine& q) {
@@ -148,10 +155,10 @@ std::string long_division(std::int64_t dividend, std::int64_t divisor) {
     if ((dividend_text.size() + 1) % 2 == 1)
         dividend_text.insert(0, " ");
     const int bracket_columns = static_cast<int>(dividend_text.size()) + 1;
-    Columns out(0);
+    Lines out;
     out.room(1);  // the quotient
-    out.text(spaces(static_cast<int>(divisor_text.size())) + rule(bracket_columns));
-    out.text(divisor_text + ")" + dividend_text);
+    out.add(spaces(static_cast<int>(divisor_text.size())) + rule(bracket_columns));
+    out.add(divisor_text + ")" + dividend_text);
     // Each quotient digit takes a product, a rule and what is left.
     out.room(3 * digit_count(dividend / divisor));
     return out.joined();
