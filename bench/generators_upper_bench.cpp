@@ -34,7 +34,9 @@ const qinghe::GeneratorRegistry& upper_registry() {
 const bool registered = [] {
     for (const std::string& key : upper_registry().keys())
         benchmark::RegisterBenchmark(key.c_str(), one_batch, upper_registry().find(key))
-            ->Unit(benchmark::kMicrosecond);
+            ->Unit(benchmark::kMicrosecond)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
     return true;
 }();
 

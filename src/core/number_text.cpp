@@ -139,10 +139,22 @@ std::string to_text(float value) {
         return non_finite_text(value);
     if (value == 0)
         return "0";
+    // The shortest digits that read back as this single: when there are at most six, the
+    // exact value lies closer to them than half a step of the sixth digit, so rounding it
+    // to six digits gives them too (and no tie can arise). The common case, and cheap.
+    char shortest[32];
+    const auto written =
+        std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::scientific);
+    DecimalDigits d = split_scientific(std::string_view(shortest, written.ptr));
+    // (Subnormal singles hold fewer digits, so the argument needs a normal one.)
+    if (d.digits.size() <= 6 && std::fabs(value) >= std::numeric_limits<float>::min()) {
+        strip_trailing_zeros(d);
+        return render_decimal(d, 6);
+    }
     // Rounding the sixth digit half up (not to even) keeps ties such as 1234565 going up.
     // Seventeen digits settle it unless they sit on a tie or just below one; then the exact
     // expansion, which fits in 120 digits, decides.
-    DecimalDigits d = split_scientific(scientific(static_cast<double>(value), 17));
+    d = split_scientific(scientific(static_cast<double>(value), 17));
     if (near_sixth_digit_tie(d.digits))
         d = split_scientific(scientific(static_cast<double>(value), 120));
     const bool round_up = d.digits.size() > 6 && d.digits[6] >= '5';

@@ -60,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // the float just below that tie stays down
                       DoubleCase{1234564.875, "1.23456e+006"}, DoubleCase{3.14159265, "3.14159"},
                       DoubleCase{0.0001, "0.0001"}, DoubleCase{0.00005, "5e-005"},
-                      DoubleCase{-1.5, "-1.5"}, DoubleCase{0, "0"}),
+                      DoubleCase{-1.5, "-1.5"}, DoubleCase{0, "0"},
+                      // a subnormal single: its shortest digits are fewer than six
+                      DoubleCase{6.24012e-41, "6.24012e-041"}, DoubleCase{45.6 * 100, "4560"},
+                      DoubleCase{0.0001, "0.0001"}),
     [](const auto& info) { return testing::param_name(info.index, info.param.text); });
 
 TEST(FoldFullWidth, FoldsOnlyTheListedCharacters) {
