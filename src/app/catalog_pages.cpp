@@ -18,17 +18,17 @@ namespace qinghe {
 namespace {
 
 // More batches of the row just dispatched, each from its seed with a record of its own,
-// as qinghe-cli generate KEY --seed S makes one.
+// dealt as the first, as qinghe-cli generate KEY --seed S makes one.
 SeededBatchMaker seeded_maker_of(const GradeDispatchTable& table, const WorksheetState& state) {
     const CatalogSelection& row = state.selected_row;
     const std::string key =
         generator_key(state.selected_tab, row.semester, row.category, row.name, row.serial);
     for (const GradeDispatchTable::Entry& entry : table.entries()) {
         if (entry.key == key && entry.generator) {
-            return [generator = entry.generator](std::uint64_t seed) {
+            return [generator = entry.generator, dealing = state.dealing](std::uint64_t seed) {
                 RandomEngine random(seed);
                 QuestionRecord family_record;
-                return generator(random, family_record);
+                return generator(random, family_record, dealing);
             };
         }
     }

@@ -86,6 +86,14 @@ MainWindow::MainWindow(AppContext& context, const GeneratorRegistry& registry,
     load_edit_boxes(this, settings_file_);
     load_selectors(this, settings_file_);
     fill_catalog_lists(tabs_);
+
+    // The catalog rows and their class sets read the dealing from the shared state.
+    auto* distinct_box = named<QCheckBox>(this, kDistinctBoxName);
+    const auto follow_box = [this](bool on) {
+        context_.state.dealing = on ? Dealing::distinct : Dealing::as_drawn;
+    };
+    follow_box(distinct_box->isChecked());
+    connect(distinct_box, &QCheckBox::toggled, this, follow_box);
 }
 
 DrillPageValues MainWindow::drill_page_values() const {
@@ -101,6 +109,7 @@ DrillPageValues MainWindow::drill_page_values() const {
     page.question_count = chosen_entry(this, "组合框_出题数量");
     page.questions_per_column = chosen_entry(this, "组合框_每列显示题目数量");
     page.reorder_subtractions = checked(this, "选择框_排除小数减大数");
+    page.distinct = checked(this, kDistinctBoxName);
     return page;
 }
 

@@ -14,6 +14,8 @@ inline constexpr char kForumAddress[] = "https://bbs.example.org/qinghe-suanpan"
 
 inline constexpr char kDrillButtonName[] = "按钮_出题";
 inline constexpr char kHyperlinkName[] = "超级链接框1";
+// 题目不重复: the drill and the catalog rows deal no question twice in a sheet.
+inline constexpr char kDistinctBoxName[] = "选择框_题目不重复";
 
 void build_drill_page(QWidget* page, QPoint origin);
 void build_question_bank_page(QWidget* page, QPoint origin);

@@ -23,7 +23,7 @@ std::optional<Batch> GradeDispatchTable::dispatch(AppContext& context,
         generator_key(context.state.selected_tab, row.semester, row.category, row.name, row.serial);
     for (const Entry& entry : entries_) {
         if (entry.key == key && entry.generator)
-            return entry.generator(context.random, family_record_);
+            return entry.generator(context.random, family_record_, context.state.dealing);
     }
     return std::nullopt;
 }

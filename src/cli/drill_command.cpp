@@ -35,6 +35,9 @@ constexpr const char* kDrillUsage =
     "  --count Q         number of questions (default 100)\n"
     "  --per-column P    questions per printed column (default 25)\n"
     "  --reorder         move the subtractions to the end (for + and - only)\n"
+    "  --distinct        no question twice in a sheet while the settings allow as many\n"
+    "                    different ones; otherwise each as evenly as they allow, never\n"
+    "                    twice in a row (the main window's 题目不重复)\n"
     "  --seed S          make the worksheet reproducible (unsigned 64-bit integer)\n"
     "  --format json     one JSON object: question_count, questions_per_column and\n"
     "                    questions [{expression, question, answer, solved_line, inline,\n"
@@ -94,6 +97,11 @@ const std::vector<OptionSpec<DrillRequest>>& drill_options() {
             {"--reorder", false,
              [](DrillRequest& r, const std::string&) -> std::optional<std::string> {
                  r.settings.reorder_subtractions = true;
+                 return std::nullopt;
+             }},
+            {"--distinct", false,
+             [](DrillRequest& r, const std::string&) -> std::optional<std::string> {
+                 r.settings.dealing = Dealing::distinct;
                  return std::nullopt;
              }},
         };

@@ -38,6 +38,9 @@ constexpr const char* kGenerateUsage =
     "\n"
     "options:\n"
     "  --seed S          make the worksheet reproducible (unsigned 64-bit integer)\n"
+    "  --distinct        no question twice in a sheet while the row has 100 different\n"
+    "                    ones; otherwise each as evenly as it allows, never twice in a\n"
+    "                    row (the main window's 题目不重复)\n"
     "  --format json     one JSON object: key, question_count and questions\n"
     "                    [{expression, question, answer, solved_line, inline,\n"
     "                    inline_answer}] (default; inline and inline_answer are the\n"
@@ -57,12 +60,24 @@ struct GenerateRequest {
     std::vector<std::string> positionals;  // KEY, or GRADE and SERIAL
     std::optional<std::uint64_t> seed;
     OutputFormat format = OutputFormat::Json;
+    Dealing dealing = Dealing::as_drawn;
     bool help = false;
 };
 
 // The one table of generate options; a new option is one more row.
 const std::vector<OptionSpec<GenerateRequest>>& generate_options() {
-    static const auto options = shared_batch_options<GenerateRequest>();
+    static const auto options = [] {
+        std::vector<OptionSpec<GenerateRequest>> rows = {
+            {"--distinct", false,
+             [](GenerateRequest& r, const std::string&) -> std::optional<std::string> {
+                 r.dealing = Dealing::distinct;
+                 return std::nullopt;
+             }},
+        };
+        for (auto& option : shared_batch_options<GenerateRequest>())
+            rows.push_back(std::move(option));
+        return rows;
+    }();
     return options;
 }
 
@@ -151,10 +166,10 @@ int generate_class_set(const ChosenRow& chosen, const GenerateRequest& request,
         return refuse("generate", std::string(chosen.stage->tab_title) + " row " +
                                       chosen.selection.serial + " (" + chosen.selection.name +
                                       ") has no generator");
-    const auto make_batch = [generator](std::uint64_t seed) {
+    const auto make_batch = [generator, dealing = request.dealing](std::uint64_t seed) {
         RandomEngine random(seed);
         QuestionRecord family_record;
-        return generator(random, family_record);
+        return generator(random, family_record, dealing);
     };
     return run_class_set(set, request.seed, make_batch, files, request.format, "generate",
                          [&](const Batch& batch) { return json_output(chosen.key, batch); });
@@ -188,6 +203,7 @@ int run_generate_command(const std::vector<std::string>& args) {
     AppContext context;
     if (request.seed)
         context.random.reseed(*request.seed);
+    context.state.dealing = request.dealing;
     const GeneratorRegistry registry = make_generator_registry();
     GradeDispatchTable table(chosen.stage->tab_title, registry);
     const std::string row_name = std::string(chosen.stage->tab_title) + " row " +

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/distinct_dealing.h"
 #include "core/expression_evaluator.h"
 #include "core/multi_replace.h"
 #include "core/number_text.h"
@@ -99,9 +100,16 @@ DrillOutcome run_four_ops_drill(const DrillSettings& settings, RandomEngine& ran
     Batch batch;
     batch.layout = BatchLayout::four_ops;
     batch.records.reserve(static_cast<std::size_t>(settings.question_count));
+    DistinctDealing distinct;
+    const bool dealt_distinct = settings.dealing == Dealing::distinct;
     int accepted = 0;
     std::int64_t attempts = 0;
     do {
+        if (dealt_distinct && distinct.all_known()) {
+            batch.records.push_back(distinct.deal_known(random));
+            ++accepted;
+            continue;
+        }
         if (attempts >= limits.max_attempts ||
             (attempts % kAttemptsPerClockRead == 0 && attempts > 0 &&
              std::chrono::steady_clock::now() - started > limits.max_duration)) {
@@ -131,7 +139,6 @@ DrillOutcome run_four_ops_drill(const DrillSettings& settings, RandomEngine& ran
 
         if (settings.reorder_subtractions)
             expression = subtractions_last(matcher, expression);
-        ++accepted;
         const std::string display = expression.find_first_of("*/") == std::string::npos
                                         ? expression
                                         : multi_replace(expression, {{"*", "×"}, {"/", "÷"}});
@@ -139,6 +146,9 @@ DrillOutcome run_four_ops_drill(const DrillSettings& settings, RandomEngine& ran
         record.question = display + "=";
         record.answer = result;
         record.solved_line = display + "=" + result;
+        if (dealt_distinct && !distinct.offer(record))
+            continue;
+        ++accepted;
         batch.records.push_back(record);
     } while (accepted < settings.question_count);
     batch.questions_per_column = settings.questions_per_column;

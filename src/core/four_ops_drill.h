@@ -26,6 +26,7 @@ struct DrillSettings {
     std::int32_t question_count = 100;       // "组合框_出题数量"
     std::int32_t questions_per_column = 25;  // "组合框_每列显示题目数量"
     bool reorder_subtractions = false;       // "选择框_排除小数减大数"
+    Dealing dealing = Dealing::as_drawn;     // "选择框_题目不重复"
 };
 
 struct DrillOutcome {

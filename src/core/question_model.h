@@ -14,6 +14,7 @@
 //   expression_evaluator.h arithmetic evaluation with script-style number texts
 //   pattern_matcher.h      ECMAScript-style matching over PCRE2
 //   four_ops_drill.h       the free four-operations drill and its settings check
+//   distinct_dealing.h     dealing drawn questions without repeats (题目不重复)
 //   app_context.h          the process-wide state created at start-up
 
 #include <cstdint>
@@ -60,6 +61,11 @@ struct CatalogSelection {
 // the print window lays out with a column depth of its own).
 enum class BatchLayout { four_ops, grade, written };
 
+// How a generator or the drill deals its questions: as drawn (each type's own rule), or
+// distinct ("选择框_题目不重复"): no question twice in a batch while the type has enough
+// different ones, otherwise each as evenly as it allows and never twice in a row.
+enum class Dealing { as_drawn, distinct };
+
 // One generation's result.
 struct Batch {
     std::vector<QuestionRecord> records;
@@ -83,6 +89,8 @@ struct WorksheetState {
     bool tall_rows_pending = false;
     CatalogSelection selected_row;
     std::string selected_tab;
+    // How the catalog rows deal their questions ("选择框_题目不重复").
+    Dealing dealing = Dealing::as_drawn;
 };
 
 // Puts `batch` where the print window reads it: the list holds its records, the state its

@@ -220,8 +220,9 @@ Batch form_batch(const std::vector<RowPart>& parts, RandomEngine& random,
 Generator form_generator(std::vector<RowPart> parts) {
     for (const RowPart& part : parts)
         check_form_row(part.row);
-    return [parts = std::move(parts)](RandomEngine& random, QuestionRecord& family_record) {
-        return form_batch(parts, random, family_record);
+    return [parts = std::move(parts)](RandomEngine& random, QuestionRecord& family_record,
+                                      Dealing dealing) {
+        return form_batch(parts, random, family_record, dealing == Dealing::distinct);
     };
 }
 

@@ -10,11 +10,16 @@
 // left there (grade two's second semester carries the first semester's solved_line). The
 // caller keeps one record per family (one per stage list) for as long as the batches of
 // that family should follow each other; threads each bring their own engine and records.
+//
+// The caller also says how the questions are dealt (Dealing, question_model.h); rows that
+// always deal distinct do so either way.
 
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/question_model.h"
@@ -22,7 +27,30 @@
 
 namespace qinghe {
 
-using Generator = std::function<Batch(RandomEngine& random, QuestionRecord& family_record)>;
+// A generator is called as generator(random, family_record) or, with the dealing chosen,
+// generator(random, family_record, dealing). It is made from any callable taking all three,
+// so a row cannot be registered that ignores the caller's dealing.
+class Generator {
+  public:
+    using Function =
+        std::function<Batch(RandomEngine& random, QuestionRecord& family_record, Dealing dealing)>;
+
+    Generator() = default;
+    template <typename Callable>
+    requires(!std::is_same_v<std::remove_cvref_t<Callable>, Generator> &&
+             std::is_invocable_r_v<Batch, Callable&, RandomEngine&, QuestionRecord&, Dealing>)
+        Generator(Callable callable)
+        : function_(std::move(callable)) {}  // NOLINT: implicit
+
+    Batch operator()(RandomEngine& random, QuestionRecord& family_record,
+                     Dealing dealing = Dealing::as_drawn) const {
+        return function_(random, family_record, dealing);
+    }
+    explicit operator bool() const { return static_cast<bool>(function_); }
+
+  private:
+    Function function_;
+};
 
 class GeneratorRegistry {
   public:

@@ -18,6 +18,7 @@ namespace {
 struct FakeGenerators {
     GeneratorRegistry registry;
     std::vector<std::string> ran;
+    std::vector<Dealing> dealt;
 
     explicit FakeGenerators(bool register_all = true) {
         if (!register_all)
@@ -28,15 +29,17 @@ struct FakeGenerators {
         }
     }
     void add(const std::string& key) {
-        registry.add(key, [this, key](RandomEngine&, QuestionRecord& family_record) {
-            ran.push_back(key);
-            family_record.question += "+1";
-            family_record.answer = key;
-            Batch batch;
-            batch.records.push_back(family_record);
-            batch.question_count = 1;
-            return batch;
-        });
+        registry.add(key,
+                     [this, key](RandomEngine&, QuestionRecord& family_record, Dealing dealing) {
+                         ran.push_back(key);
+                         dealt.push_back(dealing);
+                         family_record.question += "+1";
+                         family_record.answer = key;
+                         Batch batch;
+                         batch.records.push_back(family_record);
+                         batch.question_count = 1;
+                         return batch;
+                     });
     }
 };
 
@@ -98,6 +101,16 @@ TEST(GradeDispatch, AvailableRowRunsExactlyItsGenerator) {
         EXPECT_EQ(context.state.selected_tab, c.title);
         EXPECT_EQ(context.state.selected_row.serial, std::to_string(c.serial));
     }
+}
+
+TEST(GradeDispatch, GeneratorDealsAsTheContextSays) {
+    FakeGenerators fakes;
+    AppContext context;
+    GradeDispatchTable table("三年级", fakes.registry);
+    ASSERT_TRUE(table.dispatch(context, "三年级", selection_of("三年级", 1)));
+    context.state.dealing = Dealing::distinct;
+    ASSERT_TRUE(table.dispatch(context, "三年级", selection_of("三年级", 2)));
+    EXPECT_EQ(fakes.dealt, (std::vector<Dealing>{Dealing::as_drawn, Dealing::distinct}));
 }
 
 TEST(GradeDispatch, RowsWithoutGeneratorOrSelectionDoNothingButRecordTheSelection) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -421,6 +422,81 @@ TEST(FourOpsDrill, HopelessSettingsStopAtTheAttemptBound) {
     const DrillRun timed = drill(
         settings, 1, {.max_attempts = INT64_MAX, .max_duration = std::chrono::milliseconds(50)});
     EXPECT_FALSE(timed.outcome.ok);
+}
+
+}  // namespace
+}  // namespace qinghe
+
+namespace qinghe {
+namespace {
+
+DrillSettings distinct_drill(std::int32_t numbers, const char* ops, std::int32_t minimum,
+                             std::int32_t maximum, std::int32_t count) {
+    DrillSettings s;
+    s.numbers = numbers;
+    s.operators = ops;
+    s.minimum = minimum;
+    s.maximum = maximum;
+    s.question_count = count;
+    s.dealing = Dealing::distinct;
+    return s;
+}
+
+// 题目不重复: settings with fewer different questions than the sheet deal each of them as
+// evenly as they allow and never one twice in a row; with more, none comes twice.
+TEST(FourOpsDrillDistinct, NoRepeatsWhileTheSettingsAllowThenEvenRounds) {
+    const struct {
+        const char* name;
+        DrillSettings settings;
+        std::size_t questions;  // how many different ones the settings can make
+    } cases[] = {
+        {"one number 1..7", distinct_drill(1, "+", 1, 7, 100), 7},
+        {"ordered pairs of 1..10", distinct_drill(2, "+", 1, 10, 100), 90},
+        {"ordered pairs of 1..10, 250 questions", distinct_drill(2, "+", 1, 10, 250), 90},
+        {"larger minus smaller of 1..12", distinct_drill(2, "-", 1, 12, 100), 66},
+        {"ordered pairs of 1..11", distinct_drill(2, "+", 1, 11, 100), 110},
+        {"default settings", distinct_drill(4, "+-", 2, 99, 100), 100000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+            const DrillRun run = drill(c.settings, seed);
+            expect_sound_batch(c.settings, run);
+            std::map<std::string, int> times;
+            const auto& records = run.outcome.batch.records;
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                ++times[records[i].question];
+                if (i > 0)
+                    ASSERT_NE(records[i].question, records[i - 1].question) << i;
+            }
+            const auto count = static_cast<std::size_t>(c.settings.question_count);
+            EXPECT_EQ(times.size(), std::min(count, c.questions)) << "seed " << seed;
+            const auto [fewest, most] = std::minmax_element(
+                times.begin(), times.end(),
+                [](const auto& a, const auto& b) { return a.second < b.second; });
+            EXPECT_LE(most->second - fewest->second, 1) << "seed " << seed;
+        }
+    }
+}
+
+// Dealing distinct only refuses repeats: a subtraction is accepted half as often as an
+// addition (its larger number must come first), and stays so on a distinct sheet.
+TEST(FourOpsDrillDistinct, SharesOfTheOperatorsStay) {
+    DrillSettings as_drawn = distinct_drill(2, "+-", 1, 30, 100);
+    as_drawn.dealing = Dealing::as_drawn;
+    const DrillSettings distinct = distinct_drill(2, "+-", 1, 30, 100);
+    double subtractions[2] = {0, 0};
+    const int seeds = 60;
+    for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+        for (int way = 0; way < 2; ++way) {
+            const DrillRun run = drill(way == 0 ? as_drawn : distinct, seed);
+            ASSERT_TRUE(run.outcome.ok);
+            for (const QuestionRecord& record : run.outcome.batch.records)
+                subtractions[way] += record.question.find('-') != std::string::npos;
+        }
+    }
+    EXPECT_NEAR(subtractions[0] / (100.0 * seeds), 1.0 / 3, 0.03);
+    EXPECT_NEAR(subtractions[1] / (100.0 * seeds), 1.0 / 3, 0.03);
 }
 
 }  // namespace

@@ -12,12 +12,13 @@ void register_unit_rows(GeneratorRegistry& registry) {
         check_form_row(parts[0].row);
         // A record of their own: nothing another row of the family left in its record
         // (grade two's solved lines) reaches these questions.
-        registry.add(generator_key(row.tab_title, row.semester, "单位换算", row.name,
-                                   std::to_string(row.serial)),
-                     [parts = std::move(parts)](RandomEngine& random, QuestionRecord&) {
-                         QuestionRecord own_record;
-                         return form_batch(parts, random, own_record);
-                     });
+        registry.add(
+            generator_key(row.tab_title, row.semester, "单位换算", row.name,
+                          std::to_string(row.serial)),
+            [parts = std::move(parts)](RandomEngine& random, QuestionRecord&, Dealing dealing) {
+                QuestionRecord own_record;
+                return form_batch(parts, random, own_record, dealing == Dealing::distinct);
+            });
     }
 }
 

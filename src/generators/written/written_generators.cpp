@@ -31,9 +31,9 @@ void even_out_heights(Batch& batch) {
             record.question += "\r\n";
 }
 
-// A row of the question engine, dealt distinct: each question drawn as its one-line form
-// and shown as written. The rows write every field they use on records of their own, so
-// nothing passes between them and the family's other rows.
+// A row of the question engine, always dealt distinct (whatever the caller asks): each question
+// drawn as its one-line form and shown as written. The rows write every field they use on records
+// of their own, so nothing passes between them and the family's other rows.
 Batch written_batch(const FormRow& row, RandomEngine& random) {
     Batch batch;
     batch.layout = BatchLayout::written;
@@ -59,7 +59,7 @@ void register_written_rows(GeneratorRegistry& registry) {
         const FormRow& form_row = row.row;
         registry.add(generator_key(row.tab_title, row.semester, "竖式计算", row.name,
                                    std::to_string(row.serial)),
-                     [&form_row](RandomEngine& random, QuestionRecord&) {
+                     [&form_row](RandomEngine& random, QuestionRecord&, Dealing) {
                          return written_batch(form_row, random);
                      });
     }

@@ -31,7 +31,7 @@ class CatalogPagesTest : public ::testing::Test {
     void SetUp() override {
         for (const CatalogStage& stage : catalog_stages()) {
             for (const std::string& key : available_generator_keys(stage.tab_title)) {
-                registry.add(key, [this, key](RandomEngine&, QuestionRecord&) {
+                registry.add(key, [this, key](RandomEngine&, QuestionRecord&, Dealing) {
                     ran.push_back(key);
                     Batch batch;
                     batch.records.push_back({"", "1+1=", "2", ""});

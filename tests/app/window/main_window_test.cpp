@@ -138,6 +138,7 @@ TEST_F(MainWindowTest, FirstRunMakesTheDataFolderAndShowsTheFormDefaults) {
          "分组框5",
          "排除小数减大数(只适用于加减运算) 假",
          {16, 16, 216, 24}},
+        {"选择框_题目不重复", "QCheckBox", "分组框5", "题目不重复 假", {16, 40, 216, 24}},
         {"按钮_出题", "QPushButton", "", "出题(&C)", {8, 488, 80, 32}},
     };
     QWidget* page = window->tabs()->widget(0);
@@ -253,6 +254,8 @@ TEST_F(MainWindowTest, ChangedValuesComeBackInTheNextWindowAndTheFileMatches) {
         control<QCheckBox>(w, "选择框_加")->setChecked(false);
         control<QCheckBox>(w, "选择框_乘")->setChecked(true);
         control<QCheckBox>(w, "选择框_排除小数减大数")->setChecked(true);
+        control<QCheckBox>(w, "选择框_题目不重复")->setChecked(true);
+        EXPECT_EQ(context_.state.dealing, Dealing::distinct);
         control<QLineEdit>(w, "编辑框_最小值")->setText("2\"3");
         control<QLineEdit>(w, "编辑框_最大值")->setText("50");
         control<QLineEdit>(w, "编辑框_答案范围")->setText("500");
@@ -271,9 +274,9 @@ TEST_F(MainWindowTest, ChangedValuesComeBackInTheNextWindowAndTheFileMatches) {
     EXPECT_TRUE(
         bytes.contains("\r\n\xB1\xE0\xBC\xAD\xBF\xF2_\xD7\xD4\xB6\xA8\xD2\xE5\xCC\xE2"
                        "\xD0\xCD=7+8=><br><9-(  )=4\r\n"));
-    EXPECT_EQ(bytes.count("=\xD5\xE6\r\n") + bytes.count("=\xBC\xD9\r\n"), 5);  // 真 / 假
+    EXPECT_EQ(bytes.count("=\xD5\xE6\r\n") + bytes.count("=\xBC\xD9\r\n"), 6);  // 真 / 假
     EXPECT_EQ(bytes.count("<||>"), 18);  // ten and eight entries
-    EXPECT_EQ(bytes.count('\n'), 3 + 5 + 5 + 2);
+    EXPECT_EQ(bytes.count('\n'), 3 + 6 + 5 + 2);
 
     auto window = open_window();
     QWidget* w = window.get();
@@ -282,6 +285,8 @@ TEST_F(MainWindowTest, ChangedValuesComeBackInTheNextWindowAndTheFileMatches) {
     EXPECT_TRUE(control<QCheckBox>(w, "选择框_减")->isChecked());
     EXPECT_TRUE(control<QCheckBox>(w, "选择框_乘")->isChecked());
     EXPECT_TRUE(control<QCheckBox>(w, "选择框_排除小数减大数")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(w, "选择框_题目不重复")->isChecked());
+    EXPECT_EQ(context_.state.dealing, Dealing::distinct);  // restored, the catalog rows follow
     EXPECT_EQ(control<QLineEdit>(w, "编辑框_最小值")->text(), "2\"3");
     EXPECT_EQ(control<SelectorBox>(w, "组合框_出题数量")->current_text(), "30");
     EXPECT_EQ(control<SelectorBox>(w, "组合框_每列显示题目数量")->current_text(), "10");
@@ -297,6 +302,7 @@ TEST_F(MainWindowTest, ChangedValuesComeBackInTheNextWindowAndTheFileMatches) {
     EXPECT_EQ(settings.question_count, 30);
     EXPECT_EQ(settings.questions_per_column, 10);
     EXPECT_TRUE(settings.reorder_subtractions);
+    EXPECT_EQ(settings.dealing, Dealing::distinct);
 }
 
 TEST_F(MainWindowTest, DamagedSettingsFileLeavesTheDefaults) {
@@ -311,8 +317,11 @@ TEST_F(MainWindowTest, DamagedSettingsFileLeavesTheDefaults) {
             "[\xD7\xE9\xBA\xCF\xBF\xF2]\n\x81\x40\x81";
         file.write(QByteArray(kDamaged, sizeof kDamaged - 1));
     }
+    context_.state.dealing = Dealing::distinct;  // left by an earlier window
     auto window = open_window();
     EXPECT_TRUE(control<QCheckBox>(window.get(), "选择框_加")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(window.get(), "选择框_题目不重复")->isChecked());
+    EXPECT_EQ(context_.state.dealing, Dealing::as_drawn);
     EXPECT_EQ(control<SelectorBox>(window.get(), "组合框_出题数量")->current_text(), "100");
     EXPECT_EQ(control<QLineEdit>(window.get(), "编辑框_答案范围")->text(), "1000");
 }
