@@ -35,7 +35,7 @@ constexpr const char* kDrillUsage =
     "  --count Q         number of questions (default 100)\n"
     "  --per-column P    questions per printed column (default 25)\n"
     "  --reorder         move the subtractions to the end (for + and - only)\n"
-    "  --distinct        no question twice in a sheet while the settings allow as many\n"
+    "  --distinct        no question twice in a sheet while the settings make enough\n"
     "                    different ones; otherwise each as evenly as they allow, never\n"
     "                    twice in a row (the main window's 题目不重复)\n"
     "  --seed S          make the worksheet reproducible (unsigned 64-bit integer)\n"
