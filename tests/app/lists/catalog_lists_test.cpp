@@ -31,8 +31,9 @@ class CatalogPagesTest : public ::testing::Test {
     void SetUp() override {
         for (const CatalogStage& stage : catalog_stages()) {
             for (const std::string& key : available_generator_keys(stage.tab_title)) {
-                registry.add(key, [this, key](RandomEngine&, QuestionRecord&, Dealing) {
+                registry.add(key, [this, key](RandomEngine&, QuestionRecord&, Dealing dealing) {
                     ran.push_back(key);
+                    dealt.push_back(dealing);
                     Batch batch;
                     batch.records.push_back({"", "1+1=", "2", ""});
                     batch.question_count = 1;
@@ -42,10 +43,13 @@ class CatalogPagesTest : public ::testing::Test {
         }
         tabs.resize(880, 704);
         tabs.addTab(new QWidget(&tabs), QStringLiteral("四则运算"));
-        add_catalog_pages(&tabs, context, registry, [this](Batch batch) {
-            ++print_windows;
-            EXPECT_EQ(batch.records.size(), 1u);
-        });
+        add_catalog_pages(
+            &tabs, context, registry,
+            [this](Batch batch) {
+                ++print_windows;
+                EXPECT_EQ(batch.records.size(), 1u);
+            },
+            [this](SeededBatchMaker made) { maker = std::move(made); });
         fill_catalog_lists(&tabs);
         tabs.show();
     }
@@ -91,6 +95,8 @@ class CatalogPagesTest : public ::testing::Test {
     GeneratorRegistry registry;
     AppContext context;
     std::vector<std::string> ran;
+    std::vector<Dealing> dealt;
+    SeededBatchMaker maker;  // more sheets of the kind last dispatched
     int print_windows = 0;
     QTabWidget tabs;
 };
@@ -227,6 +233,19 @@ TEST_F(CatalogPagesTest, DoubleClickOnAvailableRowRunsItsGenerator) {
 
     double_click_row(show_page("四年级"), 52);
     EXPECT_EQ(ran.back(), "四年级_下册_口算练习_含括号的四则运算_52");
+}
+
+// 题目不重复 as the state holds it at the double click, for the batch and the class set's
+// further sheets alike.
+TEST_F(CatalogPagesTest, RowAndItsClassSetDealAsTheStateSays) {
+    context.state.dealing = Dealing::distinct;
+    double_click_row(show_page("三年级"), 2);
+    ASSERT_TRUE(maker);
+    context.state.dealing = Dealing::as_drawn;
+    maker(17);
+    double_click_row(show_page("三年级"), 3);
+    EXPECT_EQ(dealt,
+              (std::vector<Dealing>{Dealing::distinct, Dealing::distinct, Dealing::as_drawn}));
 }
 
 TEST_F(CatalogPagesTest, DoubleClickOnUnavailableRowOpensNothing) {

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <map>
 #include <memory>
 
 #include "app/about_picture.h"
@@ -387,6 +388,31 @@ TEST_F(MainWindowTest, DrillButtonShowsTheFourOperationsBatch) {
     EXPECT_EQ(shown_.records.size(), 20u);
     EXPECT_EQ(shown_.question_count, 20);
     EXPECT_EQ(shown_.questions_per_column, 10);
+}
+
+// 题目不重复 on the drill: one number of 1 to 5 has five questions, so twenty show each four
+// times and none right after itself.
+TEST_F(MainWindowTest, DrillDealsDistinctWithTheBoxOn) {
+    auto window = open_window();
+    QWidget* w = window.get();
+    control<QLineEdit>(w, "编辑框_n元运算")->setText("1");
+    control<QLineEdit>(w, "编辑框_最小值")->setText("1");
+    control<QLineEdit>(w, "编辑框_最大值")->setText("5");
+    control<SelectorBox>(w, "组合框_出题数量")->setCurrentIndex(1);  // 20
+    control<QCheckBox>(w, "选择框_题目不重复")->setChecked(true);
+    MessageBoxCatcher catcher;
+    catcher.arm();
+    control<QPushButton>(w, "按钮_出题")->click();
+    ASSERT_EQ(catcher.text, QString());
+    ASSERT_EQ(shown_.records.size(), 20u);
+    std::map<std::string, int> times;
+    for (std::size_t i = 0; i < shown_.records.size(); ++i) {
+        ++times[shown_.records[i].question];
+        if (i > 0)
+            EXPECT_NE(shown_.records[i].question, shown_.records[i - 1].question);
+    }
+    EXPECT_EQ(times,
+              (std::map<std::string, int>{{"1=", 4}, {"2=", 4}, {"3=", 4}, {"4=", 4}, {"5=", 4}}));
 }
 
 TEST_F(MainWindowTest, CustomTemplateButtonChangesNothing) {
