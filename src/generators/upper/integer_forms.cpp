@@ -19,8 +19,7 @@ FormNumbers layout_numbers(const Attempt& a, std::size_t count) {
 
 Form as_form(const IntegerForm& form) {
     Form converted;
-    for (const OperandDraw& draw : form.draws)
-        converted.draws.push_back({draw.low, draw.high, draw.scale});
+    converted.draws = form.draws;
     const std::size_t count = form.draws.size();
     if (form.redraw_while) {
         converted.test = [rule = form.redraw_while, count](const Attempt& a) {

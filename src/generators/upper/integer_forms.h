@@ -18,12 +18,9 @@
 
 namespace qinghe {
 
-// scale · random_between(low, high), so {11, 99, 10} is a whole ten from 110 to 990.
-struct OperandDraw {
-    std::int32_t low;
-    std::int32_t high;
-    std::int32_t scale = 1;
-};
+// The engine's draw: scale · random_between(low, high), so {11, 99, 10} is a whole ten
+// from 110 to 990.
+using OperandDraw = Draw;
 
 inline constexpr int kMaxLayoutNumbers = 6;
 using FormNumbers = std::array<std::int64_t, kMaxLayoutNumbers>;
