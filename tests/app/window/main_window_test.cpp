@@ -7,7 +7,9 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -430,3 +432,30 @@ TEST_F(MainWindowTest, CustomTemplateButtonChangesNothing) {
 }  // namespace qinghe
 
 #include "main_window_test.moc"
+
+namespace qinghe {
+namespace {
+
+// The window on a display, grabbed to the PNG named by QINGHE_SCREENSHOT (docs/main_window.png
+// is made so: xvfb-run -a with QT_QPA_PLATFORM=xcb).
+TEST_F(MainWindowTest, ScreenshotOfTheDrillPage) {
+    const QByteArray target = qgetenv("QINGHE_SCREENSHOT");
+    if (target.isEmpty())
+        GTEST_SKIP() << "QINGHE_SCREENSHOT names the PNG to write";
+    // The program's form face (main.cpp), which the labels' runs of spaces are made for.
+    QFont face(QStringLiteral("Noto Sans Mono CJK SC"));
+    face.setStyleHint(QFont::TypeWriter);
+    face.setPixelSize(12);
+    auto window = open_window();
+    window->setFont(face);
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const QImage shot = window->grab().toImage();
+    ASSERT_TRUE(shot.save(QString::fromLocal8Bit(target), "PNG"));
+    EXPECT_EQ(shot.size() / shot.devicePixelRatio(), QSize(900, 750));
+}
+
+}  // namespace
+}  // namespace qinghe
