@@ -27,10 +27,8 @@ Number Number::fraction(std::int64_t numerator, std::int64_t denominator) {
     return {Kind::fraction, numerator, denominator};
 }
 
-Number::operator std::int64_t() const {
-    if (kind_ != Kind::whole)
-        throw std::logic_error("a decimal or fraction read as a whole number");
-    return first_;
+void Number::not_whole() {
+    throw std::logic_error("a decimal or fraction read as a whole number");
 }
 
 Decimal Number::decimal() const {

@@ -33,9 +33,14 @@ class Number {
     Kind kind() const { return kind_; }
     bool is_whole() const { return kind_ == Kind::whole; }
 
-    // The whole number (throws for a decimal or a fraction).
-    operator std::int64_t() const;  // NOLINT(google-explicit-constructor)
-    Decimal decimal() const;        // a whole number is a decimal of 0 places
+    // The whole number (throws for a decimal or a fraction). Inline: tests read it on every
+    // attempt.
+    operator std::int64_t() const {  // NOLINT(google-explicit-constructor)
+        if (kind_ != Kind::whole)
+            not_whole();
+        return first_;
+    }
+    Decimal decimal() const;  // a whole number is a decimal of 0 places
     // The value as numerator over denominator, unreduced: a fraction as drawn, a decimal
     // as its units over 10^places, a whole number over 1.
     std::int64_t numerator() const;
@@ -47,6 +52,7 @@ class Number {
     std::string text() const;
 
   private:
+    [[noreturn]] static void not_whole();
     Number(Kind kind, std::int64_t first, std::int64_t second)
         : kind_(kind), first_(first), second_(second) {}
 
