@@ -101,6 +101,9 @@ DrillOutcome run_four_ops_drill(const DrillSettings& settings, RandomEngine& ran
     batch.layout = BatchLayout::four_ops;
     batch.records.reserve(static_cast<std::size_t>(settings.question_count));
     DistinctDealing distinct;
+    std::string signs(static_cast<std::size_t>(settings.numbers), '+');
+    const bool whole_sums =
+        settings.minimum >= 0 && operators.find_first_not_of("+-") == std::string::npos;
     const bool dealt_distinct = settings.dealing == Dealing::distinct;
     int accepted = 0;
     std::int64_t attempts = 0;
@@ -120,21 +123,30 @@ DrillOutcome run_four_ops_drill(const DrillSettings& settings, RandomEngine& ran
         // Template "17|5|63|8", then n operator draws, each replacing the first "|" left
         // (the last draw finds none, as it always did).
         drill_numbers(random, numbers, settings.numbers, settings.minimum, settings.maximum);
+        for (std::int32_t draw = 0; draw < settings.numbers; ++draw) {
+            const std::int32_t j = random_between(random, 1, k);
+            if (draw + 1 < settings.numbers)
+                signs[static_cast<std::size_t>(draw)] = operators[static_cast<std::size_t>(j - 1)];
+        }
+        // Sums and differences of numbers that are not negative are whole: their value is
+        // what the evaluator would give, so only a kept attempt is written out.
+        std::int64_t sum = 0;
+        if (whole_sums) {
+            sum = numbers[0];
+            for (std::size_t i = 1; i < numbers.size(); ++i)
+                sum += signs[i - 1] == '+' ? numbers[i] : -std::int64_t{numbers[i]};
+            if (sum < 0 || sum > settings.answer_bound)
+                continue;
+        }
         expression.clear();
         for (std::size_t i = 0; i < numbers.size(); ++i) {
             if (i > 0)
-                expression.push_back('|');
+                expression.push_back(signs[i - 1]);
             expression += to_text(numbers[i]);
         }
-        for (std::int32_t draw = 0; draw < settings.numbers; ++draw) {
-            const std::int32_t j = random_between(random, 1, k);
-            const auto bar = expression.find('|');
-            if (bar != std::string::npos)
-                expression[bar] = operators[static_cast<std::size_t>(j - 1)];
-        }
 
-        const std::string result = evaluator.eval(expression);
-        if (!acceptable_result(result, settings.answer_bound))
+        const std::string result = whole_sums ? std::to_string(sum) : evaluator.eval(expression);
+        if (!whole_sums && !acceptable_result(result, settings.answer_bound))
             continue;
 
         if (settings.reorder_subtractions)
