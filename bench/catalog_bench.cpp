@@ -7,10 +7,11 @@
 namespace {
 
 void BM_FillAllCatalogs(benchmark::State& state) {
+    const qinghe::GeneratorRegistry registry = qinghe::make_generator_registry();
     for (auto _ : state) {
         std::size_t rows = 0;
         for (const qinghe::CatalogStage& stage : qinghe::catalog_stages()) {
-            rows += qinghe::catalog_rows(stage).size();
+            rows += qinghe::catalog_rows(stage, registry).size();
         }
         benchmark::DoNotOptimize(rows);
     }

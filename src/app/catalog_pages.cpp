@@ -68,12 +68,12 @@ void add_catalog_pages(QTabWidget* tabs, AppContext& context, const GeneratorReg
     }
 }
 
-void fill_catalog_lists(QTabWidget* tabs) {
+void fill_catalog_lists(QTabWidget* tabs, const GeneratorRegistry& registry) {
     for (const CatalogStage& stage : catalog_stages()) {
         const QString name = QString::fromUtf8(stage.list_name.data(),
                                                static_cast<qsizetype>(stage.list_name.size()));
         if (auto* list = tabs->findChild<CatalogListView*>(name)) {
-            const std::vector<int> available = available_serials(stage);
+            const std::vector<int> available = available_serials(stage, registry);
             fill_catalog(list, catalog_text(stage), available);
         }
     }

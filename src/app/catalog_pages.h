@@ -23,7 +23,7 @@ using BatchKindSink = std::function<void(SeededBatchMaker)>;
 void add_catalog_pages(QTabWidget* tabs, AppContext& context, const GeneratorRegistry& registry,
                        BatchSink sink, BatchKindSink kind_sink = {});
 
-// Fills the seven lists in catalog order (学龄前 first).
-void fill_catalog_lists(QTabWidget* tabs);
+// Fills the seven lists in catalog order (学龄前 first), marking the rows `registry` holds.
+void fill_catalog_lists(QTabWidget* tabs, const GeneratorRegistry& registry);
 
 }  // namespace qinghe

@@ -85,7 +85,7 @@ MainWindow::MainWindow(AppContext& context, const GeneratorRegistry& registry,
     load_check_boxes(this, settings_file_);
     load_edit_boxes(this, settings_file_);
     load_selectors(this, settings_file_);
-    fill_catalog_lists(tabs_);
+    fill_catalog_lists(tabs_, registry);
 
     // The catalog rows and their class sets read the dealing from the shared state.
     auto* distinct_box = named<QCheckBox>(this, kDistinctBoxName);

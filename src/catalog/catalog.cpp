@@ -58,47 +58,19 @@ std::string_view catalog_text(const CatalogStage& stage) {
     return embedded_catalog_text(stage.file_stem);
 }
 
-namespace {
-
-// The serials of the stage's rows whose keys have a generator, for every stage in page
-// order; gathered once from the registry itself, so no list of them is kept by hand.
-const std::vector<std::vector<int>>& serials_with_generators() {
-    static const std::vector<std::vector<int>> serials = [] {
-        const GeneratorRegistry registry = make_generator_registry();
-        std::vector<std::vector<int>> all;
-        for (const CatalogStage& stage : kStages) {
-            std::vector<int>& found = all.emplace_back();
-            for (const CatalogRow& row :
-                 fill_catalog_rows(stage.tab_title, catalog_text(stage), {})) {
-                const std::string key = generator_key(stage.tab_title, row.semester, row.category,
-                                                      row.name, row.serial);
-                if (registry.find(key) != nullptr)
-                    found.push_back(std::stoi(row.serial));
-            }
-        }
-        return all;
-    }();
+std::vector<int> available_serials(const CatalogStage& stage, const GeneratorRegistry& registry) {
+    std::vector<int> serials;
+    for (const CatalogRow& row : fill_catalog_rows(stage.tab_title, catalog_text(stage), {})) {
+        if (registry.find(generator_key(stage.tab_title, row.semester, row.category, row.name,
+                                        row.serial)) != nullptr)
+            serials.push_back(std::stoi(row.serial));
+    }
     return serials;
 }
 
-const std::vector<int>& serials_of(const CatalogStage& stage) {
-    static const std::vector<int> none;
-    for (std::size_t i = 0; i < kStages.size(); ++i) {
-        if (kStages[i].tab_title == stage.tab_title)
-            return serials_with_generators()[i];
-    }
-    return none;
-}
-
-}  // namespace
-
-std::vector<int> available_serials(const CatalogStage& stage) {
-    return serials_of(stage);
-}
-
-bool is_available(const CatalogStage& stage, int serial) {
-    const std::vector<int>& serials = serials_of(stage);
-    return std::binary_search(serials.begin(), serials.end(), serial);
+bool is_available(const CatalogStage& stage, int serial, const GeneratorRegistry& registry) {
+    const std::optional<std::string> key = row_generator_key(stage.tab_title, serial);
+    return key && registry.find(*key) != nullptr;
 }
 
 std::vector<CatalogRow> fill_catalog_rows(std::string_view tab_title, std::string_view text,
@@ -128,16 +100,18 @@ std::vector<CatalogRow> fill_catalog_rows(std::string_view tab_title, std::strin
     return rows;
 }
 
-std::vector<CatalogRow> catalog_rows(const CatalogStage& stage) {
-    return fill_catalog_rows(stage.tab_title, catalog_text(stage), available_serials(stage));
+std::vector<CatalogRow> catalog_rows(const CatalogStage& stage, const GeneratorRegistry& registry) {
+    return fill_catalog_rows(stage.tab_title, catalog_text(stage),
+                             available_serials(stage, registry));
 }
 
-std::vector<std::string> available_generator_keys(std::string_view tab_title) {
+std::vector<std::string> available_generator_keys(std::string_view tab_title,
+                                                  const GeneratorRegistry& registry) {
     std::vector<std::string> keys;
     const CatalogStage* stage = find_catalog_stage(tab_title);
     if (stage == nullptr || !stage->dispatches)
         return keys;
-    for (const CatalogRow& row : catalog_rows(*stage)) {
+    for (const CatalogRow& row : catalog_rows(*stage, registry)) {
         if (row.remark == kRemarkAvailable) {
             keys.push_back(
                 generator_key(stage->tab_title, row.semester, row.category, row.name, row.serial));
@@ -150,7 +124,8 @@ std::optional<std::string> row_generator_key(std::string_view tab_title, int ser
     const CatalogStage* stage = find_catalog_stage(tab_title);
     if (stage == nullptr || serial < 1)
         return std::nullopt;
-    const std::vector<CatalogRow> rows = catalog_rows(*stage);
+    const std::vector<CatalogRow> rows =
+        fill_catalog_rows(stage->tab_title, catalog_text(*stage), {});
     if (serial > static_cast<int>(rows.size()))
         return std::nullopt;
     const CatalogRow& row = rows[serial - 1];

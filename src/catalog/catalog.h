@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "generators/generator_registry.h"  // generator_key
+#include "generators/generator_registry.h"  // GeneratorRegistry, generator_key
 
 namespace qinghe {
 
@@ -52,20 +52,22 @@ const CatalogStage* find_catalog_stage(std::string_view tab_title);
 // name, example; the 六年级 lines lack the example).
 std::string_view catalog_text(const CatalogStage& stage);
 
-// The rows that have a generator: those whose key the generator registry holds.
-std::vector<int> available_serials(const CatalogStage& stage);
-bool is_available(const CatalogStage& stage, int serial);
+// The rows that have a generator: those whose key `registry` holds. The caller passes the
+// registry it made at start-up, so the marks follow that registry and no other.
+std::vector<int> available_serials(const CatalogStage& stage, const GeneratorRegistry& registry);
+bool is_available(const CatalogStage& stage, int serial, const GeneratorRegistry& registry);
 
 // The rows a list shows for `text`: serial, the fields, the drawn fraction examples of the
 // first three 六年级 rows, and the remark from `available`.
 std::vector<CatalogRow> fill_catalog_rows(std::string_view tab_title, std::string_view text,
                                           std::span<const int> available);
-// The same for a built-in stage.
-std::vector<CatalogRow> catalog_rows(const CatalogStage& stage);
+// The same for a built-in stage, marked by `registry`.
+std::vector<CatalogRow> catalog_rows(const CatalogStage& stage, const GeneratorRegistry& registry);
 
-// The keys of the rows marked available in the stage whose tab title is given
+// The keys of the rows `registry` marks available in the stage whose tab title is given
 // ("一年级" … "六年级"), in serial order; empty for stages without dispatch.
-std::vector<std::string> available_generator_keys(std::string_view tab_title);
+std::vector<std::string> available_generator_keys(std::string_view tab_title,
+                                                  const GeneratorRegistry& registry);
 
 // The folded key of row `serial` (1-based) of the stage with that tab title, whether or not
 // the row has a generator; nothing for an unknown stage or serial.

@@ -6,9 +6,9 @@ namespace qinghe {
 
 GradeDispatchTable::GradeDispatchTable(std::string_view tab_title,
                                        const GeneratorRegistry& registry) {
-    for (std::string& key : available_generator_keys(tab_title)) {
-        const Generator* generator = registry.find(key);
-        entries_.push_back({std::move(key), generator != nullptr ? *generator : Generator{}});
+    for (std::string& key : available_generator_keys(tab_title, registry)) {
+        const Generator generator = *registry.find(key);
+        entries_.push_back({std::move(key), generator});
     }
 }
 

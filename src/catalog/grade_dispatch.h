@@ -2,8 +2,8 @@
 // The double click on a grade list: the row's GeneratorKey and the call of its generator.
 //
 // One table per dispatching list (一年级, 二年级, 三年级, 四年级, 六年级), derived at start-up
-// from the catalog: the keys of the rows marked available, in serial order, each with the
-// generator the registry holds for it (none while that generator is not written). A table
+// from the catalog and the registry it is given: the keys of the rows that registry holds, in
+// serial order, each with its generator. A table
 // is one generator family: it keeps the record its generators write through from one
 // batch to the next.
 
@@ -22,7 +22,7 @@ class GradeDispatchTable {
   public:
     struct Entry {
         std::string key;
-        Generator generator;  // empty when the registry has none for the key
+        Generator generator;
     };
 
     // Generators are copied out of the registry, which need not outlive the table.

@@ -108,6 +108,11 @@ const CatalogStage* stage_named(const std::string& grade) {
     return find_catalog_stage(grade);
 }
 
+// The stage's rows for their fields; whether a row has a generator is the dispatch's answer.
+std::vector<CatalogRow> rows_of(const CatalogStage& stage) {
+    return fill_catalog_rows(stage.tab_title, catalog_text(stage), {});
+}
+
 ChosenRow row_of(const CatalogStage& stage, const CatalogRow& row) {
     return {&stage,
             {row.serial, row.semester, row.category, row.name},
@@ -127,7 +132,7 @@ std::optional<std::string> choose_by_serial(const std::string& grade, const std:
         return "no row '" + serial + "' in " + std::string(stage->tab_title) +
                " (its serials are 1 to " + std::to_string(stage->row_count) + ")";
     }
-    chosen = row_of(*stage, catalog_rows(*stage).at(static_cast<std::size_t>(number - 1)));
+    chosen = row_of(*stage, rows_of(*stage).at(static_cast<std::size_t>(number - 1)));
     return std::nullopt;
 }
 
@@ -135,7 +140,7 @@ std::optional<std::string> choose_by_key(const std::string& key, ChosenRow& chos
     for (const CatalogStage& stage : catalog_stages()) {
         if (!key.starts_with(std::string(stage.tab_title) + "_"))
             continue;
-        for (const CatalogRow& row : catalog_rows(stage)) {
+        for (const CatalogRow& row : rows_of(stage)) {
             ChosenRow candidate = row_of(stage, row);
             if (candidate.key == key) {
                 chosen = std::move(candidate);
@@ -155,8 +160,8 @@ std::string json_output(const std::string& key, const Batch& batch) {
 // Every sheet from its own seed, through the row's generator with a record of its own, as
 // `generate KEY --seed S` makes one.
 int generate_class_set(const ChosenRow& chosen, const GenerateRequest& request,
-                       const SetOptions& set, const ExportRequest& files) {
-    const GeneratorRegistry registry = make_generator_registry();
+                       const SetOptions& set, const ExportRequest& files,
+                       const GeneratorRegistry& registry) {
     const GradeDispatchTable table(chosen.stage->tab_title, registry);
     Generator generator;
     for (const GradeDispatchTable::Entry& entry : table.entries())
@@ -177,7 +182,7 @@ int generate_class_set(const ChosenRow& chosen, const GenerateRequest& request,
 
 }  // namespace
 
-int run_generate_command(const std::vector<std::string>& args) {
+int run_generate_command(const std::vector<std::string>& args, const GeneratorRegistry& registry) {
     GenerateRequest request;
     std::vector<std::string> rest = args;
     ExportRequest export_request;
@@ -199,12 +204,11 @@ int run_generate_command(const std::vector<std::string>& args) {
         return refuse("generate", *error);
     }
     if (set.wanted())
-        return generate_class_set(chosen, request, set, export_request);
+        return generate_class_set(chosen, request, set, export_request, registry);
     AppContext context;
     if (request.seed)
         context.random.reseed(*request.seed);
     context.state.dealing = request.dealing;
-    const GeneratorRegistry registry = make_generator_registry();
     GradeDispatchTable table(chosen.stage->tab_title, registry);
     const std::string row_name = std::string(chosen.stage->tab_title) + " row " +
                                  chosen.selection.serial + " (" + chosen.selection.name + ")";

@@ -71,7 +71,7 @@ void print_json(const std::vector<ListedRow>& rows) {
 
 }  // namespace
 
-int run_list_command(const std::vector<std::string>& args) {
+int run_list_command(const std::vector<std::string>& args, const GeneratorRegistry& registry) {
     ListOptions options;
     bool grade_given = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -127,7 +127,7 @@ int run_list_command(const std::vector<std::string>& args) {
     for (const CatalogStage& stage : catalog_stages()) {
         if (only != nullptr && &stage != only)
             continue;
-        for (CatalogRow& row : catalog_rows(stage)) {
+        for (CatalogRow& row : catalog_rows(stage, registry)) {
             if (options.available_only && row.remark != kRemarkAvailable)
                 continue;
             std::string key = stage.dispatches ? generator_key(stage.tab_title, row.semester,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "generators/generator_registry.h"
 
 namespace {
 
@@ -31,10 +32,11 @@ int main(int argc, char** argv) {
     }
     if (command == "drill")
         return qinghe::cli::run_drill_command(args);
-    if (command == "list")
-        return qinghe::cli::run_list_command(args);
-    if (command == "generate")
-        return qinghe::cli::run_generate_command(args);
+    if (command == "list" || command == "generate") {
+        const qinghe::GeneratorRegistry registry = qinghe::make_generator_registry();
+        return command == "list" ? qinghe::cli::run_list_command(args, registry)
+                                 : qinghe::cli::run_generate_command(args, registry);
+    }
     std::fprintf(stderr, "qinghe-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
     return 2;
 }

@@ -12,6 +12,12 @@
 namespace qinghe {
 namespace {
 
+// The registry the program makes at start-up.
+const GeneratorRegistry& every_generator() {
+    static const GeneratorRegistry registry = make_generator_registry();
+    return registry;
+}
+
 const CatalogStage& stage(std::string_view title) {
     const CatalogStage* found = find_catalog_stage(title);
     if (found == nullptr)
@@ -36,13 +42,13 @@ TEST(CatalogStages, RowCountsAndAvailableRowsPerStage) {
         SCOPED_TRACE(s.tab_title);
         EXPECT_EQ(s.tab_title, expected[i].title) << "page order";
         EXPECT_EQ(s.list_name, "超级列表框_" + std::string(expected[i].title));
-        const std::vector<CatalogRow> rows = catalog_rows(s);
+        const std::vector<CatalogRow> rows = catalog_rows(s, every_generator());
         ASSERT_EQ(static_cast<int>(rows.size()), expected[i].rows);
         EXPECT_EQ(s.row_count, expected[i].rows);
         int marked = 0;
         for (std::size_t r = 0; r < rows.size(); ++r) {
             EXPECT_EQ(rows[r].serial, std::to_string(r + 1));
-            const bool available = is_available(s, static_cast<int>(r + 1));
+            const bool available = is_available(s, static_cast<int>(r + 1), every_generator());
             EXPECT_EQ(rows[r].remark, available ? kRemarkAvailable : kRemarkNotWritten)
                 << "row " << r + 1;
             EXPECT_FALSE(rows[r].semester.empty() || rows[r].category.empty() ||
@@ -51,7 +57,8 @@ TEST(CatalogStages, RowCountsAndAvailableRowsPerStage) {
             marked += available;
         }
         EXPECT_EQ(marked, expected[i].available);
-        EXPECT_EQ(static_cast<int>(available_serials(s).size()), expected[i].available);
+        EXPECT_EQ(static_cast<int>(available_serials(s, every_generator()).size()),
+                  expected[i].available);
         EXPECT_EQ(s.dispatches, expected[i].available > 0);
         total += expected[i].rows;
     }
@@ -67,14 +74,40 @@ TEST(CatalogStages, AvailableSerialsFollowTheTable) {
         }
         return out;
     };
-    EXPECT_EQ(available_serials(stage("一年级")), serials({{1, 18}, {50, 73}}));
-    EXPECT_EQ(available_serials(stage("二年级")), serials({{1, 21}, {53, 66}}));
-    EXPECT_EQ(available_serials(stage("三年级")), serials({{1, 18}, {51, 73}}));
-    EXPECT_EQ(available_serials(stage("四年级")), serials({{1, 8}, {45, 66}}));
-    EXPECT_EQ(available_serials(stage("六年级")), serials({{1, 11}, {41, 41}}));
-    EXPECT_EQ(available_serials(stage("学龄前")), serials({{1, 14}, {71, 81}}));
-    EXPECT_EQ(available_serials(stage("五年级")), serials({{1, 7}, {31, 37}}));
+    EXPECT_EQ(available_serials(stage("一年级"), every_generator()), serials({{1, 18}, {50, 73}}));
+    EXPECT_EQ(available_serials(stage("二年级"), every_generator()), serials({{1, 21}, {53, 66}}));
+    EXPECT_EQ(available_serials(stage("三年级"), every_generator()), serials({{1, 18}, {51, 73}}));
+    EXPECT_EQ(available_serials(stage("四年级"), every_generator()), serials({{1, 8}, {45, 66}}));
+    EXPECT_EQ(available_serials(stage("六年级"), every_generator()), serials({{1, 11}, {41, 41}}));
+    EXPECT_EQ(available_serials(stage("学龄前"), every_generator()), serials({{1, 14}, {71, 81}}));
+    EXPECT_EQ(available_serials(stage("五年级"), every_generator()), serials({{1, 7}, {31, 37}}));
     EXPECT_EQ(find_catalog_stage("四则运算"), nullptr);
+}
+
+// The marks come from the registry the caller gives, not from the program's own.
+TEST(CatalogStages, RowsAreMarkedByTheGivenRegistry) {
+    GeneratorRegistry some;
+    const Generator none_made = [](RandomEngine&, QuestionRecord&, Dealing) { return Batch{}; };
+    some.add("一年级_上册_知识运用_比多少_20", none_made);
+    some.add("一年级_上册_口算练习_5以内的加法_2", none_made);
+    some.add("一年级_上册_口算练习_5以内的加法_99", none_made);  // no such row
+    ASSERT_EQ(every_generator().find("一年级_上册_知识运用_比多少_20"), nullptr);
+
+    const CatalogStage& grade_one = stage("一年级");
+    EXPECT_EQ(available_serials(grade_one, some), (std::vector<int>{2, 20}));
+    EXPECT_TRUE(is_available(grade_one, 20, some));
+    EXPECT_FALSE(is_available(grade_one, 1, some));
+    EXPECT_FALSE(is_available(grade_one, 99, some));
+    const std::vector<CatalogRow> rows = catalog_rows(grade_one, some);
+    for (const CatalogRow& row : rows) {
+        const bool marked = row.serial == "2" || row.serial == "20";
+        EXPECT_EQ(row.remark, marked ? kRemarkAvailable : kRemarkNotWritten) << row.serial;
+    }
+    EXPECT_EQ(available_generator_keys("一年级", some),
+              (std::vector<std::string>{"一年级_上册_口算练习_5以内的加法_2",
+                                        "一年级_上册_知识运用_比多少_20"}));
+    EXPECT_TRUE(available_serials(stage("二年级"), some).empty());
+    EXPECT_TRUE(available_generator_keys("一年级", GeneratorRegistry{}).empty());
 }
 
 // The compiled-in text is the data file byte for byte, in the catalog text format.
@@ -153,7 +186,7 @@ TEST(CatalogRows, SampledRowsReadAsTranscribed) {
     };
     for (const SampledRow& sample : samples) {
         SCOPED_TRACE(std::string(sample.stage) + " row " + std::to_string(sample.serial));
-        const std::vector<CatalogRow> rows = catalog_rows(stage(sample.stage));
+        const std::vector<CatalogRow> rows = catalog_rows(stage(sample.stage), every_generator());
         const CatalogRow& row = rows.at(sample.serial - 1);
         EXPECT_EQ(row.serial, std::to_string(sample.serial));
         EXPECT_EQ(row.semester, sample.semester);
@@ -164,7 +197,7 @@ TEST(CatalogRows, SampledRowsReadAsTranscribed) {
 }
 
 TEST(CatalogRows, GradeSixShowsDrawnFractionsInItsFirstThreeRowsOnly) {
-    const std::vector<CatalogRow> rows = catalog_rows(stage("六年级"));
+    const std::vector<CatalogRow> rows = catalog_rows(stage("六年级"), every_generator());
     EXPECT_EQ(rows[0].example, " 3\r\n━━ × 3\r\n 9");
     EXPECT_EQ(rows[1].example, " 3       3\r\n━━ × ━━\r\n 4       5");
     EXPECT_EQ(rows[2].example, "        3\r\n2.4 × ━━\r\n        4");
@@ -274,7 +307,7 @@ TEST(GeneratorKeys, EveryNamedKeyComesOutOfTheCatalog) {
         const std::string title = key.substr(0, key.find('_'));
         const int serial = std::stoi(key.substr(key.rfind('_') + 1));
         EXPECT_EQ(row_generator_key(title, serial), key);
-        const std::vector<std::string> keys = available_generator_keys(title);
+        const std::vector<std::string> keys = available_generator_keys(title, every_generator());
         EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end());
     }
 }
@@ -291,8 +324,9 @@ TEST(GeneratorKeys, FoldingReplacesEveryBracketPauseAndTilde) {
 TEST(GeneratorKeys, AvailableKeysAreDistinctAndInSerialOrder) {
     for (const CatalogStage& s : catalog_stages()) {
         SCOPED_TRACE(s.tab_title);
-        const std::vector<std::string> keys = available_generator_keys(s.tab_title);
-        const std::vector<int> serials = available_serials(s);
+        const std::vector<std::string> keys =
+            available_generator_keys(s.tab_title, every_generator());
+        const std::vector<int> serials = available_serials(s, every_generator());
         ASSERT_EQ(keys.size(), s.dispatches ? serials.size() : 0u);
         for (std::size_t i = 0; i < keys.size(); ++i) {
             EXPECT_EQ(keys[i], row_generator_key(s.tab_title, serials[i]));
@@ -305,8 +339,8 @@ TEST(GeneratorKeys, AvailableKeysAreDistinctAndInSerialOrder) {
         std::sort(sorted.begin(), sorted.end());
         EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
     }
-    EXPECT_EQ(available_generator_keys("三年级").size(), 41u);
-    EXPECT_EQ(available_generator_keys("三年级").back(),
+    EXPECT_EQ(available_generator_keys("三年级", every_generator()).size(), 41u);
+    EXPECT_EQ(available_generator_keys("三年级", every_generator()).back(),
               "三年级_下册_口算练习_简单的小数加_减法_73");
 }
 

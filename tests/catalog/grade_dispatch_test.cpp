@@ -12,8 +12,14 @@
 namespace qinghe {
 namespace {
 
-// Every available key of every dispatching stage gets a generator that behaves like a real
-// one in outline: it records which key ran and returns a batch of one question written
+// The registry the program makes at start-up.
+const GeneratorRegistry& every_generator() {
+    static const GeneratorRegistry registry = make_generator_registry();
+    return registry;
+}
+
+// Every key the program has a generator for gets a fake that behaves like a real one in
+// outline: it records which key ran and returns a batch of one question written
 // through the family record, whose question number counts the family's batches.
 struct FakeGenerators {
     GeneratorRegistry registry;
@@ -24,7 +30,8 @@ struct FakeGenerators {
         if (!register_all)
             return;
         for (const CatalogStage& stage : catalog_stages()) {
-            for (const std::string& key : available_generator_keys(stage.tab_title))
+            for (const std::string& key :
+                 available_generator_keys(stage.tab_title, every_generator()))
                 add(key);
         }
     }
@@ -44,7 +51,8 @@ struct FakeGenerators {
 };
 
 CatalogSelection selection_of(std::string_view title, int serial) {
-    const CatalogRow row = catalog_rows(*find_catalog_stage(title)).at(serial - 1);
+    const CatalogStage& stage = *find_catalog_stage(title);
+    const CatalogRow row = fill_catalog_rows(title, catalog_text(stage), {}).at(serial - 1);
     return {row.serial, row.semester, row.category, row.name};
 }
 
@@ -153,17 +161,29 @@ TEST(GradeDispatch, EachStageKeepsItsFamilyRecordFromBatchToBatch) {
         "+1+1");
 }
 
-TEST(GradeDispatch, KeyWhoseGeneratorIsNotWrittenDoesNothing) {
+// A table is made from the registry it is given and no other: a row the program's registry
+// has no generator for runs when the given one has, and a row it has stays idle when the
+// given one lacks it.
+TEST(GradeDispatch, TableHoldsTheRowsOfTheRegistryItIsGiven) {
     FakeGenerators fakes(false);
+    fakes.add("一年级_上册_知识运用_比多少_20");
     fakes.add("一年级_上册_口算练习_5以内的加法_2");
-    fakes.add("一年级_上册_知识运用_比多少_20");  // no available row: never in the table
+    fakes.add("二年级_上册_口算练习_2_5的乘加_乘减_11");
+    ASSERT_EQ(every_generator().find("一年级_上册_知识运用_比多少_20"), nullptr);
     AppContext context;
     GradeDispatchTable table("一年级", fakes.registry);
-    EXPECT_EQ(table.entries().size(), 42u);
+    std::vector<std::string> keys;
+    for (const GradeDispatchTable::Entry& entry : table.entries())
+        keys.push_back(entry.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"一年级_上册_口算练习_5以内的加法_2",
+                                              "一年级_上册_知识运用_比多少_20"}));
     EXPECT_FALSE(table.dispatch(context, "一年级", selection_of("一年级", 1)));
-    EXPECT_FALSE(table.dispatch(context, "一年级", selection_of("一年级", 20)));
+    EXPECT_TRUE(table.dispatch(context, "一年级", selection_of("一年级", 20)));
     EXPECT_TRUE(table.dispatch(context, "一年级", selection_of("一年级", 2)));
-    EXPECT_EQ(fakes.ran, std::vector<std::string>{"一年级_上册_口算练习_5以内的加法_2"});
+    EXPECT_EQ(fakes.ran, (std::vector<std::string>{"一年级_上册_知识运用_比多少_20",
+                                                   "一年级_上册_口算练习_5以内的加法_2"}));
+
+    EXPECT_TRUE(GradeDispatchTable("一年级", GeneratorRegistry{}).entries().empty());
 }
 
 }  // namespace

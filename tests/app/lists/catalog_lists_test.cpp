@@ -29,8 +29,10 @@ QString q(std::string_view text) {
 class CatalogPagesTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        const GeneratorRegistry program_registry = make_generator_registry();
         for (const CatalogStage& stage : catalog_stages()) {
-            for (const std::string& key : available_generator_keys(stage.tab_title)) {
+            for (const std::string& key :
+                 available_generator_keys(stage.tab_title, program_registry)) {
                 registry.add(key, [this, key](RandomEngine&, QuestionRecord&, Dealing dealing) {
                     ran.push_back(key);
                     dealt.push_back(dealing);
@@ -50,7 +52,7 @@ class CatalogPagesTest : public ::testing::Test {
                 EXPECT_EQ(batch.records.size(), 1u);
             },
             [this](SeededBatchMaker made) { maker = std::move(made); });
-        fill_catalog_lists(&tabs);
+        fill_catalog_lists(&tabs, registry);
         tabs.show();
     }
 
@@ -147,7 +149,7 @@ TEST_F(CatalogPagesTest, RowsShowSerialFieldsDrawingsAndRemarks) {
         const CatalogStage& stage = *find_catalog_stage(title);
         for (int r = 0; r < view->topLevelItemCount(); ++r) {
             ASSERT_EQ(view->topLevelItem(r)->text(5),
-                      is_available(stage, r + 1) ? "功能有效" : "青禾太懒了还没写")
+                      is_available(stage, r + 1, registry) ? "功能有效" : "青禾太懒了还没写")
                 << r;
         }
     }
@@ -160,7 +162,7 @@ TEST_F(CatalogPagesTest, RowsShowSerialFieldsDrawingsAndRemarks) {
         EXPECT_EQ(list("五年级")->topLevelItem(r)->text(5), "功能有效") << r;
     EXPECT_EQ(list("五年级")->topLevelItem(7)->text(5), "青禾太懒了还没写");
     // Filling again replaces the rows instead of adding to them.
-    fill_catalog_lists(&tabs);
+    fill_catalog_lists(&tabs, registry);
     EXPECT_EQ(list("三年级")->topLevelItemCount(), 101);
     EXPECT_EQ(list("三年级")->topLevelItem(100)->text(0), "101");
 }
@@ -295,6 +297,47 @@ TEST_F(CatalogPagesTest, EnterOnASelectedRowWorksLikeADoubleClick) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(view, &enter);
     EXPECT_EQ(ran, std::vector<std::string>{"六年级_上册_口算练习_分数乘小数_3"});
+}
+
+// The lists and their double click follow the registry the window is given: a registry with
+// one row marks that row alone, and Enter on it runs its generator.
+TEST(CatalogPagesRegistry, ListsAndDispatchFollowTheRegistryGiven) {
+    const std::string key = "一年级_上册_知识运用_比多少_20";
+    GeneratorRegistry one_row;
+    int runs = 0;
+    one_row.add(key, [&runs](RandomEngine&, QuestionRecord&, Dealing) {
+        ++runs;
+        Batch batch;
+        batch.records.push_back({"", "1+1=", "2", ""});
+        batch.question_count = 1;
+        return batch;
+    });
+    QTabWidget tabs;
+    AppContext context;
+    int batches = 0;
+    add_catalog_pages(&tabs, context, one_row, [&batches](Batch) { ++batches; });
+    fill_catalog_lists(&tabs, one_row);
+    tabs.show();
+
+    int marked = 0;
+    for (const CatalogListView* view : tabs.findChildren<CatalogListView*>()) {
+        for (int r = 0; r < view->topLevelItemCount(); ++r)
+            marked += view->topLevelItem(r)->text(5) == "功能有效";
+    }
+    EXPECT_EQ(marked, 1);
+    auto* grade_one = tabs.findChild<CatalogListView*>(q("超级列表框_一年级"));
+    ASSERT_NE(grade_one, nullptr);
+    EXPECT_EQ(grade_one->topLevelItem(19)->text(5), "功能有效");
+
+    tabs.setCurrentIndex(tabs.indexOf(grade_one->parentWidget()));
+    for (int serial : {1, 20}) {
+        grade_one->setCurrentItem(grade_one->topLevelItem(serial - 1));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(grade_one, &enter);
+    }
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(batches, 1);
+    EXPECT_EQ(context.state.selected_row.serial, "20");
 }
 
 }  // namespace

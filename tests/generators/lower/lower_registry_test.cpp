@@ -27,7 +27,7 @@ std::vector<std::string> registered_keys_of(const std::string& tab_title) {
 
 TEST(LowerRegistry, KeysAreExactlyTheCatalogsAvailableRows) {
     for (const std::string tab : {"一年级", "二年级"}) {
-        std::vector<std::string> catalog = available_generator_keys(tab);
+        std::vector<std::string> catalog = available_generator_keys(tab, all_generators());
         std::erase_if(catalog, [](const std::string& key) { return !oral(key); });
         std::vector<std::string> registered = registered_keys_of(tab);
         std::sort(catalog.begin(), catalog.end());

@@ -335,7 +335,8 @@ TEST(OralRows, EveryRowIsRegisteredUnderItsCatalogKey) {
 // The remark "功能有效" marks exactly the rows a generator is registered for, in every stage.
 TEST(OralRows, CatalogMarksExactlyTheRegisteredRows) {
     for (const CatalogStage& stage : catalog_stages()) {
-        std::vector<std::string> marked = available_generator_keys(stage.tab_title);
+        std::vector<std::string> marked =
+            available_generator_keys(stage.tab_title, testing::all_generators());
         std::vector<std::string> registered;
         for (const std::string& key : testing::all_generators().keys()) {
             if (key.starts_with(std::string(stage.tab_title) + "_"))

@@ -39,7 +39,7 @@ std::vector<std::string> registered_keys_of(std::string_view tab_title) {
 std::vector<std::string> upper_catalog_keys() {
     std::vector<std::string> keys;
     for (std::string_view tab : {"三年级", "四年级", "六年级"}) {
-        const auto available = oral_keys(available_generator_keys(tab));
+        const auto available = oral_keys(available_generator_keys(tab, make_generator_registry()));
         keys.insert(keys.end(), available.begin(), available.end());
     }
     return keys;
@@ -51,7 +51,8 @@ TEST(UpperRegistry, KeysAreExactlyTheCatalogsAvailableRows) {
         std::size_t rows;
     };
     for (const Stage& stage : {Stage{"三年级", 30}, Stage{"四年级", 24}, Stage{"六年级", 12}}) {
-        std::vector<std::string> catalog = oral_keys(available_generator_keys(stage.tab));
+        std::vector<std::string> catalog =
+            oral_keys(available_generator_keys(stage.tab, make_generator_registry()));
         std::sort(catalog.begin(), catalog.end());
         EXPECT_EQ(catalog.size(), stage.rows) << stage.tab;
         EXPECT_EQ(registered_keys_of(stage.tab), catalog) << stage.tab;
