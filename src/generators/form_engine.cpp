@@ -1,8 +1,10 @@
 #include "generators/form_engine.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "generators/generator_steps.h"
@@ -19,12 +21,19 @@ constexpr int kMissesBeforeRepeat = 2000;
 constexpr int kMissesPerQuestionFound = 30;
 constexpr int kFewestMisses = 200;
 
-void draw_number(Number& slot, RandomEngine& random, const Draw& draw) {
-    const std::int32_t value = random_between(random, draw.low, draw.high);
+// Rows with at most this many sets of draws (all forms together) have their questions
+// counted once, so that distinct dealing knows when it has found them all.
+constexpr std::int64_t kMostDrawSetsTried = 4096;
+
+void set_number(Number& slot, std::int32_t value, const Draw& draw) {
     if (draw.places > 0)
         slot = Number::decimal(value, draw.places);
     else
         slot = std::int64_t{draw.scale} * value;
+}
+
+void draw_number(Number& slot, RandomEngine& random, const Draw& draw) {
+    set_number(slot, random_between(random, draw.low, draw.high), draw);
 }
 
 }  // namespace
@@ -74,8 +83,67 @@ void check_form_row(const FormRow& row) {
     }
 }
 
-FormDealer::FormDealer(const FormRow& row, bool distinct)
-    : row_(row), distinct_(distinct || row.distinct) {}
+FormDealer::FormDealer(const FormRow& row, bool distinct, int question_space)
+    : row_(row), distinct_(distinct || row.distinct), question_space_(question_space) {}
+
+int FormDealer::question_space(const FormRow& row) {
+    if (row.alternate_forms)
+        return 0;
+    std::vector<Draw> draws;
+    std::int64_t sets = 0;
+    for (const Form& form : row.forms) {
+        std::int64_t product = 1;
+        draws = row.shared_draws;
+        draws.insert(draws.end(), form.draws.begin(), form.draws.end());
+        for (const Draw& draw : draws) {
+            if (draw.high == 0 || draw.high < draw.low)
+                return 0;
+            product *= std::int64_t{draw.high} - draw.low + 1;
+            if (product > kMostDrawSetsTried)
+                return 0;
+        }
+        sets += product;
+        if (sets > kMostDrawSetsTried)
+            return 0;
+    }
+    const Numbers no_previous{};
+    std::unordered_set<std::string> questions;
+    Attempt attempt;
+    attempt.previous_ = &no_previous;
+    for (std::size_t f = 0; f < row.forms.size(); ++f) {
+        const Form& form = row.forms[f];
+        draws = row.shared_draws;
+        draws.insert(draws.end(), form.draws.begin(), form.draws.end());
+        std::vector<std::int32_t> values;
+        for (const Draw& draw : draws)
+            values.push_back(draw.low);
+        for (;;) {
+            for (std::size_t i = 0; i < draws.size(); ++i)
+                set_number(attempt.drawn_[i], values[i], draws[i]);
+            attempt.shown_ready_ = false;
+            attempt.value_.reset();
+            attempt.form_ = 0;
+            attempt.form_row_ = nullptr;
+            if (row.shared_test == nullptr || row.shared_test(attempt)) {
+                attempt.form_ = static_cast<int>(f);
+                attempt.form_row_ = &form;
+                if (form.test == nullptr || form.test(attempt)) {
+                    FormDealer dealer(row, false);
+                    questions.insert(dealer.texts_of(attempt).question);
+                }
+            }
+            std::size_t i = 0;
+            while (i < draws.size() && values[i] == draws[i].high) {
+                values[i] = draws[i].low;
+                ++i;
+            }
+            if (i == draws.size())
+                break;
+            ++values[i];
+        }
+    }
+    return static_cast<int>(questions.size());
+}
 
 // Steps 1 to 4 of the row format.
 bool FormDealer::try_once(RandomEngine& random) {
@@ -130,39 +198,69 @@ Question FormDealer::next(RandomEngine& random) {
         while (!try_once(random)) {
         }
         const Attempt& attempt = attempt_;
-        Question question = texts_of(attempt);
-        if (distinct_) {
-            // A question is dealt again only once every one found has been dealt as often,
-            // and never right after itself while others are to be found.
-            const auto [place, inserted] = place_of_.try_emplace(question.question, found_.size());
-            if (inserted)
-                found_.push_back({question, attempt.drawn_, 0});
-            Found& found = found_[place->second];
-            const bool neighbour = question.question == last_question_;
-            if (found.times >= allowed_times_ || neighbour) {
-                const int limit =
-                    std::clamp(kMissesPerQuestionFound * static_cast<int>(found_.size()),
-                               kFewestMisses, kMissesBeforeRepeat);
-                if (++misses < limit)
-                    continue;
-                if (!row_.alternate_forms) {
-                    all_found_ = true;
-                    return deal_known(random);
-                }
-                // Forms that take turns keep drawing: one more of each is allowed.
-                ++allowed_times_;
-                misses = 0;
-                if (neighbour && found.times < allowed_times_ && found_.size() > 1)
-                    continue;
-            }
-            ++found.times;
-            last_question_ = question.question;
+        if (!distinct_) {
+            if (row_.alternate_forms)
+                turn_ = (turn_ + 1) % static_cast<int>(row_.forms.size());
+            previous_ = attempt.drawn_;
+            return texts_of(attempt);
         }
+        // A question is dealt again only once every one found has been dealt as often,
+        // and never right after itself while others are to be found.
+        const std::size_t place = place_of_attempt();
+        Found& found = found_[place];
+        const bool neighbour = place == last_place_;
+        if (found.times >= allowed_times_ || neighbour) {
+            if (!row_.alternate_forms && question_space_ > 0 &&
+                static_cast<int>(found_.size()) >= question_space_) {
+                all_found_ = true;
+                return deal_known(random);
+            }
+            const int limit = std::clamp(kMissesPerQuestionFound * static_cast<int>(found_.size()),
+                                         kFewestMisses, kMissesBeforeRepeat);
+            if (++misses < limit)
+                continue;
+            if (!row_.alternate_forms) {
+                all_found_ = true;
+                return deal_known(random);
+            }
+            // Forms that take turns keep drawing: one more of each is allowed.
+            ++allowed_times_;
+            misses = 0;
+            if (neighbour && found.times < allowed_times_ && found_.size() > 1)
+                continue;
+        }
+        ++found.times;
+        last_place_ = place;
         if (row_.alternate_forms)
             turn_ = (turn_ + 1) % static_cast<int>(row_.forms.size());
         previous_ = attempt.drawn_;
-        return question;
+        return found.question;
     }
+}
+
+std::size_t FormDealer::place_of_attempt() {
+    const Attempt& attempt = attempt_;
+    const std::size_t draws =
+        row_.shared_draws.size() + row_.forms[static_cast<std::size_t>(attempt.form_)].draws.size();
+    std::uint64_t hash = static_cast<std::uint64_t>(attempt.form_);
+    for (std::size_t i = 0; i < draws; ++i)
+        hash = attempt.drawn_[i].mixed_into(hash);
+    const auto known = place_of_draws_.find(hash);
+    if (known != place_of_draws_.end()) {
+        const Found& found = found_[known->second];
+        bool same = found.form == attempt.form_;
+        for (std::size_t i = 0; same && i < draws; ++i)
+            same = found.drawn[i].same_draw(attempt.drawn_[i]);
+        if (same)
+            return known->second;
+    }
+    Question question = texts_of(attempt);
+    const auto [place, inserted] = place_of_.try_emplace(question.question, found_.size());
+    if (inserted) {
+        found_.push_back({std::move(question), attempt.drawn_, attempt.form_, 0});
+        place_of_draws_.try_emplace(hash, place->second);
+    }
+    return place->second;
 }
 
 Question FormDealer::deal_known(RandomEngine& random) {
@@ -170,8 +268,8 @@ Question FormDealer::deal_known(RandomEngine& random) {
         // The questions dealt fewer times than allowed, the one just dealt left out while
         // there are others.
         int open = 0;
-        for (const Found& found : found_)
-            open += found.times < allowed_times_ && found.question.question != last_question_;
+        for (std::size_t i = 0; i < found_.size(); ++i)
+            open += found_[i].times < allowed_times_ && i != last_place_;
         if (open == 0) {
             if (found_.size() == 1)
                 break;
@@ -180,13 +278,14 @@ Question FormDealer::deal_known(RandomEngine& random) {
         }
         // random_between reads a high of 0 as "no bound", so the pick counts from 1.
         int pick = random_between(random, 1, open) - 1;
-        for (Found& found : found_) {
-            if (found.times >= allowed_times_ || found.question.question == last_question_)
+        for (std::size_t i = 0; i < found_.size(); ++i) {
+            Found& found = found_[i];
+            if (found.times >= allowed_times_ || i == last_place_)
                 continue;
             if (pick-- > 0)
                 continue;
             ++found.times;
-            last_question_ = found.question.question;
+            last_place_ = i;
             previous_ = found.drawn;
             return found.question;
         }
@@ -197,11 +296,25 @@ Question FormDealer::deal_known(RandomEngine& random) {
     return only.question;
 }
 
+const std::vector<int>& KnownSpaces::of(const std::vector<RowPart>& parts) {
+    std::call_once(once_, [&] {
+        for (const RowPart& part : parts)
+            spaces_.push_back(FormDealer::question_space(part.row));
+    });
+    return spaces_;
+}
+
 Batch form_batch(const std::vector<RowPart>& parts, RandomEngine& random,
-                 QuestionRecord& family_record, bool distinct_all) {
+                 QuestionRecord& family_record, bool distinct_all, KnownSpaces* spaces) {
     BatchBuilder builder(family_record);
-    for (const RowPart& part : parts) {
-        FormDealer dealer(part.row, distinct_all);
+    const bool any_distinct =
+        distinct_all || std::any_of(parts.begin(), parts.end(),
+                                    [](const RowPart& part) { return part.row.distinct; });
+    const std::vector<int>* known =
+        spaces != nullptr && any_distinct ? &spaces->of(parts) : nullptr;
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        const RowPart& part = parts[p];
+        FormDealer dealer(part.row, distinct_all, known != nullptr ? (*known)[p] : 0);
         for (int made = 0; made < part.count; ++made) {
             const Question question = dealer.next(random);
             if (part.row.solved_line)
@@ -220,9 +333,9 @@ Batch form_batch(const std::vector<RowPart>& parts, RandomEngine& random,
 Generator form_generator(std::vector<RowPart> parts) {
     for (const RowPart& part : parts)
         check_form_row(part.row);
-    return [parts = std::move(parts)](RandomEngine& random, QuestionRecord& family_record,
-                                      Dealing dealing) {
-        return form_batch(parts, random, family_record, dealing == Dealing::distinct);
+    return [parts = std::move(parts), spaces = std::make_shared<KnownSpaces>()](
+               RandomEngine& random, QuestionRecord& family_record, Dealing dealing) {
+        return form_batch(parts, random, family_record, dealing == Dealing::distinct, spaces.get());
     };
 }
 

@@ -49,6 +49,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -144,18 +145,27 @@ void check_form_row(const FormRow& row);
 class FormDealer {
   public:
     // The row must outlive the dealer.
-    FormDealer(const FormRow& row, bool distinct);
+    // `question_space`: how many different questions the row makes, when known (0: not);
+    // distinct dealing then stops drawing as soon as it has found them all.
+    FormDealer(const FormRow& row, bool distinct, int question_space = 0);
     Question next(RandomEngine& random);
+
+    // The number of different question texts the row makes, found by trying every set of
+    // draws when they are few (rows of whole draws with small ranges); 0 when they are many.
+    static int question_space(const FormRow& row);
 
   private:
     // Fills attempt_; false when the attempt is discarded.
     bool try_once(RandomEngine& random);
     Question texts_of(const Attempt& attempt) const;
+    // Distinct dealing: the place in found_ of the accepted attempt's question.
+    std::size_t place_of_attempt();
     // Distinct dealing once every question of the row is known.
     Question deal_known(RandomEngine& random);
 
     const FormRow& row_;
     bool distinct_;
+    int question_space_;
     int turn_ = 0;
     Numbers previous_{};
     Attempt attempt_;
@@ -164,19 +174,34 @@ class FormDealer {
     struct Found {
         Question question;
         Numbers drawn{};
+        int form = 0;
         int times = 0;
     };
     std::vector<Found> found_;
     std::unordered_map<std::string, std::size_t> place_of_;
+    // A question's texts follow from its form and draws: the draws a question was found
+    // with find it again without writing its text (a hash of them, checked against them).
+    std::unordered_map<std::uint64_t, std::size_t> place_of_draws_;
     int allowed_times_ = 1;
     bool all_found_ = false;
-    std::string last_question_;
+    static constexpr std::size_t kNoQuestion = static_cast<std::size_t>(-1);
+    std::size_t last_place_ = kNoQuestion;
 };
 
 // `count` questions of one row.
 struct RowPart {
     FormRow row;
     int count = kBatchSize;
+};
+
+// The question spaces of a generator's parts, found once, on its first distinct batch.
+class KnownSpaces {
+  public:
+    const std::vector<int>& of(const std::vector<RowPart>& parts);
+
+  private:
+    std::once_flag once_;
+    std::vector<int> spaces_;
 };
 
 // The generator of a batch made of parts in turn (most rows are one part of 100), each
@@ -187,6 +212,7 @@ Generator form_generator(FormRow row);
 // One batch of `parts` (what form_generator's generators run); `distinct_all` deals every
 // part as a distinct row.
 Batch form_batch(const std::vector<RowPart>& parts, RandomEngine& random,
-                 QuestionRecord& family_record, bool distinct_all = false);
+                 QuestionRecord& family_record, bool distinct_all = false,
+                 KnownSpaces* spaces = nullptr);
 
 }  // namespace qinghe

@@ -51,6 +51,20 @@ class Number {
     // "12", "2.5" (trailing zeros dropped), "3/6".
     std::string text() const;
 
+    // Drawn alike: the same kind and parts, so the same text (1/2 and 2/4 differ).
+    bool same_draw(const Number& other) const {
+        return kind_ == other.kind_ && first_ == other.first_ && second_ == other.second_;
+    }
+    // Mixes this number into a hash of draws.
+    std::uint64_t mixed_into(std::uint64_t hash) const {
+        for (const std::uint64_t part :
+             {static_cast<std::uint64_t>(kind_), static_cast<std::uint64_t>(first_),
+              static_cast<std::uint64_t>(second_)}) {
+            hash ^= part + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
+        }
+        return hash;
+    }
+
   private:
     [[noreturn]] static void not_whole();
     Number(Kind kind, std::int64_t first, std::int64_t second)

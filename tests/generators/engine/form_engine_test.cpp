@@ -177,6 +177,70 @@ TEST(FormEngineDistinct, RareQuestionsAreFoundAndTurnsKept) {
     }
 }
 
+TEST(FormEngineDistinct, QuestionSpaceCountsDifferentTextsOfSmallRows) {
+    const auto even = [](const Attempt& a) { return a[0] % 2 == 0; };
+    struct Case {
+        const char* what;
+        FormRow row;
+        int space;
+    };
+    const Case cases[] = {
+        {"sums within 5",
+         {.forms = {{.draws = {{1, 4}, {1, 4}},
+                     .test = [](const Attempt& a) { return a[0] + a[1] <= 5; },
+                     .text = "{0}+{1}="}}},
+         10},
+        {"two forms writing the same texts",
+         {.forms = {{.draws = {{1, 3}, {1, 3}}, .text = "{0}+{1}="},
+                    {.draws = {{1, 3}, {1, 3}}, .text = "{1}+{0}="}}},
+         9},
+        {"shown numbers that coincide",
+         {.forms = {{.draws = {{1, 9}},
+                     .shown = [](const Attempt& a) { return Numbers{a[0] % 3}; },
+                     .text = "{0}="}}},
+         3},
+        {"a shared test and decimals",
+         {.shared_draws = {{1, 6}},
+          .shared_test = even,
+          .forms = {{.draws = {{1, 3, 1, 1}}, .text = "{0}+{1}="}}},
+         9},
+        {"too many draws to try",
+         {.forms = {{.draws = {{1, 99}, {1, 99}}, .text = "{0}+{1}="}}},
+         0},
+        {"forms that take turns",
+         {.forms = {{.draws = {{1, 3}}, .text = "{0}="}}, .alternate_forms = true},
+         0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormDealer::question_space(c.row), c.space) << c.what;
+}
+
+// With its questions counted, a row stops drawing once all are found, and still deals
+// them evenly, never twice in a row, the rare one included.
+TEST(FormEngineDistinct, CountedRowsDealEvenlyThroughTheGenerator) {
+    const FormRow skewed{
+        .forms = {{.draws = {{1, 11}}, .text = "{0}+1="}, {.draws = {{1, 40}}, .text = "0+0="}},
+        .distinct = true};
+    ASSERT_EQ(FormDealer::question_space(skewed), 12);
+    const Generator generator = form_generator(skewed);
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        RandomEngine random(seed);
+        QuestionRecord family_record;
+        const Batch batch = generator(random, family_record, Dealing::as_drawn);
+        std::map<std::string, int> times;
+        for (std::size_t i = 0; i < batch.records.size(); ++i) {
+            ++times[batch.records[i].question];
+            if (i > 0)
+                ASSERT_NE(batch.records[i].question, batch.records[i - 1].question) << seed;
+        }
+        ASSERT_EQ(times.size(), 12u) << seed;
+        for (const auto& entry : times) {
+            EXPECT_GE(entry.second, 8) << seed << entry.first;
+            EXPECT_LE(entry.second, 9) << seed << entry.first;
+        }
+    }
+}
+
 TEST(FormEngineDistinct, DealingEveryRowDistinctIsTheCallersChoice) {
     const FormRow row{.forms = {{.draws = {{1, 20}}, .text = "{0}="}}};
     RandomEngine random(3);
