@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/distinct_dealing.h"
@@ -30,6 +31,34 @@ bool acceptable_result(const std::string& result, std::int32_t answer_bound) {
     }
     return value <= answer_bound && to_int(result) >= 0 && result.find('.') == std::string::npos;
 }
+
+// The drill's questions found so far for distinct dealing, known by their text.
+class DistinctRecords {
+  public:
+    // Whether the freshly drawn `record` is dealt now; once the draws stop finding new
+    // questions, all_known() turns true.
+    bool offer(const QuestionRecord& record) {
+        const auto [place, inserted] = place_of_.try_emplace(record.question, found_.size());
+        if (inserted) {
+            found_.push_back(record);
+            dealing_.add_found();
+        }
+        if (!dealing_.open(place->second)) {
+            all_known_ = dealing_.miss();
+            return false;
+        }
+        dealing_.deal(place->second);
+        return true;
+    }
+    bool all_known() const { return all_known_; }
+    QuestionRecord deal_known(RandomEngine& random) { return found_[dealing_.deal_known(random)]; }
+
+  private:
+    DistinctDealing dealing_;
+    std::vector<QuestionRecord> found_;
+    std::unordered_map<std::string, std::size_t> place_of_;
+    bool all_known_ = false;
+};
 
 // Moves every "-number" term to the end, in order: 15-3+20-7 becomes 15+20-3-7.
 std::string subtractions_last(PatternMatcher& matcher, const std::string& expression) {
@@ -100,7 +129,7 @@ DrillOutcome run_four_ops_drill(const DrillSettings& settings, RandomEngine& ran
     Batch batch;
     batch.layout = BatchLayout::four_ops;
     batch.records.reserve(static_cast<std::size_t>(settings.question_count));
-    DistinctDealing distinct;
+    DistinctRecords distinct;
     std::string signs(static_cast<std::size_t>(settings.numbers), '+');
     const bool whole_sums =
         settings.minimum >= 0 && operators.find_first_not_of("+-") == std::string::npos;
