@@ -13,14 +13,6 @@ namespace qinghe {
 
 namespace {
 
-// Distinct dealing gives up on finding a question dealt fewer times than the others after
-// this many tries in a row (fewer for a row that has shown only a few questions: thirty tries
-// per question found), takes the questions found for all the row has, and allows one more
-// of each.
-constexpr int kMissesBeforeRepeat = 2000;
-constexpr int kMissesPerQuestionFound = 30;
-constexpr int kFewestMisses = 200;
-
 // Rows with at most this many sets of draws (all forms together) have their questions
 // counted once, so that distinct dealing knows when it has found them all.
 constexpr std::int64_t kMostDrawSetsTried = 4096;
@@ -193,7 +185,6 @@ Question FormDealer::texts_of(const Attempt& attempt) const {
 Question FormDealer::next(RandomEngine& random) {
     if (distinct_ && all_found_)
         return deal_known(random);
-    int misses = 0;
     for (;;) {
         while (!try_once(random)) {
         }
@@ -207,34 +198,28 @@ Question FormDealer::next(RandomEngine& random) {
         // A question is dealt again only once every one found has been dealt as often,
         // and never right after itself while others are to be found.
         const std::size_t place = place_of_attempt();
-        Found& found = found_[place];
-        const bool neighbour = place == last_place_;
-        if (found.times >= allowed_times_ || neighbour) {
+        if (!dealing_.open(place)) {
             if (!row_.alternate_forms && question_space_ > 0 &&
                 static_cast<int>(found_.size()) >= question_space_) {
                 all_found_ = true;
                 return deal_known(random);
             }
-            const int limit = std::clamp(kMissesPerQuestionFound * static_cast<int>(found_.size()),
-                                         kFewestMisses, kMissesBeforeRepeat);
-            if (++misses < limit)
+            if (!dealing_.miss())
                 continue;
             if (!row_.alternate_forms) {
                 all_found_ = true;
                 return deal_known(random);
             }
             // Forms that take turns keep drawing: one more of each is allowed.
-            ++allowed_times_;
-            misses = 0;
-            if (neighbour && found.times < allowed_times_ && found_.size() > 1)
+            dealing_.allow_one_more();
+            if (dealing_.just_dealt(place) && dealing_.below_allowed(place) && found_.size() > 1)
                 continue;
         }
-        ++found.times;
-        last_place_ = place;
+        dealing_.deal(place);
         if (row_.alternate_forms)
             turn_ = (turn_ + 1) % static_cast<int>(row_.forms.size());
         previous_ = attempt.drawn_;
-        return found.question;
+        return found_[place].question;
     }
 }
 
@@ -257,43 +242,17 @@ std::size_t FormDealer::place_of_attempt() {
     Question question = texts_of(attempt);
     const auto [place, inserted] = place_of_.try_emplace(question.question, found_.size());
     if (inserted) {
-        found_.push_back({std::move(question), attempt.drawn_, attempt.form_, 0});
+        found_.push_back({std::move(question), attempt.drawn_, attempt.form_});
+        dealing_.add_found();
         place_of_draws_.try_emplace(hash, place->second);
     }
     return place->second;
 }
 
 Question FormDealer::deal_known(RandomEngine& random) {
-    for (;;) {
-        // The questions dealt fewer times than allowed, the one just dealt left out while
-        // there are others.
-        int open = 0;
-        for (std::size_t i = 0; i < found_.size(); ++i)
-            open += found_[i].times < allowed_times_ && i != last_place_;
-        if (open == 0) {
-            if (found_.size() == 1)
-                break;
-            ++allowed_times_;
-            continue;
-        }
-        // random_between reads a high of 0 as "no bound", so the pick counts from 1.
-        int pick = random_between(random, 1, open) - 1;
-        for (std::size_t i = 0; i < found_.size(); ++i) {
-            Found& found = found_[i];
-            if (found.times >= allowed_times_ || i == last_place_)
-                continue;
-            if (pick-- > 0)
-                continue;
-            ++found.times;
-            last_place_ = i;
-            previous_ = found.drawn;
-            return found.question;
-        }
-    }
-    Found& only = found_.front();
-    ++only.times;
-    previous_ = only.drawn;
-    return only.question;
+    const Found& found = found_[dealing_.deal_known(random)];
+    previous_ = found.drawn;
+    return found.question;
 }
 
 const std::vector<int>& KnownSpaces::of(const std::vector<RowPart>& parts) {

@@ -55,6 +55,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/distinct_dealing.h"
 #include "core/question_model.h"
 #include "core/random_engine.h"
 #include "generators/form_number.h"
@@ -169,23 +170,20 @@ class FormDealer {
     int turn_ = 0;
     Numbers previous_{};
     Attempt attempt_;
-    // Distinct dealing: each question found, how often it was dealt, and how often one may
-    // be; whether the draws have stopped finding new ones.
+    // Distinct dealing: each question found, at its place in dealing_; whether the draws
+    // have stopped finding new ones.
     struct Found {
         Question question;
         Numbers drawn{};
         int form = 0;
-        int times = 0;
     };
     std::vector<Found> found_;
     std::unordered_map<std::string, std::size_t> place_of_;
     // A question's texts follow from its form and draws: the draws a question was found
     // with find it again without writing its text (a hash of them, checked against them).
     std::unordered_map<std::uint64_t, std::size_t> place_of_draws_;
-    int allowed_times_ = 1;
+    DistinctDealing dealing_;
     bool all_found_ = false;
-    static constexpr std::size_t kNoQuestion = static_cast<std::size_t>(-1);
-    std::size_t last_place_ = kNoQuestion;
 };
 
 // `count` questions of one row.
