@@ -1,15 +1,10 @@
 // One 100-question batch of every grade-one and grade-two generator.
-#include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "core/random_engine.h"
-#include "generators/generator_registry.h"
+#include "batch_benchmarks.h"
 
 namespace {
-
-using qinghe::Generator;
-using qinghe::GeneratorRegistry;
 
 // "一年级_上册_…_18" becomes "grade1_first/18".
 std::string bench_name(const std::string& key) {
@@ -18,27 +13,9 @@ std::string bench_name(const std::string& key) {
     return grade + "_" + semester + "/" + key.substr(key.rfind('_') + 1);
 }
 
-void run_batch(benchmark::State& state, Generator generator) {
-    qinghe::RandomEngine random(1);
-    qinghe::QuestionRecord family_record;
-    for (auto _ : state) {
-        const qinghe::Batch batch = generator(random, family_record);
-        benchmark::DoNotOptimize(batch.records.data());
-    }
-}
-
-const bool registered = [] {
-    GeneratorRegistry registry;
-    qinghe::register_grade_one(registry);
-    qinghe::register_grade_two_first(registry);
-    qinghe::register_grade_two_second(registry);
-    for (const std::string& key : registry.keys()) {
-        benchmark::RegisterBenchmark(bench_name(key).c_str(), run_batch, *registry.find(key))
-            ->Unit(benchmark::kMicrosecond)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true);
-    }
-    return true;
-}();
+const bool registered = qinghe::bench::register_batch_benchmarks(
+    qinghe::bench::registry_of(qinghe::register_grade_one, qinghe::register_grade_two_first,
+                               qinghe::register_grade_two_second),
+    {.seed = 1, .repetitions = 5, .name = bench_name});
 
 }  // namespace

@@ -1,0 +1,56 @@
+// Registers one benchmark per generator of a registry: each times one batch of that row.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/random_engine.h"
+#include "generators/generator_registry.h"
+
+namespace qinghe::bench {
+
+struct BatchBenchmarkOptions {
+    std::uint64_t seed = 2026;
+    // 0 leaves the library's single run; more report only the aggregates of that many runs.
+    int repetitions = 0;
+    // The benchmark's name for a registry key; empty names it by the key itself.
+    std::function<std::string(const std::string&)> name;
+};
+
+inline void time_one_batch(benchmark::State& state, Generator generator, std::uint64_t seed) {
+    RandomEngine random(seed);
+    QuestionRecord family_record;
+    for (auto _ : state) {
+        const Batch batch = generator(random, family_record);
+        benchmark::DoNotOptimize(batch.records.data());
+    }
+}
+
+// Called during static initialisation with a registry filled by the caller's own rows alone:
+// that registration reads no other unit's data, so the order in which units initialise does not
+// matter. Each benchmark keeps its own copy of its generator, so the registry may be a temporary.
+inline bool register_batch_benchmarks(const GeneratorRegistry& registry,
+                                      const BatchBenchmarkOptions& options = {}) {
+    for (const std::string& key : registry.keys()) {
+        const std::string name = options.name ? options.name(key) : key;
+        auto* bench = benchmark::RegisterBenchmark(name.c_str(), time_one_batch,
+                                                   *registry.find(key), options.seed);
+        bench->Unit(benchmark::kMicrosecond);
+        if (options.repetitions > 0)
+            bench->Repetitions(options.repetitions)->ReportAggregatesOnly(true);
+    }
+    return true;
+}
+
+// A registry filled by the given registration functions, in order.
+template <typename... Register>
+GeneratorRegistry registry_of(Register... registers) {
+    GeneratorRegistry registry;
+    (registers(registry), ...);
+    return registry;
+}
+
+}  // namespace qinghe::bench
