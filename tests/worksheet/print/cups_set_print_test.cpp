@@ -63,16 +63,9 @@ TEST(PrivateCups, PrintsAClassSetAsOneJob) {
         GTEST_SKIP() << "cupsd is not installed";
     testing::PrivateCupsd cupsd;
     std::string error;
-    ASSERT_TRUE(cupsd.start(error)) << error;
-    ASSERT_TRUE(cupsd.add_pdf_queue(error)) << error;
+    ASSERT_TRUE(cupsd.start_with_pdf_queue(error)) << error;
 
-    std::vector<std::string> environment = cupsd.client_environment();
-    environment.push_back(std::string(kSetChildMarker) + "=" + cupsd.output_folder());
-    environment.push_back("QT_QPA_PLATFORM=offscreen");
-    const testing::ToolRun child =
-        testing::run_tool({std::filesystem::read_symlink("/proc/self/exe").string(),
-                           "--gtest_filter=PrivateCupsSetChild.*"},
-                          120, environment);
+    const testing::ToolRun child = cupsd.run_child_tests(kSetChildMarker, "PrivateCupsSetChild.*");
     ASSERT_EQ(child.exit_status, 0) << child.output;
     ASSERT_NE(child.output.find("[  PASSED  ] 1 test"), std::string::npos) << child.output;
     ASSERT_TRUE(cupsd.wait_for_output(60)) << cupsd.server_log();

@@ -143,6 +143,21 @@ class PrivateCupsd {
         return run.exit_status == 0;
     }
 
+    // Starts the server and adds its PDF queue.
+    bool start_with_pdf_queue(std::string& error) { return start(error) && add_pdf_queue(error); }
+
+    // libcups reads its server and server root once per thread, so the printing half of a
+    // test runs in a child: this test binary, only the tests `child_filter` names, with this
+    // server's environment and the output folder in the variable `marker`.
+    ToolRun run_child_tests(const std::string& marker, const std::string& child_filter) const {
+        std::vector<std::string> environment = client_environment();
+        environment.push_back(marker + "=" + output_folder());
+        environment.push_back("QT_QPA_PLATFORM=offscreen");
+        return run_tool({std::filesystem::read_symlink("/proc/self/exe").string(),
+                         "--gtest_filter=" + child_filter},
+                        120, environment);
+    }
+
     // Waits until the server holds no unfinished job and the output file is there.
     bool wait_for_output(int seconds) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
