@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "cli/export/cli_without_printer.h"
 #include "worksheet/export/tool_runner.h"
 
 namespace qinghe {
@@ -13,13 +14,6 @@ namespace {
 
 using testing::run_tool;
 using testing::TempDir;
-
-const std::string kCli = std::string(QINGHE_BINARY_DIR) + "/src/cli/qinghe-cli";
-
-testing::ToolRun run_cli(const TempDir& dir, std::vector<std::string> args) {
-    args.insert(args.begin(), kCli);
-    return run_tool(args, 120, {"CUPS_SERVER=" + dir.file("no-cupsd.sock")});
-}
 
 // Sums of two three-digit numbers: every answer is a number no serial (1 … 100) can be.
 const std::vector<std::string> kDrill = {"drill", "--numbers", "2",     "--ops",    "+",
@@ -63,7 +57,7 @@ TEST(ClassSetFiles, SheetsDifferAndEachComesBackFromItsPrintedSeed) {
     TempDir dir;
     auto args = kDrill;
     args.insert(args.end(), {"--sheets", "4", "--seed", "8812734"});
-    const testing::ToolRun run = run_cli(dir, args);
+    const testing::ToolRun run = testing::run_cli_without_printer(dir, args);
     ASSERT_EQ(run.exit_status, 0) << run.output;
     const std::vector<Sheet> sheets = sheets_of(run.output);
     ASSERT_EQ(sheets.size(), 4u);
@@ -74,15 +68,16 @@ TEST(ClassSetFiles, SheetsDifferAndEachComesBackFromItsPrintedSeed) {
         distinct.insert(sheets[k].questions);
         auto again = kDrill;
         again.insert(again.end(), {"--seed", seed_of(sheets[k])});
-        const testing::ToolRun single = run_cli(dir, again);
+        const testing::ToolRun single = testing::run_cli_without_printer(dir, again);
         EXPECT_EQ(sheets_of("# x\n" + single.output).front().questions, sheets[k].questions)
             << sheets[k].head;
     }
     EXPECT_EQ(distinct.size(), 4u);
-    EXPECT_EQ(run_cli(dir, args).output, run.output);  // the set's seed makes it again
+    EXPECT_EQ(testing::run_cli_without_printer(dir, args).output,
+              run.output);  // the set's seed makes it again
 
-    const testing::ToolRun json =
-        run_cli(dir, {"generate", "一年级", "18", "--sheets", "2", "--seed", "3"});
+    const testing::ToolRun json = testing::run_cli_without_printer(
+        dir, {"generate", "一年级", "18", "--sheets", "2", "--seed", "3"});
     ASSERT_EQ(json.exit_status, 0) << json.output;
     EXPECT_TRUE(json.output.starts_with("{\"sheets\": [\n{\"seed\": "))
         << json.output.substr(0, 80);
@@ -97,7 +92,7 @@ TEST(ClassSetFiles, AnswersApartKeepEveryAnswerOffTheQuestionPages) {
     auto args = kDrill;
     args.insert(args.end(), {"--names", dir.file("names.txt"), "--answers-apart", "--seed", "5",
                              "--pdf", dir.file("set.pdf"), "--xls", dir.file("set.xls")});
-    const testing::ToolRun run = run_cli(dir, args);
+    const testing::ToolRun run = testing::run_cli_without_printer(dir, args);
     ASSERT_EQ(run.exit_status, 0) << run.output;
     const std::vector<Sheet> sheets = sheets_of(run.output);
     ASSERT_EQ(sheets.size(), 3u);
@@ -191,7 +186,7 @@ TEST(ClassSetFiles, BadSetOptionsAreRefusedWithAReason) {
     for (const auto& [options, message] : cases) {
         std::vector<std::string> args = {"drill"};
         args.insert(args.end(), options.begin(), options.end());
-        const testing::ToolRun run = run_cli(dir, args);
+        const testing::ToolRun run = testing::run_cli_without_printer(dir, args);
         EXPECT_EQ(run.exit_status, 2) << options.front();
         EXPECT_NE(run.output.find(message), std::string::npos) << run.output;
     }

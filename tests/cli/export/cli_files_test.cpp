@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "cli/export/cli_without_printer.h"
 #include "worksheet/export/tool_runner.h"
 #include "worksheet/export/xls_reader.h"
 #include "worksheet/format_now.h"
@@ -19,19 +20,11 @@ namespace {
 using testing::run_tool;
 using testing::TempDir;
 
-const std::string kCli = std::string(QINGHE_BINARY_DIR) + "/src/cli/qinghe-cli";
-
-// No print server, so the paper is A4 whatever the machine has.
-testing::ToolRun run_cli(const TempDir& dir, std::vector<std::string> args) {
-    args.insert(args.begin(), kCli);
-    return run_tool(args, 120, {"CUPS_SERVER=" + dir.file("no-cupsd.sock")});
-}
-
 TEST(CliFiles, GenerateWritesTheWorkbookAndTheOnePagePdf) {
     TempDir dir;
-    const testing::ToolRun run =
-        run_cli(dir, {"generate", "一年级", "18", "--seed", "3", "--format", "text", "--xls",
-                      dir.file("g.xls"), "--pdf=" + dir.file("g.pdf")});
+    const testing::ToolRun run = testing::run_cli_without_printer(
+        dir, {"generate", "一年级", "18", "--seed", "3", "--format", "text", "--xls",
+              dir.file("g.xls"), "--pdf=" + dir.file("g.pdf")});
     ASSERT_EQ(run.exit_status, 0) << run.output;
     const std::string python = testing::python_with_xlrd();
     if (!python.empty()) {
@@ -51,7 +44,8 @@ TEST(CliFiles, GenerateWritesTheWorkbookAndTheOnePagePdf) {
 
 TEST(CliFiles, DrillLaysOutItsColumnCount) {
     TempDir dir;
-    const testing::ToolRun run = run_cli(dir, {"drill", "--count", "30", "--per-column", "10",
+    const testing::ToolRun run =
+        testing::run_cli_without_printer(dir, {"drill", "--count", "30", "--per-column", "10",
                                                "--seed", "5", "--xls", dir.file("d.xls")});
     ASSERT_EQ(run.exit_status, 0) << run.output;
     const std::string python = testing::python_with_xlrd();
@@ -71,9 +65,9 @@ TEST(CliFiles, DrillLaysOutItsColumnCount) {
 TEST(CliFiles, PdfTextReadsBackUnderAChineseLocale) {
     TempDir dir;
     const std::string pdf = dir.file("drill.pdf");
-    const testing::ToolRun run =
-        run_tool({kCli, "drill", "--count", "5", "--seed", "2", "--format", "text", "--pdf", pdf},
-                 120, {"CUPS_SERVER=" + dir.file("no-cupsd.sock"), "LC_ALL=", "LANG=zh_CN.UTF-8"});
+    const testing::ToolRun run = testing::run_cli_without_printer(
+        dir, {"drill", "--count", "5", "--seed", "2", "--format", "text", "--pdf", pdf},
+        {"LC_ALL=", "LANG=zh_CN.UTF-8"});
     ASSERT_EQ(run.exit_status, 0) << run.output;
     const testing::ToolRun text = run_tool({"pdftotext", pdf, "-"}, 30);
     if (text.exit_status == -1)
@@ -97,8 +91,8 @@ TEST(CliFiles, PdfTextReadsBackUnderAChineseLocale) {
 TEST(CliFiles, FractionSheetPrintsPortraitWithItsFractions) {
     TempDir dir;
     const std::string pdf = dir.file("fractions.pdf");
-    const testing::ToolRun run =
-        run_cli(dir, {"generate", "六年级", "2", "--seed", "4", "--format", "text", "--pdf", pdf});
+    const testing::ToolRun run = testing::run_cli_without_printer(
+        dir, {"generate", "六年级", "2", "--seed", "4", "--format", "text", "--pdf", pdf});
     ASSERT_EQ(run.exit_status, 0) << run.output;
     const testing::ToolRun info = run_tool({"pdfinfo", pdf}, 30);
     if (info.exit_status == -1)
@@ -121,8 +115,9 @@ TEST(CliFiles, PdfComesBackOnLandscapeA4WhenThePrintServerIsSilent) {
     ASSERT_TRUE(server.listening());
     const std::string pdf = dir.file("drill.pdf");
     const auto start = std::chrono::steady_clock::now();
-    const testing::ToolRun run = run_tool({kCli, "drill", "--count", "5", "--pdf", pdf}, 60,
-                                          {"CUPS_SERVER=" + server.path()});
+    const testing::ToolRun run =
+        run_tool({testing::kCliBinary, "drill", "--count", "5", "--pdf", pdf}, 60,
+                 {"CUPS_SERVER=" + server.path()});
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
     ASSERT_EQ(run.exit_status, 0) << run.output;
     const testing::ToolRun info = run_tool({"pdfinfo", pdf}, 30);
@@ -155,8 +150,8 @@ TEST(CliFiles, RefusesToWriteOverWhatIsNoRegularFile) {
         cases.push_back({"--pdf", device, std::filesystem::file_type::character});
     }
     for (const Case& c : cases) {
-        const testing::ToolRun run =
-            run_cli(dir, {"drill", "--count", "5", "--format", "text", c.flag, c.target});
+        const testing::ToolRun run = testing::run_cli_without_printer(
+            dir, {"drill", "--count", "5", "--format", "text", c.flag, c.target});
         EXPECT_EQ(run.exit_status, 2) << c.flag << " " << c.target << "\n" << run.output;
         EXPECT_NE(run.output.find("not a regular file"), std::string::npos) << run.output;
         EXPECT_EQ(std::filesystem::symlink_status(c.target).type(), c.type) << c.target;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/export/cli_without_printer.h"
 #include "worksheet/export/tool_runner.h"
 #include "worksheet/export/xls_reader.h"
 
@@ -18,8 +19,6 @@ namespace {
 
 using testing::run_tool;
 using testing::TempDir;
-
-const std::string kCli = std::string(QINGHE_BINARY_DIR) + "/src/cli/qinghe-cli";
 
 struct Word {
     double x_min, y_min, x_max, y_max;
@@ -59,9 +58,9 @@ class WrittenSheetPdf : public ::testing::Test {
   protected:
     // Generates the row's sheet; false (and a skip) without poppler.
     bool generate(const std::string& grade, const std::string& serial) {
-        const testing::ToolRun run = run_tool({kCli, "generate", grade, serial, "--seed", "5",
-                                               "--format", "text", "--pdf", dir_.file("w.pdf")},
-                                              120, {"CUPS_SERVER=" + dir_.file("no-cupsd.sock")});
+        const testing::ToolRun run = testing::run_cli_without_printer(
+            dir_, {"generate", grade, serial, "--seed", "5", "--format", "text", "--pdf",
+                   dir_.file("w.pdf")});
         EXPECT_EQ(run.exit_status, 0) << run.output;
         questions_ = operand_lines(run.output);
         const testing::ToolRun bbox = run_tool({"pdftotext", "-bbox", dir_.file("w.pdf"), "-"}, 30);
@@ -144,9 +143,9 @@ TEST_F(WrittenSheetPdf, DivisionRuleSpansTheBracketAndTheDividend) {
 
 TEST(WrittenSheetXls, CellsKeepTheirLinesInTallRows) {
     TempDir dir;
-    const testing::ToolRun run = run_tool({kCli, "generate", "四年级", "46", "--seed", "5",
-                                           "--format", "text", "--xls", dir.file("w.xls")},
-                                          120, {"CUPS_SERVER=" + dir.file("no-cupsd.sock")});
+    const testing::ToolRun run =
+        testing::run_cli_without_printer(dir, {"generate", "四年级", "46", "--seed", "5",
+                                               "--format", "text", "--xls", dir.file("w.xls")});
     ASSERT_EQ(run.exit_status, 0) << run.output;
     const std::string python = testing::python_with_xlrd();
     if (python.empty())

@@ -1,0 +1,22 @@
+#pragma once
+// Runs the built qinghe-cli with no print server behind it, so the paper is A4 whatever the
+// machine has and no job can reach a printer.
+
+#include <string>
+#include <vector>
+
+#include "worksheet/export/tool_runner.h"
+
+namespace qinghe::testing {
+
+inline const std::string kCliBinary = std::string(QINGHE_BINARY_DIR) + "/src/cli/qinghe-cli";
+
+// `environment` is set after the missing server's socket, for locale and the like.
+inline ToolRun run_cli_without_printer(const TempDir& dir, std::vector<std::string> args,
+                                       std::vector<std::string> environment = {}) {
+    args.insert(args.begin(), kCliBinary);
+    environment.insert(environment.begin(), "CUPS_SERVER=" + dir.file("no-cupsd.sock"));
+    return run_tool(args, 120, environment);
+}
+
+}  // namespace qinghe::testing
