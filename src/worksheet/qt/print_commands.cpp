@@ -64,6 +64,26 @@ QPrinterInfo default_printer_info(const PrintServerFence& fence) {
     return QPrinterInfo::printerInfo(QString::fromStdString(name));
 }
 
+// One job on the default printer, refused with the reason before anything reaches it when
+// the copy count is below 1, the print server is silent or there is no default printer.
+// `paint` sets up the job and paints it; the fence bounds the server for the whole job.
+template <typename Paint>
+std::string print_on_default_printer(int copies, const std::string& job_name, Paint paint) {
+    if (copies < 1)
+        return "打印数量必须是大于0的整数，没有打印。";
+    const PrintServerFence fence;
+    if (!fence.server_answers())
+        return "打印服务没有应答，没有打印。请检查打印服务（CUPS）是否在运行。";
+    const QPrinterInfo info = default_printer_info(fence);
+    if (info.isNull())
+        return "没有默认打印机，没有打印。请先在“打印机设置”中设置默认打印机。";
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(job_name));
+    if (!paint(printer))
+        return "打印机“" + info.printerName().toStdString() + "”打印失败。";
+    return {};
+}
+
 void set_paper_of(SheetControl& sheet, const QPrinterInfo& info) {
     QPageSize size = info.isNull() ? QPageSize() : info.defaultPageSize();
     if (!size.isValid())
@@ -179,21 +199,12 @@ void open_print_preview(const std::vector<SheetControl*>& sheets, QWidget* paren
 }
 
 std::string print_sheet_directly(SheetControl& sheet) {
-    if (sheet.print_copies() < 1)
-        return "打印数量必须是大于0的整数，没有打印。";
-    const PrintServerFence fence;
-    if (!fence.server_answers())
-        return "打印服务没有应答，没有打印。请检查打印服务（CUPS）是否在运行。";
-    const QPrinterInfo info = default_printer_info(fence);
-    if (info.isNull())
-        return "没有默认打印机，没有打印。请先在“打印机设置”中设置默认打印机。";
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(QString::fromStdString(sheet.sheet_name()));
-    printer.setCopyCount(sheet.print_copies());
-    prepare_printer(printer, sheet);
-    if (!paint_sheet_pages(sheet, printer))
-        return "打印机“" + info.printerName().toStdString() + "”打印失败。";
-    return {};
+    return print_on_default_printer(sheet.print_copies(), sheet.sheet_name(),
+                                    [&sheet](QPrinter& printer) {
+                                        printer.setCopyCount(sheet.print_copies());
+                                        prepare_printer(printer, sheet);
+                                        return paint_sheet_pages(sheet, printer);
+                                    });
 }
 
 std::string print_sheets_directly(const std::vector<const SheetControl*>& sheets, int copies,
@@ -204,21 +215,11 @@ std::string print_sheets_directly(const std::vector<const SheetControl*>& sheets
         only.set_sheet_name(job_name);
         return print_sheet_directly(only);
     }
-    if (copies < 1)
-        return "打印数量必须是大于0的整数，没有打印。";
-    const PrintServerFence fence;
-    if (!fence.server_answers())
-        return "打印服务没有应答，没有打印。请检查打印服务（CUPS）是否在运行。";
-    const QPrinterInfo info = default_printer_info(fence);
-    if (info.isNull())
-        return "没有默认打印机，没有打印。请先在“打印机设置”中设置默认打印机。";
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(QString::fromStdString(job_name));
-    prepare_printer(printer, *sheets.front());
     // One job: every sheet `copies` times over, the sheets in order.
-    if (!paint_sheet_pages(sheets, printer, copies))
-        return "打印机“" + info.printerName().toStdString() + "”打印失败。";
-    return {};
+    return print_on_default_printer(copies, job_name, [&sheets, copies](QPrinter& printer) {
+        prepare_printer(printer, *sheets.front());
+        return paint_sheet_pages(sheets, printer, copies);
+    });
 }
 
 std::string write_sheet_xls(const SheetControl& sheet, const QString& path) {
