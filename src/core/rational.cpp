@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 namespace qinghe {
-namespace {
 
 std::int64_t power_of_ten(int places) {
     std::int64_t value = 1;
@@ -12,6 +11,8 @@ std::int64_t power_of_ten(int places) {
         value *= 10;
     return value;
 }
+
+namespace {
 
 // Both values over the larger number of places.
 void align(Decimal& a, Decimal& b) {

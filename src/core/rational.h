@@ -14,6 +14,8 @@ namespace qinghe {
 
 std::int64_t gcd(std::int64_t a, std::int64_t b);
 std::int64_t lcm(std::int64_t a, std::int64_t b);
+// 10^places, for places from 0 to 18.
+std::int64_t power_of_ten(int places);
 
 class Fraction {
   public:

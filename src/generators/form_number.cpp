@@ -4,17 +4,6 @@
 
 namespace qinghe {
 
-namespace {
-
-std::int64_t power_of_ten(int places) {
-    std::int64_t power = 1;
-    for (int i = 0; i < places; ++i)
-        power *= 10;
-    return power;
-}
-
-}  // namespace
-
 Number Number::decimal(std::int64_t units, int places) {
     if (places < 0 || places > 12)
         throw std::logic_error("decimal with an unsupported number of places");
