@@ -11,6 +11,18 @@ inline bool is_continuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
+// The length of the sequence a lead byte announces, without looking further; 1 for an ASCII,
+// continuation or stray byte. Callers that cut text keep whole characters with it.
+inline std::size_t sequence_length(unsigned char lead) {
+    if (lead >= 0xF0)
+        return 4;
+    if (lead >= 0xE0)
+        return 3;
+    if (lead >= 0xC0)
+        return 2;
+    return 1;
+}
+
 // Decodes the code point starting at text[i] and returns its byte length. A stray or
 // truncated byte counts as one character standing for itself, so no input is refused.
 inline std::size_t decode(std::string_view text, std::size_t i, char32_t& code) {

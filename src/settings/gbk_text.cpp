@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/utf8.h"
+
 namespace qinghe {
 namespace {
 
@@ -16,17 +18,6 @@ iconv_t open_conversion(const char* to, const char* from) {
         throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
     }
     return handle;
-}
-
-// Length of the UTF-8 sequence that starts with `lead`; 1 for a stray byte.
-std::size_t utf8_sequence_length(unsigned char lead) {
-    if (lead >= 0xF0)
-        return 4;
-    if (lead >= 0xE0)
-        return 3;
-    if (lead >= 0xC0)
-        return 2;
-    return 1;
 }
 
 }  // namespace
@@ -71,7 +62,7 @@ std::string GbkCodec::from_utf8(std::string_view utf8) const {
             continue;
         // No GBK form, or not UTF-8 at all: one "?" for the character, then go on.
         const std::size_t skip =
-            std::min(in_left, utf8_sequence_length(static_cast<unsigned char>(*in)));
+            std::min(in_left, utf8::sequence_length(static_cast<unsigned char>(*in)));
         in += skip;
         in_left -= skip;
         out.push_back('?');

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/number_text.h"
+#include "core/utf8.h"
 
 namespace qinghe {
 namespace {
@@ -66,7 +67,7 @@ std::string cut_edit_box_value(std::string_view value, std::size_t gbk_limit) {
             length = kQuoteToken.size();
             width = 5;  // "#" and two double-byte characters
         } else if (const auto lead = static_cast<unsigned char>(rest.front()); lead >= 0x80) {
-            length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+            length = utf8::sequence_length(lead);
             length = std::min(length, rest.size());
             width = 2;
         }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "core/utf8.h"
+
 namespace qinghe {
 
 namespace {
@@ -33,17 +35,6 @@ int line_count(std::string_view text) {
     int count = 0;
     for_each_line(text, [&](std::string_view) { ++count; });
     return count;
-}
-
-// The length of the UTF-8 character that starts with `lead`.
-std::size_t character_length(unsigned char lead) {
-    if (lead >= 0xF0)
-        return 4;
-    if (lead >= 0xE0)
-        return 3;
-    if (lead >= 0xC0)
-        return 2;
-    return 1;
 }
 
 // Breaks one line into pieces of at most `room` pixels: greedily, after a run of spaces,
@@ -81,7 +72,7 @@ std::vector<std::string> wrap_line(std::string_view line, double room, const Tex
         // Too wide on its own: between characters.
         for (std::size_t at = 0; at < piece.size();) {
             const std::size_t length = std::min(
-                character_length(static_cast<unsigned char>(piece[at])), piece.size() - at);
+                utf8::sequence_length(static_cast<unsigned char>(piece[at])), piece.size() - at);
             const std::string next = current + std::string(piece.substr(at, length));
             if (!trimmed(current).empty() && width(next) > room) {
                 lines.push_back(trimmed(current));
