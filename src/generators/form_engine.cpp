@@ -223,28 +223,51 @@ Question FormDealer::next(RandomEngine& random) {
     }
 }
 
+namespace {
+
+std::uint64_t hash_of_draws(int form, const Numbers& drawn, std::size_t draws) {
+    std::uint64_t hash = static_cast<std::uint64_t>(form);
+    for (std::size_t i = 0; i < draws; ++i)
+        hash = drawn[i].mixed_into(hash);
+    return hash;
+}
+
+}  // namespace
+
 std::size_t FormDealer::place_of_attempt() {
     const Attempt& attempt = attempt_;
-    const std::size_t draws =
-        row_.shared_draws.size() + row_.forms[static_cast<std::size_t>(attempt.form_)].draws.size();
-    std::uint64_t hash = static_cast<std::uint64_t>(attempt.form_);
-    for (std::size_t i = 0; i < draws; ++i)
-        hash = attempt.drawn_[i].mixed_into(hash);
-    const auto known = place_of_draws_.find(hash);
-    if (known != place_of_draws_.end()) {
-        const Found& found = found_[known->second];
-        bool same = found.form == attempt.form_;
-        for (std::size_t i = 0; same && i < draws; ++i)
-            same = found.drawn[i].same_draw(attempt.drawn_[i]);
-        if (same)
-            return known->second;
+    const auto draws_of = [this](int form) {
+        return row_.shared_draws.size() + row_.forms[static_cast<std::size_t>(form)].draws.size();
+    };
+    const std::size_t draws = draws_of(attempt.form_);
+    std::uint64_t hash = 0;
+    if (draws_known_) {
+        hash = hash_of_draws(attempt.form_, attempt.drawn_, draws);
+        const auto known = place_of_draws_.find(hash);
+        if (known != place_of_draws_.end()) {
+            const Found& found = found_[known->second];
+            bool same = found.form == attempt.form_;
+            for (std::size_t i = 0; same && i < draws; ++i)
+                same = found.drawn[i].same_draw(attempt.drawn_[i]);
+            if (same)
+                return known->second;
+        }
     }
     Question question = texts_of(attempt);
     const auto [place, inserted] = place_of_.try_emplace(question.question, found_.size());
     if (inserted) {
         found_.push_back({std::move(question), attempt.drawn_, attempt.form_});
         dealing_.add_found();
-        place_of_draws_.try_emplace(hash, place->second);
+        if (draws_known_)
+            place_of_draws_.try_emplace(hash, place->second);
+    } else if (!draws_known_) {
+        // Rows whose draws seldom repeat never pay for hashing them.
+        draws_known_ = true;
+        for (std::size_t i = 0; i < found_.size(); ++i) {
+            const Found& found = found_[i];
+            place_of_draws_.try_emplace(
+                hash_of_draws(found.form, found.drawn, draws_of(found.form)), i);
+        }
     }
     return place->second;
 }

@@ -179,9 +179,11 @@ class FormDealer {
     };
     std::vector<Found> found_;
     std::unordered_map<std::string, std::size_t> place_of_;
-    // A question's texts follow from its form and draws: the draws a question was found
-    // with find it again without writing its text (a hash of them, checked against them).
+    // A question's texts follow from its form and draws: once a batch meets its first
+    // repeat, the draws a question was found with find it again without writing its text
+    // (a hash of them, checked against them).
     std::unordered_map<std::uint64_t, std::size_t> place_of_draws_;
+    bool draws_known_ = false;
     DistinctDealing dealing_;
     bool all_found_ = false;
 };
