@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QGroupBox>
@@ -432,6 +431,7 @@ TEST_F(MainWindowTest, CustomTemplateButtonChangesNothing) {
 }  // namespace qinghe
 
 #include "main_window_test.moc"
+#include "support/settle_events.h"
 
 namespace qinghe {
 namespace {
@@ -448,10 +448,7 @@ TEST_F(MainWindowTest, ScreenshotOfTheDrillPage) {
     face.setPixelSize(12);
     auto window = open_window();
     window->setFont(face);
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    testing::settle_events(500);
     const QImage shot = window->grab().toImage();
     ASSERT_TRUE(shot.save(QString::fromLocal8Bit(target), "PNG"));
     EXPECT_EQ(shot.size() / shot.devicePixelRatio(), QSize(900, 750));

@@ -1,12 +1,12 @@
 // The window on a real display (xvfb-run in tests.cmake): a 100-question four-operations
 // sheet, grabbed to the PNG named by QINGHE_SCREENSHOT.
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
 
 #include "core/four_ops_drill.h"
 #include "core/random_engine.h"
+#include "support/settle_events.h"
 #include "window_fixture.h"
 
 namespace qinghe::testing {
@@ -31,10 +31,7 @@ TEST_F(PrintWindowScreenshot, HundredQuestionFourOpsSheet) {
 
     auto window = open({"PDF", "办公室打印机"}, "PDF");
     window->show();
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    testing::settle_events(500);
 
     const QImage shot = window->grab().toImage();
     ASSERT_TRUE(shot.save(QString::fromLocal8Bit(target), "PNG"));

@@ -2,7 +2,6 @@
 // and grabs the window to the PNG named on the command line. Exit status 0 when the picture
 // was written and the sheet shows dark fraction text.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLocale>
 #include <QPixmap>
@@ -11,6 +10,7 @@
 
 #include "core/app_context.h"
 #include "generators/generator_registry.h"
+#include "support/settle_events.h"
 #include "worksheet/printer_layer.h"
 #include "worksheet/qt/print_settings_window.h"
 
@@ -57,10 +57,7 @@ int main(int argc, char** argv) {
         qinghe::PrintSettingsWindow window(
             context, settings_folder.filePath(QStringLiteral("config.abc")), std::move(services));
         window.show();
-        QElapsedTimer settle;
-        settle.start();
-        while (settle.elapsed() < 700)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        qinghe::testing::settle_events(700);
         const QImage shot = window.grab().toImage();
         written = shot.save(output, "PNG");
         for (int y = shot.height() / 3; y < shot.height(); y += 2)
