@@ -1,5 +1,6 @@
 #include "core/rational.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -121,15 +122,32 @@ std::string fraction_inline_text(Fraction value) {
 
 std::string decimal_text(Decimal value) {
     const Decimal t = trimmed(value);
-    const bool negative = t.units < 0;
-    const std::int64_t magnitude = std::llabs(t.units);
-    const std::int64_t scale = power_of_ten(t.places);
-    std::string text = (negative ? "-" : "") + std::to_string(magnitude / scale);
-    if (t.places > 0) {
-        std::string fraction = std::to_string(magnitude % scale);
-        text +=
-            "." + std::string(static_cast<std::size_t>(t.places) - fraction.size(), '0') + fraction;
+    // The digits of |units| once, then the point placed among them: no temporary strings.
+    char digits[24];
+    const auto magnitude = static_cast<std::uint64_t>(t.units < 0 ? -t.units : t.units);
+    const auto digit_count = static_cast<std::size_t>(
+        std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+    const auto places = static_cast<std::size_t>(t.places);
+    std::string text;
+    if (places == 0) {
+        text.reserve(digit_count + 1);
+        if (t.units < 0)
+            text.push_back('-');
+        text.append(digits, digit_count);
+        return text;
     }
+    const std::size_t whole_count = digit_count > places ? digit_count - places : 0;
+    text.reserve(whole_count + places + 3);
+    if (t.units < 0)
+        text.push_back('-');
+    if (whole_count == 0)
+        text.push_back('0');
+    else
+        text.append(digits, whole_count);
+    text.push_back('.');
+    if (digit_count < places)
+        text.append(places - digit_count, '0');
+    text.append(digits + whole_count, digit_count - whole_count);
     return text;
 }
 

@@ -246,6 +246,7 @@ FormText::FormText(std::string_view text) {
 
 std::string FormText::write(std::span<const Number> numbers) const {
     std::string text;
+    text.reserve(32);
     for (const Piece& piece : pieces_) {
         if (piece.placeholder < 0)
             text += piece.literal;

@@ -1,6 +1,7 @@
 #include "generators/upper/grade_four_decimals.h"
 
 #include <array>
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,15 @@ float combine(float left, std::string_view sign, float right) {
 
 // The decimal text of draws `first` (the whole part) and `first` + 1 (the part after the
 // point, written unpadded: 5 gives 12.5, 50 gives 12.50).
+std::string decimal_text_of(std::int64_t whole, std::int64_t fraction) {
+    char text[48];
+    char* end = std::to_chars(text, text + 20, whole).ptr;
+    *end++ = '.';
+    end = std::to_chars(end, text + sizeof text, fraction).ptr;
+    return std::string(text, end);
+}
 std::string decimal_text_of(A a, int first) {
-    return std::to_string(a[first]) + "." + std::to_string(a[first + 1]);
+    return decimal_text_of(a[first], a[first + 1]);
 }
 float decimal_value_of(A a, int first) {
     return decimal_single(a[first], a[first + 1]);
@@ -93,9 +101,8 @@ struct LawTexts {
     std::string a, b, c;
 };
 LawTexts law_texts(A x) {
-    const std::string u = std::to_string(x[0]);
-    const std::string v = x.form() == 4 ? u : std::to_string(100 - x[0]);
-    return {std::to_string(x[1]) + "." + u, std::to_string(x[2]) + "." + v, decimal_text_of(x, 3)};
+    const std::int64_t v = x.form() == 4 ? std::int64_t{x[0]} : 100 - x[0];
+    return {decimal_text_of(x[1], x[0]), decimal_text_of(x[2], v), decimal_text_of(x, 3)};
 }
 float law_result(A x) {
     const std::int64_t v = x.form() == 4 ? std::int64_t{x[0]} : 100 - x[0];
@@ -137,18 +144,22 @@ Question decimal_point_shift(float x, int shift, int form) {
 
 Question decimal_chain(std::string_view first, std::string_view sign, std::string_view second) {
     const float result = combine(to_single(first), sign, to_single(second));
-    return {std::string(first).append(sign).append(second).append("="),
-            decimal_answer_text(result)};
+    std::string question;
+    question.reserve(first.size() + sign.size() + second.size() + 1);
+    question.append(first).append(sign).append(second).push_back('=');
+    return {std::move(question), decimal_answer_text(result)};
 }
 
 Question decimal_chain(std::string_view first, std::string_view sign_one, std::string_view second,
                        std::string_view sign_two, std::string_view third) {
     const float result =
         combine(combine(to_single(first), sign_one, to_single(second)), sign_two, to_single(third));
-    return {
-        std::string(first).append(sign_one).append(second).append(sign_two).append(third).append(
-            "="),
-        decimal_answer_text(result)};
+    std::string question;
+    question.reserve(first.size() + sign_one.size() + second.size() + sign_two.size() +
+                     third.size() + 1);
+    question.append(first).append(sign_one).append(second).append(sign_two).append(third).push_back(
+        '=');
+    return {std::move(question), decimal_answer_text(result)};
 }
 
 FormRow compare_decimals() {
