@@ -69,12 +69,7 @@ std::int64_t lcm(std::int64_t a, std::int64_t b) {
     return a / g * b;
 }
 
-Fraction::Fraction(std::int64_t numerator, std::int64_t denominator) {
-    if (denominator == 1) {
-        numerator_ = numerator;
-        denominator_ = 1;
-        return;
-    }
+void Fraction::reduce(std::int64_t numerator, std::int64_t denominator) {
     if (denominator == 0)
         throw std::invalid_argument("fraction with denominator 0");
     if (denominator < 0) {

@@ -19,8 +19,13 @@ std::int64_t power_of_ten(int places);
 
 class Fraction {
   public:
-    // numerator/denominator reduced; the denominator must not be 0.
-    Fraction(std::int64_t numerator, std::int64_t denominator = 1);
+    // numerator/denominator reduced; the denominator must not be 0. A whole number (the
+    // common case: every term a question starts from) is built inline.
+    Fraction(std::int64_t numerator, std::int64_t denominator = 1)
+        : numerator_(numerator), denominator_(1) {
+        if (denominator != 1)
+            reduce(numerator, denominator);
+    }
 
     std::int64_t numerator() const { return numerator_; }
     std::int64_t denominator() const { return denominator_; }
@@ -39,6 +44,8 @@ class Fraction {
   private:
     // Parts already in simplest form, with a positive denominator.
     enum Reduced { kReduced };
+    // Sets the parts to numerator/denominator in simplest form.
+    void reduce(std::int64_t numerator, std::int64_t denominator);
     Fraction(std::int64_t numerator, std::int64_t denominator, Reduced)
         : numerator_(numerator), denominator_(denominator) {}
 

@@ -80,6 +80,9 @@ struct Expression {
     Fraction value = Fraction(0);
     bool holds = true;
 
+    // User-provided so that Expression() does not zero its terms before filling them.
+    Expression() {}
+
     Expression& n(Fraction v) {
         terms[static_cast<std::size_t>(count++)] = {{}, v};
         return *this;

@@ -22,6 +22,9 @@ namespace qinghe {
 
 class FractionLine {
   public:
+    // User-provided so that FractionLine() does not zero the whole table of pieces first.
+    FractionLine() {}
+
     FractionLine& text(std::string_view piece);
     // A whole value is written as a whole number, any other as a stacked fraction.
     FractionLine& number(Fraction value);
