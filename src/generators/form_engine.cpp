@@ -219,7 +219,8 @@ Question FormDealer::next(RandomEngine& random) {
         if (row_.alternate_forms)
             turn_ = (turn_ + 1) % static_cast<int>(row_.forms.size());
         previous_ = attempt.drawn_;
-        return found_[place].question;
+        const Found& found = found_[place];
+        return {*found.question, found.answer};
     }
 }
 
@@ -253,10 +254,16 @@ std::size_t FormDealer::place_of_attempt() {
                 return known->second;
         }
     }
+    if (found_.empty()) {
+        found_.reserve(kBatchSize);
+        place_of_.reserve(kBatchSize);
+    }
     Question question = texts_of(attempt);
-    const auto [place, inserted] = place_of_.try_emplace(question.question, found_.size());
+    const auto [place, inserted] =
+        place_of_.try_emplace(std::move(question.question), found_.size());
     if (inserted) {
-        found_.push_back({std::move(question), attempt.drawn_, attempt.form_});
+        found_.push_back(
+            {&place->first, std::move(question.answer), attempt.drawn_, attempt.form_});
         dealing_.add_found();
         if (draws_known_)
             place_of_draws_.try_emplace(hash, place->second);
@@ -275,7 +282,7 @@ std::size_t FormDealer::place_of_attempt() {
 Question FormDealer::deal_known(RandomEngine& random) {
     const Found& found = found_[dealing_.deal_known(random)];
     previous_ = found.drawn;
-    return found.question;
+    return {*found.question, found.answer};
 }
 
 const std::vector<int>& KnownSpaces::of(const std::vector<RowPart>& parts) {

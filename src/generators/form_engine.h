@@ -172,8 +172,10 @@ class FormDealer {
     Attempt attempt_;
     // Distinct dealing: each question found, at its place in dealing_; whether the draws
     // have stopped finding new ones.
+    // The question text lives once, as its key in place_of_ (whose keys never move).
     struct Found {
-        Question question;
+        const std::string* question = nullptr;
+        std::string answer;
         Numbers drawn{};
         int form = 0;
     };
