@@ -28,6 +28,15 @@ void draw_number(Number& slot, RandomEngine& random, const Draw& draw) {
     set_number(slot, random_between(random, draw.low, draw.high), draw);
 }
 
+// The texts of an accepted attempt of a form without a checked render.
+Question texts_of(const Form& form, const Attempt& attempt) {
+    if (form.render != nullptr)
+        return form.render(attempt);
+    const std::span<const Number> shown(&attempt.shown(0), kMaxFormNumbers);
+    return {form.text.write(shown),
+            form.answer != nullptr ? form.answer(attempt) : form.text.answer(shown)};
+}
+
 }  // namespace
 
 std::int64_t Attempt::value() const {
@@ -68,8 +77,11 @@ void check_form_row(const FormRow& row) {
         if (draws > static_cast<std::size_t>(kMaxFormNumbers) || form.kept_draws < 0 ||
             form.kept_draws > static_cast<int>(form.draws.size()))
             throw std::logic_error("question form with a malformed draw list");
-        if (form.render == nullptr && form.text.empty())
+        if (form.render == nullptr && form.checked_render == nullptr && form.text.empty())
             throw std::logic_error("question form without text or render");
+        if (form.checked_render != nullptr &&
+            (form.test != nullptr || form.render != nullptr || !form.text.empty()))
+            throw std::logic_error("question form with a checked render and another test or text");
         if (form.shown == nullptr && form.text.highest_placeholder() >= static_cast<int>(draws))
             throw std::logic_error("question template shows a number that is not drawn");
     }
@@ -119,9 +131,12 @@ int FormDealer::question_space(const FormRow& row) {
             if (row.shared_test == nullptr || row.shared_test(attempt)) {
                 attempt.form_ = static_cast<int>(f);
                 attempt.form_row_ = &form;
-                if (form.test == nullptr || form.test(attempt)) {
-                    FormDealer dealer(row, false);
-                    questions.insert(dealer.texts_of(attempt).question);
+                if (form.checked_render != nullptr) {
+                    Question texts;
+                    if (form.checked_render(attempt, texts))
+                        questions.insert(std::move(texts.question));
+                } else if (form.test == nullptr || form.test(attempt)) {
+                    questions.insert(texts_of(form, attempt).question);
                 }
             }
             std::size_t i = 0;
@@ -161,25 +176,29 @@ bool FormDealer::try_once(RandomEngine& random) {
     for (int i = 0; i < form.kept_draws; ++i)
         draw_number(attempt.drawn_[at++], random, form.draws[static_cast<std::size_t>(i)]);
     if (form.kept_draws == count)
-        return form.test == nullptr || form.test(attempt);
+        return keeps(form);
     for (;;) {
         std::size_t place = at;
         for (int i = form.kept_draws; i < count; ++i)
             draw_number(attempt.drawn_[place++], random, form.draws[static_cast<std::size_t>(i)]);
         attempt.shown_ready_ = false;
         attempt.value_.reset();
-        if (form.test == nullptr || form.test(attempt))
+        if (keeps(form))
             return true;
     }
 }
 
-Question FormDealer::texts_of(const Attempt& attempt) const {
-    const Form& form = *attempt.form_row_;
-    if (form.render != nullptr)
-        return form.render(attempt);
-    const std::span<const Number> shown(&attempt.shown(0), kMaxFormNumbers);
-    return {form.text.write(shown),
-            form.answer != nullptr ? form.answer(attempt) : form.text.answer(shown)};
+bool FormDealer::keeps(const Form& form) {
+    if (form.checked_render != nullptr)
+        return form.checked_render(attempt_, rendered_);
+    return form.test == nullptr || form.test(attempt_);
+}
+
+Question FormDealer::take_texts() {
+    const Form& form = *attempt_.form_row_;
+    if (form.checked_render != nullptr)
+        return std::move(rendered_);
+    return texts_of(form, attempt_);
 }
 
 Question FormDealer::next(RandomEngine& random) {
@@ -193,7 +212,7 @@ Question FormDealer::next(RandomEngine& random) {
             if (row_.alternate_forms)
                 turn_ = (turn_ + 1) % static_cast<int>(row_.forms.size());
             previous_ = attempt.drawn_;
-            return texts_of(attempt);
+            return take_texts();
         }
         // A question is dealt again only once every one found has been dealt as often,
         // and never right after itself while others are to be found.
@@ -258,7 +277,7 @@ std::size_t FormDealer::place_of_attempt() {
         found_.reserve(kBatchSize);
         place_of_.reserve(kBatchSize);
     }
-    Question question = texts_of(attempt);
+    Question question = take_texts();
     const auto [place, inserted] =
         place_of_.try_emplace(std::move(question.question), found_.size());
     if (inserted) {
@@ -305,12 +324,12 @@ Batch form_batch(const std::vector<RowPart>& parts, RandomEngine& random,
         const RowPart& part = parts[p];
         FormDealer dealer(part.row, distinct_all, known != nullptr ? (*known)[p] : 0);
         for (int made = 0; made < part.count; ++made) {
-            const Question question = dealer.next(random);
+            Question question = dealer.next(random);
             if (part.row.solved_line)
                 builder.emit(question.question, question.answer,
                              question.question + question.answer);
             else
-                builder.emit(question.question, question.answer);
+                builder.emit(std::move(question.question), std::move(question.answer));
         }
     }
     bool tall_rows = false;

@@ -14,7 +14,8 @@
 //   5. the question and answer texts: the form's `text` template written with the shown
 //      numbers (`shown`, or else the draws themselves), answered with the template's value
 //      (or its comparison sign); or the form's `render` for texts of its own; `answer`
-//      replaces only the answer.
+//      replaces only the answer. A form's `checked_render` is its test and its texts in one
+//      step, for forms whose test needs the arithmetic the texts are written from.
 // So a row whose forms draw their own numbers picks the form first and a redraw keeps it;
 // a row with shared numbers picks the form last and a failed test discards everything.
 // Everything a test looks at is a number: texts are built only for the accepted attempt.
@@ -116,15 +117,20 @@ using AttemptTest = std::function<bool(const Attempt&)>;
 using ShownNumbers = std::function<Numbers(const Attempt&)>;
 using Render = std::function<Question(const Attempt&)>;
 using AnswerText = std::function<std::string(const Attempt&)>;
+// Writes both texts into its second argument and says whether the attempt is kept (what it
+// wrote is then ignored): for forms whose test needs the arithmetic their texts are written
+// from, so that it is done once.
+using CheckedRender = std::function<bool(const Attempt&, Question&)>;
 
 struct Form {
     std::vector<Draw> draws{};  // drawn after the form is chosen
     int kept_draws = 0;         // drawn once; the rest are redrawn until `test` holds
     AttemptTest test = nullptr;
-    ShownNumbers shown = nullptr;  // the numbers the template shows; nullptr: the draws
-    FormText text{};               // the question; its value or comparison is the answer
-    AnswerText answer = nullptr;   // an answer of its own for `text`
-    Render render = nullptr;       // instead of `text`: both texts of the form's own
+    ShownNumbers shown = nullptr;            // the numbers the template shows; nullptr: the draws
+    FormText text{};                         // the question; its value or comparison is the answer
+    AnswerText answer = nullptr;             // an answer of its own for `text`
+    Render render = nullptr;                 // instead of `text`: both texts of the form's own
+    CheckedRender checked_render = nullptr;  // instead of `test` and `text` or `render`
 };
 
 struct FormRow {
@@ -158,7 +164,10 @@ class FormDealer {
   private:
     // Fills attempt_; false when the attempt is discarded.
     bool try_once(RandomEngine& random);
-    Question texts_of(const Attempt& attempt) const;
+    // Steps 4's test: the form's test, or its checked render into rendered_.
+    bool keeps(const Form& form);
+    // The texts of the accepted attempt (rendered_ is moved out).
+    Question take_texts();
     // Distinct dealing: the place in found_ of the accepted attempt's question.
     std::size_t place_of_attempt();
     // Distinct dealing once every question of the row is known.
@@ -170,6 +179,7 @@ class FormDealer {
     int turn_ = 0;
     Numbers previous_{};
     Attempt attempt_;
+    Question rendered_;  // by a checked render, for attempt_
     // Distinct dealing: each question found, at its place in dealing_; whether the draws
     // have stopped finding new ones.
     // The question text lives once, as its key in place_of_ (whose keys never move).

@@ -4,16 +4,21 @@
 
 namespace qinghe {
 
-void BatchBuilder::emit(const std::string& question, const std::string& answer) {
+void BatchBuilder::emit(std::string question, std::string answer) {
+    // Copied into the family record's own storage, moved into the batch's.
     record_.answer = answer;
     record_.question = question;
-    batch_.records.push_back(record_);
+    batch_.records.push_back({.expression = record_.expression,
+                              .question = std::move(question),
+                              .answer = std::move(answer),
+                              .solved_line = record_.solved_line,
+                              .inline_question = record_.inline_question,
+                              .inline_answer = record_.inline_answer});
 }
 
-void BatchBuilder::emit(const std::string& question, const std::string& answer,
-                        const std::string& solved_line) {
+void BatchBuilder::emit(std::string question, std::string answer, const std::string& solved_line) {
     record_.solved_line = solved_line;
-    emit(question, answer);
+    emit(std::move(question), std::move(answer));
 }
 
 Batch BatchBuilder::finish(bool tall_rows) {

@@ -18,10 +18,9 @@ class BatchBuilder {
     }
 
     // The family record's question and answer are set and a copy joins the batch.
-    void emit(const std::string& question, const std::string& answer);
+    void emit(std::string question, std::string answer);
     // Also sets the record's solved_line.
-    void emit(const std::string& question, const std::string& answer,
-              const std::string& solved_line);
+    void emit(std::string question, std::string answer, const std::string& solved_line);
 
     // The grade batch: question_count is the number of records.
     Batch finish(bool tall_rows = false);

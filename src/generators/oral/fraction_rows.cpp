@@ -73,22 +73,23 @@ Fraction with_denominator(std::int64_t d, std::int64_t pick) {
 struct Expression {
     struct Term {
         std::string_view sign;  // empty for a number
-        Fraction value = Fraction(0);
+        std::int64_t numerator;
+        std::int64_t denominator;
     };
-    std::array<Term, 12> terms{};
+    std::array<Term, 12> terms;  // the first `count` are set
     int count = 0;
     Fraction value = Fraction(0);
     bool holds = true;
 
-    // User-provided so that Expression() does not zero its terms before filling them.
+    // Terms are set as they are added: a rejected question costs nothing to make.
     Expression() {}
 
     Expression& n(Fraction v) {
-        terms[static_cast<std::size_t>(count++)] = {{}, v};
+        terms[static_cast<std::size_t>(count++)] = {{}, v.numerator(), v.denominator()};
         return *this;
     }
     Expression& s(std::string_view sign) {
-        terms[static_cast<std::size_t>(count++)] = {sign, Fraction(0)};
+        terms[static_cast<std::size_t>(count++)] = {sign, 0, 1};
         return *this;
     }
     Expression& is(Fraction v) {
@@ -112,31 +113,34 @@ double approx(Fraction f) {
     return static_cast<double>(f.numerator()) / static_cast<double>(f.denominator());
 }
 
-Question stacked(const Expression& e) {
+void write_stacked(const Expression& e, Question& texts) {
     FractionLine question;
     for (int i = 0; i < e.count; ++i) {
         const auto& term = e.terms[static_cast<std::size_t>(i)];
-        if (term.sign.empty())
-            question.number(term.value);
-        else
+        if (!term.sign.empty())
             question.text(term.sign);
+        else if (term.denominator == 1)
+            question.whole(term.numerator);
+        else
+            question.fraction(term.numerator, term.denominator);
     }
     question.text("=");
-    return {question.stacked(), FractionLine().number(e.value).stacked()};
+    question.stacked_into(texts.question);
+    FractionLine().number(e.value).stacked_into(texts.answer);
 }
 
+// The row's test and texts in one: the question's exact arithmetic is done once.
 template <auto B>
-bool holds(A a) {
-    return B(a).when(true).holds;
-}
-template <auto B>
-Question render(A a) {
-    return stacked(B(a));
+bool render_kept(A a, Question& texts) {
+    const Expression e = B(a).when(true);
+    if (!e.holds)
+        return false;
+    write_stacked(e, texts);
+    return true;
 }
 template <auto B>
 Form fraction_form(std::vector<Draw> draws, int kept_draws = 0) {
-    return {
-        .draws = std::move(draws), .kept_draws = kept_draws, .test = holds<B>, .render = render<B>};
+    return {.draws = std::move(draws), .kept_draws = kept_draws, .checked_render = render_kept<B>};
 }
 
 std::int64_t common_denominator(Fraction x, Fraction y) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <stdexcept>
 
 #include "core/utf8.h"
@@ -16,12 +17,6 @@ bool is_wide(char32_t code) {
 }
 
 constexpr std::string_view kBar = "━";
-
-char* spaces(char* at, int count) {
-    for (int i = 0; i < count; ++i)
-        *at++ = ' ';
-    return at;
-}
 
 }  // namespace
 
@@ -43,19 +38,36 @@ int display_columns(std::string_view text) {
 FractionLine::Piece& FractionLine::add() {
     if (count_ == kMaxPieces)
         throw std::length_error("a fraction line of more than 16 pieces");
-    return pieces_[count_++];
+    Piece& added = pieces_[count_++];
+    added.top_size = 0;
+    added.bottom_size = 0;
+    added.bars = 0;
+    added.is_fraction = false;
+    added.columns = 0;
+    return added;
 }
 
 FractionLine& FractionLine::text(std::string_view piece) {
+    if (piece.size() > kMaxTextBytes)
+        throw std::length_error("a fraction line's text piece of more than 20 bytes");
     Piece& added = add();
-    added.middle = piece;
+    std::copy(piece.begin(), piece.end(), added.top.begin());
+    added.top_size = static_cast<std::uint8_t>(piece.size());
     added.columns = display_columns(piece);
+    return *this;
+}
+
+FractionLine& FractionLine::whole(std::int64_t value) {
+    Piece& added = add();
+    char* end = std::to_chars(added.top.data(), added.top.data() + added.top.size(), value).ptr;
+    added.top_size = static_cast<std::uint8_t>(end - added.top.data());
+    added.columns = added.top_size;
     return *this;
 }
 
 FractionLine& FractionLine::number(Fraction value) {
     if (value.is_whole())
-        return text(std::to_string(value.numerator()));
+        return whole(value.numerator());
     return fraction(value.numerator(), value.denominator());
 }
 
@@ -78,16 +90,17 @@ FractionLine& FractionLine::fraction(std::int64_t numerator, std::int64_t denomi
 
 char* FractionLine::write_line(char* at, int line) const {
     char* const start = at;
+    char* written_end = at;  // the end of the last piece that is not blank on this line
     const std::span<const Piece> all = pieces();
     for (std::size_t i = 0; i < all.size(); ++i) {
         const Piece& piece = all[i];
         if (i > 0)
-            *at++ = ' ';
+            ++at;
         if (!piece.is_fraction) {
             if (line == 1)
-                at = std::copy(piece.middle.begin(), piece.middle.end(), at);
+                at = std::copy(piece.top.data(), piece.top.data() + piece.top_size, at);
             else
-                at = spaces(at, piece.columns);
+                at += piece.columns;
             continue;
         }
         if (line == 1) {
@@ -99,27 +112,28 @@ char* FractionLine::write_line(char* at, int line) const {
         const char* digits = line == 0 ? piece.top.data() : piece.bottom.data();
         const int size = line == 0 ? piece.top_size : piece.bottom_size;
         const int spare = piece.columns - size;
-        at = spaces(at, spare / 2);
-        at = std::copy(digits, digits + size, at);
-        at = spaces(at, spare - spare / 2);
+        at = std::copy(digits, digits + size, at + spare / 2);
+        written_end = at;
+        at += spare - spare / 2;
     }
-    if (line != 1) {
-        while (at > start && at[-1] == ' ')
-            --at;
-    }
-    return at;
+    return line == 1 ? at : std::max(start, written_end);
 }
 
-std::string FractionLine::stacked() const {
+void FractionLine::stacked_into(std::string& out) const {
     bool any_fraction = false;
     std::size_t outer = 0, middle = 0;
     for (const Piece& piece : pieces()) {
         any_fraction = any_fraction || piece.is_fraction;
         outer += static_cast<std::size_t>(piece.columns) + 1;
-        middle += (piece.is_fraction ? kBar.size() * piece.bars : piece.middle.size()) + 1;
+        middle += (piece.is_fraction ? kBar.size() * piece.bars : piece.top_size) + 1;
     }
-    std::string out(any_fraction ? 2 * outer + middle + 4 : middle, '\0');
-    char* at = out.data();
+    // At most 16 pieces of 20 bytes or of 2 × 11 bars of 3 bytes, on three lines.
+    std::array<char, 3 * kMaxPieces * 67 + 4> buffer;
+    const std::size_t size = any_fraction ? 2 * outer + middle + 4 : middle;
+    if (size > buffer.size())
+        throw std::length_error("a fraction line too long to write");
+    std::memset(buffer.data(), ' ', size);
+    char* at = buffer.data();
     if (any_fraction) {
         at = write_line(at, 0);
         *at++ = '\r';
@@ -131,7 +145,12 @@ std::string FractionLine::stacked() const {
     } else {
         at = write_line(at, 1);
     }
-    out.resize(static_cast<std::size_t>(at - out.data()));
+    out.assign(buffer.data(), at);
+}
+
+std::string FractionLine::stacked() const {
+    std::string out;
+    stacked_into(out);
     return out;
 }
 
@@ -143,7 +162,7 @@ std::string FractionLine::one_line() const {
             out += '/';
             out.append(piece.bottom.data(), piece.bottom_size);
         } else {
-            out += piece.middle;
+            out.append(piece.top.data(), piece.top_size);
         }
     }
     return out;

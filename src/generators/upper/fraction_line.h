@@ -22,10 +22,12 @@ namespace qinghe {
 
 class FractionLine {
   public:
-    // User-provided so that FractionLine() does not zero the whole table of pieces first.
+    // Pieces are filled as they are added: an empty line costs nothing to make.
     FractionLine() {}
 
+    // A text piece is at most kMaxTextBytes bytes.
     FractionLine& text(std::string_view piece);
+    FractionLine& whole(std::int64_t value);
     // A whole value is written as a whole number, any other as a stacked fraction.
     FractionLine& number(Fraction value);
     // Always stacked, the parts as given (not reduced).
@@ -33,23 +35,28 @@ class FractionLine {
 
     // Three lines joined by CR LF, or the one middle line when no fraction stands in it.
     std::string stacked() const;
+    // The same into `out`, whose storage is reused.
+    void stacked_into(std::string& out) const;
     // Everything on one line without spaces: fractions as a/b.
     std::string one_line() const;
 
+    static constexpr std::size_t kMaxTextBytes = 20;
+
   private:
     struct Piece {
-        std::string middle;  // the text, or empty for a fraction
-        int columns = 0;     // of the text, or of the bar
-        // A fraction: the digits of its parts and the number of "━" in its bar.
-        std::array<char, 20> top;  // written before it is read
+        // A text: its bytes in `top`; a fraction: the digits of its parts and the number of
+        // "━" in its bar.
+        std::array<char, 20> top;
         std::array<char, 20> bottom;
-        std::uint8_t top_size = 0;
-        std::uint8_t bottom_size = 0;
-        std::uint8_t bars = 0;
-        bool is_fraction = false;
+        std::uint8_t top_size;
+        std::uint8_t bottom_size;
+        std::uint8_t bars;
+        bool is_fraction;
+        int columns;  // of the text, or of the bar
     };
-    // Writes one line of the stacked text at `at` and returns the end: 0 the numerators, 1
-    // the bars and signs, 2 the denominators (the outer lines without trailing spaces).
+    // Writes one line of the stacked text at `at`, over spaces already there, and returns
+    // the end: 0 the numerators, 1 the bars and signs, 2 the denominators (the outer lines
+    // without trailing spaces).
     char* write_line(char* at, int line) const;
 
     // A question has a dozen pieces at most; a fixed row of them needs no allocation.
