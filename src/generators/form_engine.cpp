@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -194,6 +193,13 @@ bool FormDealer::keeps(const Form& form) {
     return form.test == nullptr || form.test(attempt_);
 }
 
+const Question& FormDealer::texts() {
+    const Form& form = *attempt_.form_row_;
+    if (form.checked_render == nullptr)
+        rendered_ = texts_of(form, attempt_);
+    return rendered_;
+}
+
 Question FormDealer::take_texts() {
     const Form& form = *attempt_.form_row_;
     if (form.checked_render != nullptr)
@@ -238,8 +244,7 @@ Question FormDealer::next(RandomEngine& random) {
         if (row_.alternate_forms)
             turn_ = (turn_ + 1) % static_cast<int>(row_.forms.size());
         previous_ = attempt.drawn_;
-        const Found& found = found_[place];
-        return {*found.question, found.answer};
+        return found_[place].texts;
     }
 }
 
@@ -260,48 +265,57 @@ std::size_t FormDealer::place_of_attempt() {
         return row_.shared_draws.size() + row_.forms[static_cast<std::size_t>(form)].draws.size();
     };
     const std::size_t draws = draws_of(attempt.form_);
-    std::uint64_t hash = 0;
-    if (draws_known_) {
-        hash = hash_of_draws(attempt.form_, attempt.drawn_, draws);
-        const auto known = place_of_draws_.find(hash);
-        if (known != place_of_draws_.end()) {
-            const Found& found = found_[known->second];
-            bool same = found.form == attempt.form_;
-            for (std::size_t i = 0; same && i < draws; ++i)
-                same = found.drawn[i].same_draw(attempt.drawn_[i]);
-            if (same)
-                return known->second;
+    const auto same_draws = [&](std::uint32_t place) {
+        const Found& found = found_[place];
+        if (found.form != attempt.form_)
+            return false;
+        for (std::size_t i = 0; i < draws; ++i) {
+            if (!found.drawn[i].same_draw(attempt.drawn_[i]))
+                return false;
         }
+        return true;
+    };
+    std::uint64_t draws_hash = 0;
+    if (draws_known_) {
+        draws_hash = hash_of_draws(attempt.form_, attempt.drawn_, draws);
+        if (const auto place = by_draws_.find(draws_hash, same_draws))
+            return *place;
     }
     if (found_.empty()) {
         found_.reserve(kBatchSize);
-        place_of_.reserve(kBatchSize);
+        by_text_.reserve(kBatchSize);
     }
-    Question question = take_texts();
-    const auto [place, inserted] =
-        place_of_.try_emplace(std::move(question.question), found_.size());
-    if (inserted) {
-        found_.push_back(
-            {&place->first, std::move(question.answer), attempt.drawn_, attempt.form_});
-        dealing_.add_found();
-        if (draws_known_)
-            place_of_draws_.try_emplace(hash, place->second);
-    } else if (!draws_known_) {
-        // Rows whose draws seldom repeat never pay for hashing them.
-        draws_known_ = true;
-        for (std::size_t i = 0; i < found_.size(); ++i) {
-            const Found& found = found_[i];
-            place_of_draws_.try_emplace(
-                hash_of_draws(found.form, found.drawn, draws_of(found.form)), i);
+    const Question& question = texts();
+    const std::uint64_t text_hash = std::hash<std::string_view>{}(question.question);
+    const auto known = by_text_.find(text_hash, [&](std::uint32_t place) {
+        return found_[place].texts.question == question.question;
+    });
+    if (known) {
+        if (!draws_known_) {
+            // Rows whose draws seldom repeat never pay for hashing them.
+            draws_known_ = true;
+            by_draws_.reserve(found_.size());
+            for (std::size_t i = 0; i < found_.size(); ++i) {
+                const Found& found = found_[i];
+                by_draws_.add(hash_of_draws(found.form, found.drawn, draws_of(found.form)),
+                              static_cast<std::uint32_t>(i));
+            }
         }
+        return *known;
     }
-    return place->second;
+    const auto place = static_cast<std::uint32_t>(found_.size());
+    found_.push_back({question, attempt.drawn_, attempt.form_});
+    by_text_.add(text_hash, place);
+    dealing_.add_found();
+    if (draws_known_)
+        by_draws_.add(draws_hash, place);
+    return place;
 }
 
 Question FormDealer::deal_known(RandomEngine& random) {
     const Found& found = found_[dealing_.deal_known(random)];
     previous_ = found.drawn;
-    return {*found.question, found.answer};
+    return found.texts;
 }
 
 const std::vector<int>& KnownSpaces::of(const std::vector<RowPart>& parts) {

@@ -53,10 +53,10 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/distinct_dealing.h"
+#include "core/place_table.h"
 #include "core/question_model.h"
 #include "core/random_engine.h"
 #include "generators/form_number.h"
@@ -168,6 +168,8 @@ class FormDealer {
     bool keeps(const Form& form);
     // The texts of the accepted attempt (rendered_ is moved out).
     Question take_texts();
+    // The same, kept in rendered_.
+    const Question& texts();
     // Distinct dealing: the place in found_ of the accepted attempt's question.
     std::size_t place_of_attempt();
     // Distinct dealing once every question of the row is known.
@@ -180,21 +182,18 @@ class FormDealer {
     Numbers previous_{};
     Attempt attempt_;
     Question rendered_;  // by a checked render, for attempt_
-    // Distinct dealing: each question found, at its place in dealing_; whether the draws
-    // have stopped finding new ones.
-    // The question text lives once, as its key in place_of_ (whose keys never move).
+    // Distinct dealing: each question found, at its place in dealing_, found again by its
+    // text; whether the draws have stopped finding new ones.
     struct Found {
-        const std::string* question = nullptr;
-        std::string answer;
+        Question texts;
         Numbers drawn{};
         int form = 0;
     };
     std::vector<Found> found_;
-    std::unordered_map<std::string, std::size_t> place_of_;
+    PlaceTable by_text_;
     // A question's texts follow from its form and draws: once a batch meets its first
-    // repeat, the draws a question was found with find it again without writing its text
-    // (a hash of them, checked against them).
-    std::unordered_map<std::uint64_t, std::size_t> place_of_draws_;
+    // repeat, the draws a question was found with find it again without writing its text.
+    PlaceTable by_draws_;
     bool draws_known_ = false;
     DistinctDealing dealing_;
     bool all_found_ = false;
