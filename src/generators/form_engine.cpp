@@ -244,7 +244,7 @@ Question FormDealer::next(RandomEngine& random) {
         if (row_.alternate_forms)
             turn_ = (turn_ + 1) % static_cast<int>(row_.forms.size());
         previous_ = attempt.drawn_;
-        return found_[place].texts;
+        return texts_of_found(found_[place]);
     }
 }
 
@@ -284,11 +284,12 @@ std::size_t FormDealer::place_of_attempt() {
     if (found_.empty()) {
         found_.reserve(kBatchSize);
         by_text_.reserve(kBatchSize);
+        found_texts_.reserve(kBatchSize * 64);
     }
     const Question& question = texts();
     const std::uint64_t text_hash = std::hash<std::string_view>{}(question.question);
     const auto known = by_text_.find(text_hash, [&](std::uint32_t place) {
-        return found_[place].texts.question == question.question;
+        return question_of(found_[place]) == question.question;
     });
     if (known) {
         if (!draws_known_) {
@@ -304,7 +305,13 @@ std::size_t FormDealer::place_of_attempt() {
         return *known;
     }
     const auto place = static_cast<std::uint32_t>(found_.size());
-    found_.push_back({question, attempt.drawn_, attempt.form_});
+    const auto at = static_cast<std::uint32_t>(found_texts_.size());
+    found_texts_ += question.question;
+    found_texts_ += question.answer;
+    found_.push_back({at, static_cast<std::uint32_t>(question.question.size()),
+                      static_cast<std::uint32_t>(at + question.question.size()),
+                      static_cast<std::uint32_t>(question.answer.size()), attempt.drawn_,
+                      attempt.form_});
     by_text_.add(text_hash, place);
     dealing_.add_found();
     if (draws_known_)
@@ -312,10 +319,15 @@ std::size_t FormDealer::place_of_attempt() {
     return place;
 }
 
+Question FormDealer::texts_of_found(const Found& found) const {
+    return {std::string(question_of(found)),
+            found_texts_.substr(found.answer_at, found.answer_size)};
+}
+
 Question FormDealer::deal_known(RandomEngine& random) {
     const Found& found = found_[dealing_.deal_known(random)];
     previous_ = found.drawn;
-    return found.texts;
+    return texts_of_found(found);
 }
 
 const std::vector<int>& KnownSpaces::of(const std::vector<RowPart>& parts) {

@@ -53,6 +53,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/distinct_dealing.h"
@@ -184,12 +185,21 @@ class FormDealer {
     Question rendered_;  // by a checked render, for attempt_
     // Distinct dealing: each question found, at its place in dealing_, found again by its
     // text; whether the draws have stopped finding new ones.
+    // Their texts stand one after another in found_texts_.
     struct Found {
-        Question texts;
+        std::uint32_t question_at = 0;
+        std::uint32_t question_size = 0;
+        std::uint32_t answer_at = 0;
+        std::uint32_t answer_size = 0;
         Numbers drawn{};
         int form = 0;
     };
+    std::string_view question_of(const Found& found) const {
+        return std::string_view(found_texts_).substr(found.question_at, found.question_size);
+    }
+    Question texts_of_found(const Found& found) const;
     std::vector<Found> found_;
+    std::string found_texts_;
     PlaceTable by_text_;
     // A question's texts follow from its form and draws: once a batch meets its first
     // repeat, the draws a question was found with find it again without writing its text.

@@ -5,9 +5,6 @@
 namespace qinghe {
 
 void BatchBuilder::emit(std::string question, std::string answer) {
-    // Copied into the family record's own storage, moved into the batch's.
-    record_.answer = answer;
-    record_.question = question;
     batch_.records.push_back({.expression = record_.expression,
                               .question = std::move(question),
                               .answer = std::move(answer),
@@ -22,6 +19,10 @@ void BatchBuilder::emit(std::string question, std::string answer, const std::str
 }
 
 Batch BatchBuilder::finish(bool tall_rows) {
+    if (!batch_.records.empty()) {
+        record_.question = batch_.records.back().question;
+        record_.answer = batch_.records.back().answer;
+    }
     batch_.question_count = static_cast<int>(batch_.records.size());
     batch_.layout = BatchLayout::grade;
     batch_.tall_rows = tall_rows && !batch_.records.empty();

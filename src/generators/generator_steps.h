@@ -17,7 +17,8 @@ class BatchBuilder {
         batch_.records.reserve(kBatchSize);
     }
 
-    // The family record's question and answer are set and a copy joins the batch.
+    // A record joins the batch: the family record's fields with this question and answer
+    // (which the family record holds of the last question once the batch is finished).
     void emit(std::string question, std::string answer);
     // Also sets the record's solved_line.
     void emit(std::string question, std::string answer, const std::string& solved_line);

@@ -47,11 +47,30 @@ FractionLine::Piece& FractionLine::add() {
     return added;
 }
 
+namespace {
+
+// The digits of `value` at `at`; their number. Most parts are below 100.
+std::uint8_t write_number(std::array<char, 20>& at, std::int64_t value) {
+    if (value >= 0 && value < 10) {
+        at[0] = static_cast<char>('0' + value);
+        return 1;
+    }
+    if (value >= 10 && value < 100) {
+        at[0] = static_cast<char>('0' + value / 10);
+        at[1] = static_cast<char>('0' + value % 10);
+        return 2;
+    }
+    return static_cast<std::uint8_t>(std::to_chars(at.data(), at.data() + at.size(), value).ptr -
+                                     at.data());
+}
+
+}  // namespace
+
 FractionLine& FractionLine::text(std::string_view piece) {
     if (piece.size() > kMaxTextBytes)
         throw std::length_error("a fraction line's text piece of more than 20 bytes");
     Piece& added = add();
-    std::copy(piece.begin(), piece.end(), added.top.begin());
+    std::memcpy(added.top.data(), piece.data(), piece.size());
     added.top_size = static_cast<std::uint8_t>(piece.size());
     added.columns = display_columns(piece);
     return *this;
@@ -59,8 +78,7 @@ FractionLine& FractionLine::text(std::string_view piece) {
 
 FractionLine& FractionLine::whole(std::int64_t value) {
     Piece& added = add();
-    char* end = std::to_chars(added.top.data(), added.top.data() + added.top.size(), value).ptr;
-    added.top_size = static_cast<std::uint8_t>(end - added.top.data());
+    added.top_size = write_number(added.top, value);
     added.columns = added.top_size;
     return *this;
 }
@@ -74,13 +92,8 @@ FractionLine& FractionLine::number(Fraction value) {
 FractionLine& FractionLine::fraction(std::int64_t numerator, std::int64_t denominator) {
     Piece& added = add();
     added.is_fraction = true;
-    char* top_end =
-        std::to_chars(added.top.data(), added.top.data() + added.top.size(), numerator).ptr;
-    char* bottom_end =
-        std::to_chars(added.bottom.data(), added.bottom.data() + added.bottom.size(), denominator)
-            .ptr;
-    added.top_size = static_cast<std::uint8_t>(top_end - added.top.data());
-    added.bottom_size = static_cast<std::uint8_t>(bottom_end - added.bottom.data());
+    added.top_size = write_number(added.top, numerator);
+    added.bottom_size = write_number(added.bottom, denominator);
     // A bar of whole "━" one column wider than the longer part on each side.
     const int longer = std::max(added.top_size, added.bottom_size);
     added.bars = static_cast<std::uint8_t>(std::max(2, (longer + 3) / 2));
@@ -88,51 +101,66 @@ FractionLine& FractionLine::fraction(std::int64_t numerator, std::int64_t denomi
     return *this;
 }
 
+namespace {
+
+// Pieces are written a fixed number of bytes at a time (so that the copies need no calls),
+// and the line moves on by what they take; what a piece writes beyond that is written over
+// by what follows. The buffer has kSlack bytes beyond the longest text.
+constexpr std::size_t kSlack = 40;
+constexpr auto kSpaces = [] {
+    std::array<char, kSlack> spaces{};
+    spaces.fill(' ');
+    return spaces;
+}();
+// 11 bars, the most a part of 20 digits needs.
+constexpr std::string_view kBars = "━━━━━━━━━━━";
+static_assert(kBars.size() == 33);
+
+}  // namespace
+
 char* FractionLine::write_line(char* at, int line) const {
-    char* const start = at;
-    char* written_end = at;  // the end of the last piece that is not blank on this line
+    char* written_end = at;  // the end of the last part written on an outer line
     const std::span<const Piece> all = pieces();
     for (std::size_t i = 0; i < all.size(); ++i) {
         const Piece& piece = all[i];
         if (i > 0)
-            ++at;
-        if (!piece.is_fraction) {
-            if (line == 1)
-                at = std::copy(piece.top.data(), piece.top.data() + piece.top_size, at);
-            else
-                at += piece.columns;
+            *at++ = ' ';
+        if (line == 1) {
+            if (piece.is_fraction) {
+                std::memcpy(at, kBars.data(), kBars.size());
+                at += kBar.size() * piece.bars;
+            } else {
+                std::memcpy(at, piece.top.data(), 20);
+                at += piece.top_size;
+            }
             continue;
         }
-        if (line == 1) {
-            for (int b = 0; b < piece.bars; ++b)
-                at = std::copy(kBar.begin(), kBar.end(), at);
+        std::memcpy(at, kSpaces.data(), kSlack);
+        if (!piece.is_fraction) {
+            at += piece.columns;
             continue;
         }
         // The part centred over its bar, the spare column after it.
-        const char* digits = line == 0 ? piece.top.data() : piece.bottom.data();
-        const int size = line == 0 ? piece.top_size : piece.bottom_size;
+        const bool top = line == 0;
+        const int size = top ? piece.top_size : piece.bottom_size;
         const int spare = piece.columns - size;
-        at = std::copy(digits, digits + size, at + spare / 2);
+        at += spare / 2;
+        std::memcpy(at, top ? piece.top.data() : piece.bottom.data(), 20);
+        at += size;
         written_end = at;
+        std::memcpy(at, kSpaces.data(), kSlack);  // over the rest of the 20 bytes
         at += spare - spare / 2;
     }
-    return line == 1 ? at : std::max(start, written_end);
+    return line == 1 ? at : written_end;
 }
 
 void FractionLine::stacked_into(std::string& out) const {
     bool any_fraction = false;
-    std::size_t outer = 0, middle = 0;
-    for (const Piece& piece : pieces()) {
+    for (const Piece& piece : pieces())
         any_fraction = any_fraction || piece.is_fraction;
-        outer += static_cast<std::size_t>(piece.columns) + 1;
-        middle += (piece.is_fraction ? kBar.size() * piece.bars : piece.top_size) + 1;
-    }
-    // At most 16 pieces of 20 bytes or of 2 × 11 bars of 3 bytes, on three lines.
-    std::array<char, 3 * kMaxPieces * 67 + 4> buffer;
-    const std::size_t size = any_fraction ? 2 * outer + middle + 4 : middle;
-    if (size > buffer.size())
-        throw std::length_error("a fraction line too long to write");
-    std::memset(buffer.data(), ' ', size);
+    // At most 16 pieces, each at most 33 bytes on a line and one space, on three lines,
+    // with the slack of the last piece written.
+    std::array<char, 3 * kMaxPieces * 34 + 4 + kSlack> buffer;
     char* at = buffer.data();
     if (any_fraction) {
         at = write_line(at, 0);
@@ -145,7 +173,7 @@ void FractionLine::stacked_into(std::string& out) const {
     } else {
         at = write_line(at, 1);
     }
-    out.assign(buffer.data(), at);
+    out.assign(buffer.data(), static_cast<std::size_t>(at - buffer.data()));
 }
 
 std::string FractionLine::stacked() const {
