@@ -64,6 +64,12 @@ inline std::int32_t random_between(RandomEngine& random, std::int32_t low, std::
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(low) + offset);
 }
 
+// A value in [0, count), count ≥ 1, over the engine's full 32 bits: for picks among more
+// values than random_between reaches.
+inline std::uint32_t random_index(RandomEngine& random, std::uint32_t count) {
+    return static_cast<std::uint32_t>(((random.next() >> 32) * std::uint64_t{count}) >> 32);
+}
+
 // Fills `numbers` with `count` pairwise different draws of random_between(low, high), in
 // the order drawn. The caller guarantees that the range holds at least `count` values.
 void distinct_numbers(RandomEngine& random, std::vector<std::int32_t>& numbers, int count,

@@ -83,11 +83,84 @@ void check_form_row(const FormRow& row) {
             throw std::logic_error("question form with a checked render and another test or text");
         if (form.shown == nullptr && form.text.highest_placeholder() >= static_cast<int>(draws))
             throw std::logic_error("question template shows a number that is not drawn");
+        if (row.draw_kept_sets) {
+            for (const Draw& draw : form.draws) {
+                if (draw.high < draw.low)
+                    throw std::logic_error("kept sets of a draw with an empty range");
+            }
+        }
     }
+    if (row.draw_kept_sets && (!row.shared_draws.empty() || row.shared_test != nullptr))
+        throw std::logic_error("kept sets of a row with shared draws");
 }
 
-FormDealer::FormDealer(const FormRow& row, bool distinct, int question_space)
-    : row_(row), distinct_(distinct || row.distinct), question_space_(question_space) {}
+std::vector<KeptDrawSets> KeptDrawSets::of(const FormRow& row) {
+    std::vector<KeptDrawSets> all(row.forms.size());
+    if (!row.draw_kept_sets)
+        return all;
+    const Numbers no_previous{};
+    Attempt attempt;
+    attempt.previous_ = &no_previous;
+    for (std::size_t f = 0; f < row.forms.size(); ++f) {
+        const Form& form = row.forms[f];
+        const std::size_t count = form.draws.size();
+        const auto kept = static_cast<std::size_t>(form.kept_draws);
+        std::int64_t tried = 1;
+        for (const Draw& draw : form.draws)
+            tried =
+                std::min(kMostKeptSetsTried + 1, tried * (std::int64_t{draw.high} - draw.low + 1));
+        // Nothing redrawn (the form's test discards the attempt as usual), or too many sets to
+        // try (redrawn as usual).
+        if (kept == count || tried > kMostKeptSetsTried)
+            continue;
+        KeptDrawSets& sets = all[f];
+        sets.redrawn = count - kept;
+        attempt.form_ = static_cast<int>(f);
+        attempt.form_row_ = &form;
+        // Every set in order, the last draw fastest: the sets of one value of the kept draws
+        // stand together, the groups in the order of those values.
+        std::vector<std::int32_t> values;
+        for (const Draw& draw : form.draws)
+            values.push_back(draw.low);
+        std::size_t group = 0;
+        for (;;) {
+            for (std::size_t i = 0; i < count; ++i)
+                set_number(attempt.drawn_[i], values[i], form.draws[i]);
+            attempt.shown_ready_ = false;
+            attempt.value_.reset();
+            if (sets.group_start.size() <= group)
+                sets.group_start.push_back(
+                    static_cast<std::uint32_t>(sets.values.size() / sets.redrawn));
+            const bool keeps = form.checked_render != nullptr
+                                   ? form.checked_render(attempt, nullptr)
+                                   : form.test == nullptr || form.test(attempt);
+            if (keeps) {
+                for (std::size_t i = kept; i < count; ++i)
+                    sets.values.push_back(
+                        static_cast<std::uint16_t>(values[i] - form.draws[i].low));
+            }
+            std::size_t i = count;
+            while (i > 0 && values[i - 1] == form.draws[i - 1].high) {
+                values[i - 1] = form.draws[i - 1].low;
+                --i;
+            }
+            if (i == 0)
+                break;
+            ++values[i - 1];
+            if (i <= kept)
+                ++group;  // a kept draw moved on
+        }
+        sets.group_start.push_back(static_cast<std::uint32_t>(sets.values.size() / sets.redrawn));
+    }
+    return all;
+}
+
+FormDealer::FormDealer(const FormRow& row, bool distinct, int question_space,
+                       const std::vector<KeptDrawSets>* kept_sets)
+    : row_(row),
+      distinct_(distinct || row.distinct),
+      question_space_(question_space),
+      kept_sets_(row.draw_kept_sets ? kept_sets : nullptr) {}
 
 int FormDealer::question_space(const FormRow& row) {
     if (row.alternate_forms)
@@ -132,7 +205,7 @@ int FormDealer::question_space(const FormRow& row) {
                 attempt.form_row_ = &form;
                 if (form.checked_render != nullptr) {
                     Question texts;
-                    if (form.checked_render(attempt, texts))
+                    if (form.checked_render(attempt, &texts))
                         questions.insert(std::move(texts.question));
                 } else if (form.test == nullptr || form.test(attempt)) {
                     questions.insert(texts_of(form, attempt).question);
@@ -172,6 +245,11 @@ bool FormDealer::try_once(RandomEngine& random) {
     const Form& form = row_.forms[static_cast<std::size_t>(attempt.form_)];
     attempt.form_row_ = &form;
     const int count = static_cast<int>(form.draws.size());
+    if (kept_sets_ != nullptr) {
+        const KeptDrawSets& sets = (*kept_sets_)[static_cast<std::size_t>(attempt.form_)];
+        if (!sets.empty())
+            return draw_kept_set(random, sets, at);
+    }
     for (int i = 0; i < form.kept_draws; ++i)
         draw_number(attempt.drawn_[at++], random, form.draws[static_cast<std::size_t>(i)]);
     if (form.kept_draws == count)
@@ -187,9 +265,33 @@ bool FormDealer::try_once(RandomEngine& random) {
     }
 }
 
+bool FormDealer::draw_kept_set(RandomEngine& random, const KeptDrawSets& sets, std::size_t at) {
+    Attempt& attempt = attempt_;
+    const Form& form = *attempt.form_row_;
+    const auto kept = static_cast<std::size_t>(form.kept_draws);
+    std::size_t group = 0;
+    for (std::size_t i = 0; i < kept; ++i) {
+        const Draw& draw = form.draws[i];
+        const std::int32_t value = random_between(random, draw.low, draw.high);
+        set_number(attempt.drawn_[at++], value, draw);
+        group = group * static_cast<std::size_t>(std::int64_t{draw.high} - draw.low + 1) +
+                static_cast<std::size_t>(value - draw.low);
+    }
+    const std::uint32_t first = sets.group_start[group];
+    const std::uint32_t end = sets.group_start[group + 1];
+    if (first == end)
+        return false;  // no redrawn draws are kept with these kept ones
+    const std::size_t chosen = first + random_index(random, end - first);
+    const std::uint16_t* values = &sets.values[chosen * sets.redrawn];
+    for (std::size_t i = kept; i < form.draws.size(); ++i)
+        set_number(attempt.drawn_[at++], form.draws[i].low + *values++, form.draws[i]);
+    // The set is kept; a checked render still writes its texts.
+    return form.checked_render == nullptr || form.checked_render(attempt, &rendered_);
+}
+
 bool FormDealer::keeps(const Form& form) {
     if (form.checked_render != nullptr)
-        return form.checked_render(attempt_, rendered_);
+        return form.checked_render(attempt_, &rendered_);
     return form.test == nullptr || form.test(attempt_);
 }
 
@@ -287,7 +389,7 @@ std::size_t FormDealer::place_of_attempt() {
         found_texts_.reserve(kBatchSize * 64);
     }
     const Question& question = texts();
-    const std::uint64_t text_hash = std::hash<std::string_view>{}(question.question);
+    const std::uint64_t text_hash = hash_of_text(question.question);
     const auto known = by_text_.find(text_hash, [&](std::uint32_t place) {
         return question_of(found_[place]) == question.question;
     });
@@ -330,25 +432,42 @@ Question FormDealer::deal_known(RandomEngine& random) {
     return texts_of_found(found);
 }
 
-const std::vector<int>& KnownSpaces::of(const std::vector<RowPart>& parts) {
-    std::call_once(once_, [&] {
+const std::vector<int>& RowTables::spaces(const std::vector<RowPart>& parts) {
+    std::call_once(spaces_once_, [&] {
         for (const RowPart& part : parts)
             spaces_.push_back(FormDealer::question_space(part.row));
     });
     return spaces_;
 }
 
+const std::vector<std::vector<KeptDrawSets>>& RowTables::kept_sets(
+    const std::vector<RowPart>& parts) {
+    std::call_once(kept_sets_once_, [&] {
+        for (const RowPart& part : parts)
+            kept_sets_.push_back(KeptDrawSets::of(part.row));
+    });
+    return kept_sets_;
+}
+
 Batch form_batch(const std::vector<RowPart>& parts, RandomEngine& random,
-                 QuestionRecord& family_record, bool distinct_all, KnownSpaces* spaces) {
+                 QuestionRecord& family_record, bool distinct_all, RowTables* tables) {
     BatchBuilder builder(family_record);
     const bool any_distinct =
         distinct_all || std::any_of(parts.begin(), parts.end(),
                                     [](const RowPart& part) { return part.row.distinct; });
+    const bool any_kept_sets = std::any_of(
+        parts.begin(), parts.end(), [](const RowPart& part) { return part.row.draw_kept_sets; });
+    RowTables own_tables;
+    if (tables == nullptr && any_kept_sets)
+        tables = &own_tables;
     const std::vector<int>* known =
-        spaces != nullptr && any_distinct ? &spaces->of(parts) : nullptr;
+        tables != nullptr && any_distinct ? &tables->spaces(parts) : nullptr;
+    const std::vector<std::vector<KeptDrawSets>>* kept_sets =
+        any_kept_sets ? &tables->kept_sets(parts) : nullptr;
     for (std::size_t p = 0; p < parts.size(); ++p) {
         const RowPart& part = parts[p];
-        FormDealer dealer(part.row, distinct_all, known != nullptr ? (*known)[p] : 0);
+        FormDealer dealer(part.row, distinct_all, known != nullptr ? (*known)[p] : 0,
+                          kept_sets != nullptr ? &(*kept_sets)[p] : nullptr);
         for (int made = 0; made < part.count; ++made) {
             Question question = dealer.next(random);
             if (part.row.solved_line)
@@ -367,9 +486,9 @@ Batch form_batch(const std::vector<RowPart>& parts, RandomEngine& random,
 Generator form_generator(std::vector<RowPart> parts) {
     for (const RowPart& part : parts)
         check_form_row(part.row);
-    return [parts = std::move(parts), spaces = std::make_shared<KnownSpaces>()](
+    return [parts = std::move(parts), tables = std::make_shared<RowTables>()](
                RandomEngine& random, QuestionRecord& family_record, Dealing dealing) {
-        return form_batch(parts, random, family_record, dealing == Dealing::distinct, spaces.get());
+        return form_batch(parts, random, family_record, dealing == Dealing::distinct, tables.get());
     };
 }
 

@@ -40,6 +40,14 @@
 // over the shown numbers, whole; exact_value() for fractions) and a.previous(i) (the draws
 // of the question accepted before, 0 before the first).
 //
+// Kept sets: a row with `draw_kept_sets` finds, once, every set of its forms' redrawn draws
+// that the form's test keeps, for each value of its kept draws; an attempt then draws its
+// kept draws as usual and one of those sets, as likely as each other (so the odds are those
+// of redrawing until the test holds, without the redraws). Its tests may look only at the
+// form's own draws (not at previous(), and the row has no shared draws). A form of more than
+// kMostKeptSetsTried sets of draws is redrawn as usual. The sets are found on the generator's
+// first batch.
+//
 // Dealing: with `distinct` (or when the caller asks for it for every row) no question
 // text comes twice in a batch while the row's questions allow it; a row with fewer
 // different questions than the batch deals them as evenly as it can, and never the same
@@ -104,6 +112,7 @@ class Attempt {
 
   private:
     friend class FormDealer;
+    friend struct KeptDrawSets;
     Numbers drawn_{};
     const Numbers* previous_ = nullptr;
     const Form* form_row_ = nullptr;
@@ -118,10 +127,10 @@ using AttemptTest = std::function<bool(const Attempt&)>;
 using ShownNumbers = std::function<Numbers(const Attempt&)>;
 using Render = std::function<Question(const Attempt&)>;
 using AnswerText = std::function<std::string(const Attempt&)>;
-// Writes both texts into its second argument and says whether the attempt is kept (what it
-// wrote is then ignored): for forms whose test needs the arithmetic their texts are written
-// from, so that it is done once.
-using CheckedRender = std::function<bool(const Attempt&, Question&)>;
+// Says whether the attempt is kept and, when it is and a Question is given, writes both
+// texts into it: for forms whose test needs the arithmetic their texts are written from, so
+// that it is done once.
+using CheckedRender = std::function<bool(const Attempt&, Question*)>;
 
 struct Form {
     std::vector<Draw> draws{};  // drawn after the form is chosen
@@ -142,6 +151,22 @@ struct FormRow {
     bool distinct = false;         // deal no question twice (see above)
     bool solved_line = false;      // each record's solved_line is question + answer
     bool tall_rows = false;        // the batch asks for tall rows (stacked fractions)
+    bool draw_kept_sets = false;   // draw from the sets of draws the tests keep (see above)
+};
+
+inline constexpr std::int64_t kMostKeptSetsTried = std::int64_t{1} << 15;
+
+// The sets of one form's draws its test keeps (see draw_kept_sets), grouped by the values of
+// its kept draws: for a form with nothing to find, no sets and no groups.
+struct KeptDrawSets {
+    std::size_t redrawn = 0;  // the values of each set: the form's redrawn draws
+    // `redrawn` values per set, set after set, each as its distance from its draw's low.
+    std::vector<std::uint16_t> values;
+    std::vector<std::uint32_t> group_start;  // per value of the kept draws; one more at the end
+
+    bool empty() const { return group_start.empty(); }
+    // Every form of a row that draws kept sets.
+    static std::vector<KeptDrawSets> of(const FormRow& row);
 };
 
 // A malformed row (no forms, too many draws, a template asking for numbers it is not
@@ -155,7 +180,10 @@ class FormDealer {
     // The row must outlive the dealer.
     // `question_space`: how many different questions the row makes, when known (0: not);
     // distinct dealing then stops drawing as soon as it has found them all.
-    FormDealer(const FormRow& row, bool distinct, int question_space = 0);
+    // `kept_sets`, for a row that draws kept sets: KeptDrawSets::of(row), kept alive by the
+    // caller.
+    FormDealer(const FormRow& row, bool distinct, int question_space = 0,
+               const std::vector<KeptDrawSets>* kept_sets = nullptr);
     Question next(RandomEngine& random);
 
     // The number of different question texts the row makes, found by trying every set of
@@ -176,9 +204,13 @@ class FormDealer {
     // Distinct dealing once every question of the row is known.
     Question deal_known(RandomEngine& random);
 
+    // Step 4 for a form that draws one of its kept sets; false when none keeps its kept draws.
+    bool draw_kept_set(RandomEngine& random, const KeptDrawSets& sets, std::size_t at);
+
     const FormRow& row_;
     bool distinct_;
     int question_space_;
+    const std::vector<KeptDrawSets>* kept_sets_;
     int turn_ = 0;
     Numbers previous_{};
     Attempt attempt_;
@@ -215,14 +247,18 @@ struct RowPart {
     int count = kBatchSize;
 };
 
-// The question spaces of a generator's parts, found once, on its first distinct batch.
-class KnownSpaces {
+// What a generator finds once about its parts, on the first batch that needs it: their
+// question spaces (for distinct dealing) and the kept sets of rows that draw them.
+class RowTables {
   public:
-    const std::vector<int>& of(const std::vector<RowPart>& parts);
+    const std::vector<int>& spaces(const std::vector<RowPart>& parts);
+    const std::vector<std::vector<KeptDrawSets>>& kept_sets(const std::vector<RowPart>& parts);
 
   private:
-    std::once_flag once_;
+    std::once_flag spaces_once_;
     std::vector<int> spaces_;
+    std::once_flag kept_sets_once_;
+    std::vector<std::vector<KeptDrawSets>> kept_sets_;
 };
 
 // The generator of a batch made of parts in turn (most rows are one part of 100), each
@@ -231,9 +267,10 @@ Generator form_generator(std::vector<RowPart> parts);
 Generator form_generator(FormRow row);
 
 // One batch of `parts` (what form_generator's generators run); `distinct_all` deals every
-// part as a distinct row.
+// part as a distinct row. `tables` keeps what the generator found in earlier batches;
+// without it, this batch finds what it needs for itself.
 Batch form_batch(const std::vector<RowPart>& parts, RandomEngine& random,
                  QuestionRecord& family_record, bool distinct_all = false,
-                 KnownSpaces* spaces = nullptr);
+                 RowTables* tables = nullptr);
 
 }  // namespace qinghe

@@ -5,12 +5,15 @@
 namespace qinghe {
 
 void BatchBuilder::emit(std::string question, std::string answer) {
-    batch_.records.push_back({.expression = record_.expression,
-                              .question = std::move(question),
-                              .answer = std::move(answer),
-                              .solved_line = record_.solved_line,
-                              .inline_question = record_.inline_question,
-                              .inline_answer = record_.inline_answer});
+    QuestionRecord& added = batch_.records.emplace_back();
+    added.question = std::move(question);
+    added.answer = std::move(answer);
+    // The family record's other fields are mostly empty: copied only when they are not.
+    for (const auto field : {&QuestionRecord::expression, &QuestionRecord::solved_line,
+                             &QuestionRecord::inline_question, &QuestionRecord::inline_answer}) {
+        if (!(record_.*field).empty())
+            added.*field = record_.*field;
+    }
 }
 
 void BatchBuilder::emit(std::string question, std::string answer, const std::string& solved_line) {

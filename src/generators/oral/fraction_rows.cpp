@@ -5,6 +5,7 @@
 // fractions a row may show, so no draw is wasted on a fraction that is not in simplest form.
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -55,17 +56,12 @@ Fraction p12(const Number& n) {
 Fraction any(const Number& n) {
     return parts_to_twelve()[static_cast<std::size_t>(static_cast<std::int64_t>(n))];
 }
-// The proper fraction of denominator d (2 to 12) whose numerator is the pick-th coprime to
-// d (a pick beyond their count wraps round).
-Fraction with_denominator(std::int64_t d, std::int64_t pick) {
-    static const std::array<std::vector<Fraction>, 13> by_denominator = [] {
-        std::array<std::vector<Fraction>, 13> tables;
-        for (const Fraction& f : proper_to_twelve())
-            tables[static_cast<std::size_t>(f.denominator())].push_back(f);
-        return tables;
-    }();
-    const auto& table = by_denominator[static_cast<std::size_t>(d)];
-    return table[static_cast<std::size_t>(pick) % table.size()];
+// The proper fraction n/d in simplest form, if n/d is one.
+std::optional<Fraction> proper(const Number& n, const Number& d) {
+    const auto numerator = static_cast<std::int64_t>(n), denominator = static_cast<std::int64_t>(d);
+    if (numerator >= denominator || gcd(numerator, denominator) != 1)
+        return std::nullopt;
+    return Fraction(numerator, denominator);
 }
 
 // ---- a question as its terms ----
@@ -131,12 +127,11 @@ void write_stacked(const Expression& e, Question& texts) {
 
 // The row's test and texts in one: the question's exact arithmetic is done once.
 template <auto B>
-bool render_kept(A a, Question& texts) {
+bool render_kept(A a, Question* texts) {
     const Expression e = B(a).when(true);
-    if (!e.holds)
-        return false;
-    write_stacked(e, texts);
-    return true;
+    if (e.holds && texts != nullptr)
+        write_stacked(e, *texts);
+    return e.holds;
 }
 template <auto B>
 Form fraction_form(std::vector<Draw> draws, int kept_draws = 0) {
@@ -154,16 +149,21 @@ const Fraction kOne(1);
 
 // ---- adding and subtracting (五年级 下册) ----
 
+// The denominator is drawn first and kept, then the two numerators.
 std::vector<Form> like_denominators() {
     return {
         fraction_form<[](A a) {
-            const Fraction x = with_denominator(a[0], a[1]), y = with_denominator(a[0], a[2]);
-            return Expression().n(x).s("+").n(y).is(x + y);
-        }>({{2, 12}, {0, 99}, {0, 99}}, 1),
+            const auto x = proper(a[1], a[0]), y = proper(a[2], a[0]);
+            if (!x || !y)
+                return rejected();
+            return Expression().n(*x).s("+").n(*y).is(*x + *y);
+        }>({{2, 12}, {1, 11}, {1, 11}}, 1),
         fraction_form<[](A a) {
-            const Fraction x = with_denominator(a[0], a[1]), y = with_denominator(a[0], a[2]);
-            return Expression().n(x).s("-").n(y).is(x - y).when(y < x);
-        }>({{3, 12}, {0, 99}, {0, 99}}, 1),
+            const auto x = proper(a[1], a[0]), y = proper(a[2], a[0]);
+            if (!x || !y || !(*y < *x))
+                return rejected();
+            return Expression().n(*x).s("-").n(*y).is(*x - *y);
+        }>({{3, 12}, {1, 11}, {1, 11}}, 1),
         fraction_form<[](A a) {
             const Fraction x = p12(a[0]);
             return Expression().n(kOne).s("-").n(x).is(kOne - x);
@@ -471,7 +471,7 @@ std::vector<Form> forms_of(std::string_view tab_title, int serial) {
 }  // namespace
 
 FormRow fraction_row(std::string_view tab_title, int serial) {
-    return {.forms = forms_of(tab_title, serial), .distinct = true};
+    return {.forms = forms_of(tab_title, serial), .distinct = true, .draw_kept_sets = true};
 }
 
 }  // namespace qinghe

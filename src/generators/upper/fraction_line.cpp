@@ -118,61 +118,66 @@ static_assert(kBars.size() == 33);
 
 }  // namespace
 
-char* FractionLine::write_line(char* at, int line) const {
-    char* written_end = at;  // the end of the last part written on an outer line
+void FractionLine::stacked_into(std::string& out) const {
+    // The three lines are written side by side in one pass, each in its own part of the
+    // buffer, then closed up: at most 16 pieces of at most 33 bytes and a space per line.
+    constexpr std::size_t kLine = kMaxPieces * 34 + kSlack;
+    std::array<char, 3 * kLine> buffer;
+    char* top = buffer.data();
+    char* middle = top + kLine;
+    char* bottom = middle + kLine;
+    char* const middle_start = middle;
+    char* const bottom_start = bottom;
+    char* top_end = top;  // the outer lines end with their last part
+    char* bottom_end = bottom;
+    bool any_fraction = false;
     const std::span<const Piece> all = pieces();
     for (std::size_t i = 0; i < all.size(); ++i) {
         const Piece& piece = all[i];
-        if (i > 0)
-            *at++ = ' ';
-        if (line == 1) {
-            if (piece.is_fraction) {
-                std::memcpy(at, kBars.data(), kBars.size());
-                at += kBar.size() * piece.bars;
-            } else {
-                std::memcpy(at, piece.top.data(), 20);
-                at += piece.top_size;
-            }
-            continue;
+        if (i > 0) {
+            *top++ = ' ';
+            *middle++ = ' ';
+            *bottom++ = ' ';
         }
-        std::memcpy(at, kSpaces.data(), kSlack);
+        std::memcpy(top, kSpaces.data(), kSlack);
+        std::memcpy(bottom, kSpaces.data(), kSlack);
         if (!piece.is_fraction) {
-            at += piece.columns;
+            std::memcpy(middle, piece.top.data(), 20);
+            middle += piece.top_size;
+            top += piece.columns;
+            bottom += piece.columns;
             continue;
         }
-        // The part centred over its bar, the spare column after it.
-        const bool top = line == 0;
-        const int size = top ? piece.top_size : piece.bottom_size;
-        const int spare = piece.columns - size;
-        at += spare / 2;
-        std::memcpy(at, top ? piece.top.data() : piece.bottom.data(), 20);
-        at += size;
-        written_end = at;
-        std::memcpy(at, kSpaces.data(), kSlack);  // over the rest of the 20 bytes
-        at += spare - spare / 2;
+        any_fraction = true;
+        std::memcpy(middle, kBars.data(), kBars.size());
+        middle += kBar.size() * piece.bars;
+        // Each part centred over its bar, the spare column after it.
+        const auto write_part = [&piece](char*& at, char*& end, const std::array<char, 20>& digits,
+                                         int size) {
+            const int spare = piece.columns - size;
+            at += spare / 2;
+            std::memcpy(at, digits.data(), 20);
+            at += size;
+            end = at;
+            std::memcpy(at, kSpaces.data(), kSlack);  // over the rest of the 20 bytes
+            at += spare - spare / 2;
+        };
+        write_part(top, top_end, piece.top, piece.top_size);
+        write_part(bottom, bottom_end, piece.bottom, piece.bottom_size);
     }
-    return line == 1 ? at : written_end;
-}
-
-void FractionLine::stacked_into(std::string& out) const {
-    bool any_fraction = false;
-    for (const Piece& piece : pieces())
-        any_fraction = any_fraction || piece.is_fraction;
-    // At most 16 pieces, each at most 33 bytes on a line and one space, on three lines,
-    // with the slack of the last piece written.
-    std::array<char, 3 * kMaxPieces * 34 + 4 + kSlack> buffer;
-    char* at = buffer.data();
-    if (any_fraction) {
-        at = write_line(at, 0);
-        *at++ = '\r';
-        *at++ = '\n';
-        at = write_line(at, 1);
-        *at++ = '\r';
-        *at++ = '\n';
-        at = write_line(at, 2);
-    } else {
-        at = write_line(at, 1);
+    if (!any_fraction) {
+        out.assign(middle_start, middle);
+        return;
     }
+    char* at = top_end;
+    *at++ = '\r';
+    *at++ = '\n';
+    std::memmove(at, middle_start, static_cast<std::size_t>(middle - middle_start));
+    at += middle - middle_start;
+    *at++ = '\r';
+    *at++ = '\n';
+    std::memmove(at, bottom_start, static_cast<std::size_t>(bottom_end - bottom_start));
+    at += bottom_end - bottom_start;
     out.assign(buffer.data(), static_cast<std::size_t>(at - buffer.data()));
 }
 

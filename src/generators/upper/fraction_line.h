@@ -54,11 +54,6 @@ class FractionLine {
         bool is_fraction;
         int columns;  // of the text, or of the bar
     };
-    // Writes one line of the stacked text at `at`, over spaces already there, and returns
-    // the end: 0 the numerators, 1 the bars and signs, 2 the denominators (the outer lines
-    // without trailing spaces).
-    char* write_line(char* at, int line) const;
-
     // A question has a dozen pieces at most; a fixed row of them needs no allocation.
     static constexpr std::size_t kMaxPieces = 16;
     Piece& add();

@@ -271,6 +271,64 @@ TEST(FormEngine, PartsFollowEachOtherInOneBatch) {
     EXPECT_EQ(family_record.question, batch.records[99].question);
 }
 
+// Kept sets: the same questions, at the same odds, as redrawing until the test holds.
+TEST(FormEngineKeptSets, QuestionsAndOddsAreThoseOfRedrawing) {
+    // d is kept (2 to 4), n redrawn (1 to 6) until n < d.
+    const Form fraction_form{.draws = {{2, 4}, {1, 6}},
+                             .kept_draws = 1,
+                             .test = [](const Attempt& a) { return a[1] < a[0]; },
+                             .text = "{1}/{0}="};
+    // Everything redrawn: a + b = 7 in a space of 36 sets; and a form too large to try.
+    const Form sum_form{.draws = {{1, 6}, {1, 6}},
+                        .test = [](const Attempt& a) { return a[0] + a[1] == 7; },
+                        .text = "{0}+{1}="};
+    const Form large_form{.draws = {{1, 200}, {1, 200}},
+                          .test = [](const Attempt& a) { return a[0] == 2 * a[1]; },
+                          .text = "{0}-{1}="};
+    FormRow redrawn{.forms = {fraction_form, sum_form, large_form}};
+    FormRow kept = redrawn;
+    kept.draw_kept_sets = true;
+    const auto counts_of = [](const FormRow& row) {
+        std::map<std::string, int> counts;
+        for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+            for (const QuestionRecord& record : batch_of(row, seed).records)
+                ++counts[record.question];
+        }
+        return counts;
+    };
+    const auto by_redrawing = counts_of(redrawn);
+    const auto by_kept_sets = counts_of(kept);
+    // The kept-set row makes no question the redrawing row cannot, and the two make the
+    // small forms' questions about equally often (6000 questions: about 333 each for the
+    // sums, 222 to 667 for the fractions by their denominator).
+    for (const auto& [question, count] : by_kept_sets) {
+        SCOPED_TRACE(question);
+        ASSERT_TRUE(by_redrawing.count(question));
+        if (question.find('-') == std::string::npos)
+            EXPECT_NEAR(count, by_redrawing.at(question), 0.25 * by_redrawing.at(question) + 25);
+    }
+    for (const char* question : {"1/2=", "1/4=", "3/4=", "1+6=", "6+1=", "3+4=", "2-1="})
+        EXPECT_TRUE(by_kept_sets.count(question)) << question;
+    // A kept denominator fixes its numerator's odds: 1/2 (the only one over 2) against 1/4
+    // (one of three over 4).
+    EXPECT_NEAR(by_kept_sets.at("1/2=") / 3.0, by_kept_sets.at("1/4="),
+                0.3 * by_kept_sets.at("1/4="));
+}
+
+// A kept draw that no redrawn set goes with discards its attempt, where redrawing would
+// never end.
+TEST(FormEngineKeptSets, AKeptDrawWithoutSetsDiscardsTheAttempt) {
+    const FormRow row{.forms = {{.draws = {{1, 3}, {1, 6}},
+                                 .kept_draws = 1,
+                                 .test = [](const Attempt& a) { return a[1] < a[0]; },
+                                 .text = "{1}/{0}="}},
+                      .draw_kept_sets = true};
+    std::set<std::string> seen;
+    for (const QuestionRecord& record : batch_of(row, 5).records)
+        seen.insert(record.question);
+    EXPECT_EQ(seen, (std::set<std::string>{"1/2=", "1/3=", "2/3="}));
+}
+
 TEST(FormEngine, MalformedRowsAreRefusedWhenTheGeneratorIsBuilt) {
     const FormRow rows[] = {
         {},
@@ -278,6 +336,11 @@ TEST(FormEngine, MalformedRowsAreRefusedWhenTheGeneratorIsBuilt) {
         {.forms = {{.draws = {{1, 9}}, .text = "{0}+{1}="}}},
         {.forms = {{.draws = {{1, 9}}, .kept_draws = 2, .text = "{0}="}}},
         {.shared_draws = std::vector<Draw>(17, Draw{1, 9}), .forms = {{.text = "{0}="}}},
+        // kept sets with shared draws, or a draw with an empty range
+        {.shared_draws = {{1, 9}},
+         .forms = {{.draws = {{1, 9}}, .text = "{0}="}},
+         .draw_kept_sets = true},
+        {.forms = {{.draws = {{9, 1}}, .text = "{0}="}}, .draw_kept_sets = true},
     };
     for (const FormRow& row : rows)
         EXPECT_THROW(form_generator(row), std::logic_error);
