@@ -1,13 +1,14 @@
 #include "generators/generator_steps.h"
 
-#include <utility>
 
 namespace qinghe {
 
-void BatchBuilder::emit(std::string question, std::string answer) {
+void BatchBuilder::emit(const std::string& question, const std::string& answer) {
+    // Copied, not moved: the texts' own storage goes back to the allocator at once and is
+    // found again for the next question's texts.
     QuestionRecord& added = batch_.records.emplace_back();
-    added.question = std::move(question);
-    added.answer = std::move(answer);
+    added.question = question;
+    added.answer = answer;
     // The family record's other fields are mostly empty: copied only when they are not.
     for (const auto field : {&QuestionRecord::expression, &QuestionRecord::solved_line,
                              &QuestionRecord::inline_question, &QuestionRecord::inline_answer}) {
@@ -16,9 +17,10 @@ void BatchBuilder::emit(std::string question, std::string answer) {
     }
 }
 
-void BatchBuilder::emit(std::string question, std::string answer, const std::string& solved_line) {
+void BatchBuilder::emit(const std::string& question, const std::string& answer,
+                        const std::string& solved_line) {
     record_.solved_line = solved_line;
-    emit(std::move(question), std::move(answer));
+    emit(question, answer);
 }
 
 Batch BatchBuilder::finish(bool tall_rows) {

@@ -19,9 +19,10 @@ class BatchBuilder {
 
     // A record joins the batch: the family record's fields with this question and answer
     // (which the family record holds of the last question once the batch is finished).
-    void emit(std::string question, std::string answer);
+    void emit(const std::string& question, const std::string& answer);
     // Also sets the record's solved_line.
-    void emit(std::string question, std::string answer, const std::string& solved_line);
+    void emit(const std::string& question, const std::string& answer,
+              const std::string& solved_line);
 
     // The grade batch: question_count is the number of records.
     Batch finish(bool tall_rows = false);
