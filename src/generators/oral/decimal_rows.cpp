@@ -192,7 +192,7 @@ std::vector<Form> forms_of(int serial) {
 }  // namespace
 
 FormRow grade_five_decimal_row(int serial) {
-    return {.forms = forms_of(serial), .distinct = true};
+    return {.forms = forms_of(serial), .distinct = true, .draw_kept_sets = true};
 }
 
 }  // namespace qinghe
