@@ -345,7 +345,7 @@ Question FormDealer::next(RandomEngine& random) {
         dealing_.deal(place);
         if (row_.alternate_forms)
             turn_ = (turn_ + 1) % static_cast<int>(row_.forms.size());
-        previous_ = attempt.drawn_;
+        std::copy_n(attempt.drawn_.begin(), draws_of(attempt.form_), previous_.begin());
         return texts_of_found(found_[place]);
     }
 }
@@ -363,9 +363,6 @@ std::uint64_t hash_of_draws(int form, const Numbers& drawn, std::size_t draws) {
 
 std::size_t FormDealer::place_of_attempt() {
     const Attempt& attempt = attempt_;
-    const auto draws_of = [this](int form) {
-        return row_.shared_draws.size() + row_.forms[static_cast<std::size_t>(form)].draws.size();
-    };
     const std::size_t draws = draws_of(attempt.form_);
     const auto same_draws = [&](std::uint32_t place) {
         const Found& found = found_[place];
@@ -410,15 +407,23 @@ std::size_t FormDealer::place_of_attempt() {
     const auto at = static_cast<std::uint32_t>(found_texts_.size());
     found_texts_ += question.question;
     found_texts_ += question.answer;
-    found_.push_back({at, static_cast<std::uint32_t>(question.question.size()),
-                      static_cast<std::uint32_t>(at + question.question.size()),
-                      static_cast<std::uint32_t>(question.answer.size()), attempt.drawn_,
-                      attempt.form_});
+    // Only the draws the question was made with are kept (they are all a test reads).
+    Found& added = found_.emplace_back();
+    added.question_at = at;
+    added.question_size = static_cast<std::uint32_t>(question.question.size());
+    added.answer_at = static_cast<std::uint32_t>(at + question.question.size());
+    added.answer_size = static_cast<std::uint32_t>(question.answer.size());
+    added.form = attempt.form_;
+    std::copy_n(attempt.drawn_.begin(), draws, added.drawn.begin());
     by_text_.add(text_hash, place);
     dealing_.add_found();
     if (draws_known_)
         by_draws_.add(draws_hash, place);
     return place;
+}
+
+std::size_t FormDealer::draws_of(int form) const {
+    return row_.shared_draws.size() + row_.forms[static_cast<std::size_t>(form)].draws.size();
 }
 
 Question FormDealer::texts_of_found(const Found& found) const {
@@ -428,7 +433,7 @@ Question FormDealer::texts_of_found(const Found& found) const {
 
 Question FormDealer::deal_known(RandomEngine& random) {
     const Found& found = found_[dealing_.deal_known(random)];
-    previous_ = found.drawn;
+    std::copy_n(found.drawn.begin(), draws_of(found.form), previous_.begin());
     return texts_of_found(found);
 }
 

@@ -201,6 +201,8 @@ class FormDealer {
     const Question& texts();
     // Distinct dealing: the place in found_ of the accepted attempt's question.
     std::size_t place_of_attempt();
+    // The number of draws of an attempt of the given form (shared ones included).
+    std::size_t draws_of(int form) const;
     // Distinct dealing once every question of the row is known.
     Question deal_known(RandomEngine& random);
 
