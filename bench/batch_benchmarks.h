@@ -29,6 +29,37 @@ inline void time_one_batch(benchmark::State& state, Generator generator, std::ui
     }
 }
 
+// A generator made anew and its first batch: what a user waits for on the first click, with
+// the tables a row finds once (kept sets, question spaces) inside the timing and the making
+// of the registry outside it.
+inline void time_first_batch(benchmark::State& state, void (*register_rows)(GeneratorRegistry&),
+                             const std::string& key, std::uint64_t seed) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        GeneratorRegistry registry;
+        register_rows(registry);
+        const Generator generator = *registry.find(key);
+        state.ResumeTiming();
+        RandomEngine random(seed);
+        QuestionRecord family_record;
+        const Batch batch = generator(random, family_record);
+        benchmark::DoNotOptimize(batch.records.data());
+    }
+}
+
+// One first-batch benchmark per row of `register_rows`, named "first_batch/" and the key.
+inline bool register_first_batch_benchmarks(void (*register_rows)(GeneratorRegistry&),
+                                            std::uint64_t seed = 2026) {
+    GeneratorRegistry registry;
+    register_rows(registry);
+    for (const std::string& key : registry.keys()) {
+        benchmark::RegisterBenchmark(("first_batch/" + key).c_str(), time_first_batch,
+                                     register_rows, key, seed)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}
+
 // Called during static initialisation with a registry filled by the caller's own rows alone:
 // that registration reads no other unit's data, so the order in which units initialise does not
 // matter. Each benchmark keeps its own copy of its generator, so the registry may be a temporary.
