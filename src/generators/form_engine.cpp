@@ -474,10 +474,12 @@ Batch form_batch(const std::vector<RowPart>& parts, RandomEngine& random,
         FormDealer dealer(part.row, distinct_all, known != nullptr ? (*known)[p] : 0,
                           kept_sets != nullptr ? &(*kept_sets)[p] : nullptr);
         for (int made = 0; made < part.count; ++made) {
-            const Question question = dealer.next(random);
+            Question question = dealer.next(random);
             if (part.row.solved_line)
                 builder.emit(question.question, question.answer,
                              question.question + question.answer);
+            else if (dealer.deals_distinct())  // fresh copies of found texts, at their size
+                builder.emit_moved(std::move(question.question), std::move(question.answer));
             else
                 builder.emit(question.question, question.answer);
         }

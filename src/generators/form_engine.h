@@ -185,6 +185,7 @@ class FormDealer {
     FormDealer(const FormRow& row, bool distinct, int question_space = 0,
                const std::vector<KeptDrawSets>* kept_sets = nullptr);
     Question next(RandomEngine& random);
+    bool deals_distinct() const { return distinct_; }
 
     // The number of different question texts the row makes, found by trying every set of
     // draws when they are few (rows of whole draws with small ranges); 0 when they are many.

@@ -1,7 +1,23 @@
 #include "generators/generator_steps.h"
 
+#include <utility>
+
 
 namespace qinghe {
+
+namespace {
+
+// The family record's fields other than the question and answer, mostly empty: copied only
+// when they are not.
+void copy_family_fields(const QuestionRecord& family, QuestionRecord& added) {
+    for (const auto field : {&QuestionRecord::expression, &QuestionRecord::solved_line,
+                             &QuestionRecord::inline_question, &QuestionRecord::inline_answer}) {
+        if (!(family.*field).empty())
+            added.*field = family.*field;
+    }
+}
+
+}  // namespace
 
 void BatchBuilder::emit(const std::string& question, const std::string& answer) {
     // Copied, not moved: the texts' own storage goes back to the allocator at once and is
@@ -9,12 +25,14 @@ void BatchBuilder::emit(const std::string& question, const std::string& answer) 
     QuestionRecord& added = batch_.records.emplace_back();
     added.question = question;
     added.answer = answer;
-    // The family record's other fields are mostly empty: copied only when they are not.
-    for (const auto field : {&QuestionRecord::expression, &QuestionRecord::solved_line,
-                             &QuestionRecord::inline_question, &QuestionRecord::inline_answer}) {
-        if (!(record_.*field).empty())
-            added.*field = record_.*field;
-    }
+    copy_family_fields(record_, added);
+}
+
+void BatchBuilder::emit_moved(std::string question, std::string answer) {
+    QuestionRecord& added = batch_.records.emplace_back();
+    added.question = std::move(question);
+    added.answer = std::move(answer);
+    copy_family_fields(record_, added);
 }
 
 void BatchBuilder::emit(const std::string& question, const std::string& answer,

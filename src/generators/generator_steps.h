@@ -20,6 +20,9 @@ class BatchBuilder {
     // A record joins the batch: the family record's fields with this question and answer
     // (which the family record holds of the last question once the batch is finished).
     void emit(const std::string& question, const std::string& answer);
+    // The same with texts the caller has no more use for (best when they were made at their
+    // size: texts built up piece by piece are better copied to their size).
+    void emit_moved(std::string question, std::string answer);
     // Also sets the record's solved_line.
     void emit(const std::string& question, const std::string& answer,
               const std::string& solved_line);
