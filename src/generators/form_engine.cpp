@@ -285,13 +285,17 @@ bool FormDealer::draw_kept_set(RandomEngine& random, const KeptDrawSets& sets, s
     const std::uint16_t* values = &sets.values[chosen * sets.redrawn];
     for (std::size_t i = kept; i < form.draws.size(); ++i)
         set_number(attempt.drawn_[at++], form.draws[i].low + *values++, form.draws[i]);
-    // The set is kept; a checked render still writes its texts.
-    return form.checked_render == nullptr || form.checked_render(attempt, &rendered_);
+    // The set is kept: its texts are written only when they are needed (a question found
+    // again by its draws needs none).
+    rendered_ready_ = false;
+    return true;
 }
 
 bool FormDealer::keeps(const Form& form) {
-    if (form.checked_render != nullptr)
+    if (form.checked_render != nullptr) {
+        rendered_ready_ = true;
         return form.checked_render(attempt_, &rendered_);
+    }
     return form.test == nullptr || form.test(attempt_);
 }
 
@@ -299,14 +303,18 @@ const Question& FormDealer::texts() {
     const Form& form = *attempt_.form_row_;
     if (form.checked_render == nullptr)
         rendered_ = texts_of(form, attempt_);
+    else if (!rendered_ready_)
+        form.checked_render(attempt_, &rendered_);
+    rendered_ready_ = true;
     return rendered_;
 }
 
 Question FormDealer::take_texts() {
     const Form& form = *attempt_.form_row_;
-    if (form.checked_render != nullptr)
-        return std::move(rendered_);
-    return texts_of(form, attempt_);
+    if (form.checked_render == nullptr)
+        return texts_of(form, attempt_);
+    texts();
+    return std::move(rendered_);
 }
 
 Question FormDealer::next(RandomEngine& random) {

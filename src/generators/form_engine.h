@@ -217,7 +217,8 @@ class FormDealer {
     int turn_ = 0;
     Numbers previous_{};
     Attempt attempt_;
-    Question rendered_;  // by a checked render, for attempt_
+    Question rendered_;            // by a checked render, for attempt_
+    bool rendered_ready_ = false;  // whether rendered_ holds attempt_'s texts
     // Distinct dealing: each question found, at its place in dealing_, found again by its
     // text; whether the draws have stopped finding new ones.
     // Their texts stand one after another in found_texts_.
