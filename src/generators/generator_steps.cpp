@@ -2,7 +2,6 @@
 
 #include <utility>
 
-
 namespace qinghe {
 
 namespace {
@@ -22,10 +21,9 @@ void copy_family_fields(const QuestionRecord& family, QuestionRecord& added) {
 void BatchBuilder::emit(const std::string& question, const std::string& answer) {
     // Copied, not moved: the texts' own storage goes back to the allocator at once and is
     // found again for the next question's texts.
-    QuestionRecord& added = batch_.records.emplace_back();
-    added.question = question;
-    added.answer = answer;
-    copy_family_fields(record_, added);
+    record_.question = question;
+    record_.answer = answer;
+    batch_.records.push_back(record_);
 }
 
 void BatchBuilder::emit_moved(std::string question, std::string answer) {
