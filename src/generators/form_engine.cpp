@@ -84,9 +84,10 @@ void check_form_row(const FormRow& row) {
         if (form.shown == nullptr && form.text.highest_placeholder() >= static_cast<int>(draws))
             throw std::logic_error("question template shows a number that is not drawn");
         if (row.draw_kept_sets) {
+            // (A high of 0 draws up to the whole 15-bit reach: not a range to try through.)
             for (const Draw& draw : form.draws) {
-                if (draw.high < draw.low)
-                    throw std::logic_error("kept sets of a draw with an empty range");
+                if (draw.high < draw.low || draw.high == 0)
+                    throw std::logic_error("kept sets of a draw with an empty or open range");
             }
         }
     }

@@ -38,7 +38,7 @@
 //
 // Tests see a[i] (drawn values), a.form() (1-based), a.value() (the form template's value
 // over the shown numbers, whole; exact_value() for fractions) and a.previous(i) (the draws
-// of the question accepted before, 0 before the first).
+// of the question accepted before, i below its number of draws; 0 before the first).
 //
 // Kept sets: a row with `draw_kept_sets` finds, once, every set of its forms' redrawn draws
 // that the form's test keeps, for each value of its kept draws; an attempt then draws its
@@ -154,6 +154,8 @@ struct FormRow {
     bool draw_kept_sets = false;   // draw from the sets of draws the tests keep (see above)
 };
 
+// Trying every set of a form's draws takes about 100 ns a set; a generator's first batch
+// should not wait more than some milliseconds for it.
 inline constexpr std::int64_t kMostKeptSetsTried = std::int64_t{1} << 15;
 
 // The sets of one form's draws its test keeps (see draw_kept_sets), grouped by the values of
@@ -165,7 +167,7 @@ struct KeptDrawSets {
     std::vector<std::uint32_t> group_start;  // per value of the kept draws; one more at the end
 
     bool empty() const { return group_start.empty(); }
-    // Every form of a row that draws kept sets.
+    // The kept sets of each form of `row` (all empty unless the row draws kept sets).
     static std::vector<KeptDrawSets> of(const FormRow& row);
 };
 
@@ -194,7 +196,7 @@ class FormDealer {
   private:
     // Fills attempt_; false when the attempt is discarded.
     bool try_once(RandomEngine& random);
-    // Steps 4's test: the form's test, or its checked render into rendered_.
+    // Step 4's test: the form's test, or its checked render into rendered_.
     bool keeps(const Form& form);
     // The texts of the accepted attempt (rendered_ is moved out).
     Question take_texts();

@@ -336,11 +336,12 @@ TEST(FormEngine, MalformedRowsAreRefusedWhenTheGeneratorIsBuilt) {
         {.forms = {{.draws = {{1, 9}}, .text = "{0}+{1}="}}},
         {.forms = {{.draws = {{1, 9}}, .kept_draws = 2, .text = "{0}="}}},
         {.shared_draws = std::vector<Draw>(17, Draw{1, 9}), .forms = {{.text = "{0}="}}},
-        // kept sets with shared draws, or a draw with an empty range
+        // kept sets with shared draws, or a draw with an empty or open range
         {.shared_draws = {{1, 9}},
          .forms = {{.draws = {{1, 9}}, .text = "{0}="}},
          .draw_kept_sets = true},
         {.forms = {{.draws = {{9, 1}}, .text = "{0}="}}, .draw_kept_sets = true},
+        {.forms = {{.draws = {{-3, 0}}, .text = "{0}="}}, .draw_kept_sets = true},
     };
     for (const FormRow& row : rows)
         EXPECT_THROW(form_generator(row), std::logic_error);
