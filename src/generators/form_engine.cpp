@@ -361,7 +361,7 @@ Question FormDealer::next(RandomEngine& random) {
 
 namespace {
 
-std::uint64_t hash_of_draws(int form, const Numbers& drawn, std::size_t draws) {
+std::uint64_t hash_of_draws(int form, const Number* drawn, std::size_t draws) {
     std::uint64_t hash = static_cast<std::uint64_t>(form);
     for (std::size_t i = 0; i < draws; ++i)
         hash = drawn[i].mixed_into(hash);
@@ -378,14 +378,14 @@ std::size_t FormDealer::place_of_attempt() {
         if (found.form != attempt.form_)
             return false;
         for (std::size_t i = 0; i < draws; ++i) {
-            if (!found.drawn[i].same_draw(attempt.drawn_[i]))
+            if (!found_draws_[found.draws_at + i].same_draw(attempt.drawn_[i]))
                 return false;
         }
         return true;
     };
     std::uint64_t draws_hash = 0;
     if (draws_known_) {
-        draws_hash = hash_of_draws(attempt.form_, attempt.drawn_, draws);
+        draws_hash = hash_of_draws(attempt.form_, attempt.drawn_.data(), draws);
         if (const auto place = by_draws_.find(draws_hash, same_draws))
             return *place;
     }
@@ -393,6 +393,7 @@ std::size_t FormDealer::place_of_attempt() {
         found_.reserve(kBatchSize);
         by_text_.reserve(kBatchSize);
         found_texts_.reserve(kBatchSize * 64);
+        found_draws_.reserve(kBatchSize * draws);
     }
     const Question& question = texts();
     const std::uint64_t text_hash = hash_of_text(question.question);
@@ -406,8 +407,9 @@ std::size_t FormDealer::place_of_attempt() {
             by_draws_.reserve(found_.size());
             for (std::size_t i = 0; i < found_.size(); ++i) {
                 const Found& found = found_[i];
-                by_draws_.add(hash_of_draws(found.form, found.drawn, draws_of(found.form)),
-                              static_cast<std::uint32_t>(i));
+                by_draws_.add(
+                    hash_of_draws(found.form, &found_draws_[found.draws_at], draws_of(found.form)),
+                    static_cast<std::uint32_t>(i));
             }
         }
         return *known;
@@ -423,7 +425,9 @@ std::size_t FormDealer::place_of_attempt() {
     added.answer_at = static_cast<std::uint32_t>(at + question.question.size());
     added.answer_size = static_cast<std::uint32_t>(question.answer.size());
     added.form = attempt.form_;
-    std::copy_n(attempt.drawn_.begin(), draws, added.drawn.begin());
+    added.draws_at = static_cast<std::uint32_t>(found_draws_.size());
+    found_draws_.insert(found_draws_.end(), attempt.drawn_.begin(),
+                        attempt.drawn_.begin() + static_cast<std::ptrdiff_t>(draws));
     by_text_.add(text_hash, place);
     dealing_.add_found();
     if (draws_known_)
@@ -442,7 +446,7 @@ Question FormDealer::texts_of_found(const Found& found) const {
 
 Question FormDealer::deal_known(RandomEngine& random) {
     const Found& found = found_[dealing_.deal_known(random)];
-    std::copy_n(found.drawn.begin(), draws_of(found.form), previous_.begin());
+    std::copy_n(&found_draws_[found.draws_at], draws_of(found.form), previous_.begin());
     return texts_of_found(found);
 }
 

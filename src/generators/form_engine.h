@@ -223,13 +223,13 @@ class FormDealer {
     bool rendered_ready_ = false;  // whether rendered_ holds attempt_'s texts
     // Distinct dealing: each question found, at its place in dealing_, found again by its
     // text; whether the draws have stopped finding new ones.
-    // Their texts stand one after another in found_texts_.
+    // Their texts stand one after another in found_texts_, their draws in found_draws_.
     struct Found {
         std::uint32_t question_at = 0;
         std::uint32_t question_size = 0;
         std::uint32_t answer_at = 0;
         std::uint32_t answer_size = 0;
-        Numbers drawn{};
+        std::uint32_t draws_at = 0;  // its draws in found_draws_
         int form = 0;
     };
     std::string_view question_of(const Found& found) const {
@@ -238,6 +238,7 @@ class FormDealer {
     Question texts_of_found(const Found& found) const;
     std::vector<Found> found_;
     std::string found_texts_;
+    std::vector<Number> found_draws_;  // the draws each question was made with, in turn
     PlaceTable by_text_;
     // A question's texts follow from its form and draws: once a batch meets its first
     // repeat, the draws a question was found with find it again without writing its text.
