@@ -163,36 +163,25 @@ std::vector<Form> division_by_decimal() {
     };
 }
 
-std::vector<Form> joined(std::vector<Form> first, const std::vector<Form>& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
-std::vector<Form> forms_of(int serial) {
-    switch (serial) {
-        case 1:
-            return decimal_times_whole();
-        case 2:
-            return decimal_times_decimal();
-        case 3:
-            return multiplication_laws();
-        case 4:
-            return joined(decimal_times_whole(), decimal_times_decimal());
-        case 5:
-            return division_by_whole();
-        case 6:
-            return division_by_decimal();
-        case 7:
-            return joined(division_by_whole(), division_by_decimal());
-        default:
-            return {};
-    }
+// 五年级 上册 1–7; 4 and 7 review the rows before them.
+const std::vector<SerialForms>& decimal_rows() {
+    static const std::vector<SerialForms> rows = {
+        {1, {decimal_times_whole}},
+        {2, {decimal_times_decimal}},
+        {3, {multiplication_laws}},
+        {4, {decimal_times_whole, decimal_times_decimal}},
+        {5, {division_by_whole}},
+        {6, {division_by_decimal}},
+        {7, {division_by_whole, division_by_decimal}},
+    };
+    return rows;
 }
 
 }  // namespace
 
 FormRow grade_five_decimal_row(int serial) {
-    return {.forms = forms_of(serial), .distinct = true, .draw_kept_sets = true};
+    return {
+        .forms = forms_of_serial(decimal_rows(), serial), .distinct = true, .draw_kept_sets = true};
 }
 
 }  // namespace qinghe

@@ -421,57 +421,34 @@ std::vector<Form> mixed_products() {
             fraction_form<mixed<'/', '*', true>>({kWholeFactor, fraction, fraction})};
 }
 
-std::vector<Form> joined(std::initializer_list<std::vector<Form>> parts) {
-    std::vector<Form> all;
-    for (const auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-std::vector<Form> forms_of(std::string_view tab_title, int serial) {
-    if (tab_title == "五年级") {
-        switch (serial) {
-            case 33:
-                return like_denominators();
-            case 34:
-                return unlike_denominators();
-            case 35:
-                return mixed_without_brackets();
-            case 36:
-                return mixed_with_brackets();
-            case 37:
-                return joined({like_denominators(), unlike_denominators(), mixed_without_brackets(),
-                               mixed_with_brackets()});
-            default:
-                return {};
-        }
-    }
-    switch (serial) {
-        case 4:
-            return chained_products();
-        case 5:
-            return associative_products();
-        case 6:
-            return distributive_products();
-        case 7:
-            return fraction_products();
-        case 8:
-            return division_with_whole();
-        case 9:
-            return division_of_fractions();
-        case 10:
-            return mixed_products();
-        case 11:
-            return joined({division_with_whole(), division_of_fractions(), mixed_products()});
-        default:
-            return {};
-    }
+// 五年级 下册 33–37 and 六年级 上册 4–11; 37 and 11 review the rows before them.
+const std::vector<SerialForms>& rows_of(std::string_view tab_title) {
+    static const std::vector<SerialForms> grade_five = {
+        {33, {like_denominators}},
+        {34, {unlike_denominators}},
+        {35, {mixed_without_brackets}},
+        {36, {mixed_with_brackets}},
+        {37, {like_denominators, unlike_denominators, mixed_without_brackets, mixed_with_brackets}},
+    };
+    static const std::vector<SerialForms> grade_six = {
+        {4, {chained_products}},
+        {5, {associative_products}},
+        {6, {distributive_products}},
+        {7, {fraction_products}},
+        {8, {division_with_whole}},
+        {9, {division_of_fractions}},
+        {10, {mixed_products}},
+        {11, {division_with_whole, division_of_fractions, mixed_products}},
+    };
+    return tab_title == "五年级" ? grade_five : grade_six;
 }
 
 }  // namespace
 
 FormRow fraction_row(std::string_view tab_title, int serial) {
-    return {.forms = forms_of(tab_title, serial), .distinct = true, .draw_kept_sets = true};
+    return {.forms = forms_of_serial(rows_of(tab_title), serial),
+            .distinct = true,
+            .draw_kept_sets = true};
 }
 
 }  // namespace qinghe

@@ -61,6 +61,19 @@ void register_stage(GeneratorRegistry& registry, std::string_view tab_title,
 
 }  // namespace
 
+std::vector<Form> forms_of_serial(const std::vector<SerialForms>& table, int serial) {
+    std::vector<Form> forms;
+    for (const SerialForms& row : table) {
+        if (row.serial != serial)
+            continue;
+        for (const FormGroup group : row.groups) {
+            std::vector<Form> part = group();
+            forms.insert(forms.end(), part.begin(), part.end());
+        }
+    }
+    return forms;
+}
+
 void register_oral_rows(GeneratorRegistry& registry) {
     register_stage(registry, "学龄前",
                    {{"学龄前", "5以内的数比大小", 1},
