@@ -137,18 +137,12 @@ std::optional<std::string> choose_by_serial(const std::string& grade, const std:
 }
 
 std::optional<std::string> choose_by_key(const std::string& key, ChosenRow& chosen) {
-    for (const CatalogStage& stage : catalog_stages()) {
-        if (!key.starts_with(std::string(stage.tab_title) + "_"))
-            continue;
-        for (const CatalogRow& row : rows_of(stage)) {
-            ChosenRow candidate = row_of(stage, row);
-            if (candidate.key == key) {
-                chosen = std::move(candidate);
-                return std::nullopt;
-            }
-        }
-    }
-    return "no catalog row has the key '" + key + "' (qinghe-cli list shows the keys)";
+    const std::optional<CatalogPlace> place = find_row_by_key(key);
+    if (!place)
+        return "no catalog row has the key '" + key + "' (qinghe-cli list shows the keys)";
+    chosen = row_of(*place->stage,
+                    rows_of(*place->stage).at(static_cast<std::size_t>(place->serial - 1)));
+    return std::nullopt;
 }
 
 std::string json_output(const std::string& key, const Batch& batch) {
@@ -163,10 +157,8 @@ int generate_class_set(const ChosenRow& chosen, const GenerateRequest& request,
                        const SetOptions& set, const ExportRequest& files,
                        const GeneratorRegistry& registry) {
     const GradeDispatchTable table(chosen.stage->tab_title, registry);
-    Generator generator;
-    for (const GradeDispatchTable::Entry& entry : table.entries())
-        if (entry.key == chosen.key)
-            generator = entry.generator;
+    const Generator* found = table.find(chosen.key);
+    const Generator generator = found != nullptr ? *found : Generator{};
     if (!generator)
         return refuse("generate", std::string(chosen.stage->tab_title) + " row " +
                                       chosen.selection.serial + " (" + chosen.selection.name +

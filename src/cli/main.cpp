@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "catalog/catalog.h"
 #include "cli/commands.h"
-#include "generators/generator_registry.h"
 
 namespace {
 
