@@ -40,12 +40,13 @@ FormRow negative_comparisons() {
             .distinct = true};
 }
 
-// Stacked fractions ask for the tall rows in the first preview.
+// Stacked fractions are laid out on the fraction sheet (tall rows).
 RowEntries stage_rows(std::initializer_list<int> serials, FormRow (*row_of)(int), bool tall) {
     RowEntries rows;
     for (const int serial : serials) {
         FormRow form_row = row_of(serial);
-        form_row.tall_rows = tall;
+        if (tall)
+            form_row.shape = SheetShape::fraction;
         rows.push_back(form_entry(serial, std::move(form_row)));
     }
     return rows;
