@@ -167,8 +167,7 @@ int run_drill_command(const std::vector<std::string>& args) {
     WorksheetState state;
     load_batch(outcome.batch, list, state);
     // The files first: a batch is printed only when everything asked for was written.
-    if (export_worksheet(list, state, LayoutKind::four_ops, export_request, "qinghe-cli drill") !=
-        0)
+    if (export_worksheet(list, state, export_request, "qinghe-cli drill") != 0)
         return 2;
     tell_written(export_request);
     const std::optional<OutputFormat> format =

@@ -165,9 +165,8 @@ int run_generate_command(const std::vector<std::string>& args, const GeneratorRe
         return refuse("generate", row_name + " made no questions");
     load_batch(*batch, context.worksheet, context.state);
     // The files first: a batch is printed only when everything asked for was written.
-    const LayoutKind kind = layout_kind_of(batch->layout);
-    if (export_worksheet(context.worksheet, context.state, kind, export_request,
-                         "qinghe-cli generate") != 0)
+    if (export_worksheet(context.worksheet, context.state, export_request, "qinghe-cli generate") !=
+        0)
         return 2;
     tell_written(export_request);
     const std::optional<OutputFormat> format =
