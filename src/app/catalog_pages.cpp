@@ -28,16 +28,14 @@ SeededBatchMaker seeded_maker_of(const GradeDispatchTable& table, const Workshee
     const CatalogSelection& row = state.selected_row;
     const std::string key =
         generator_key(state.selected_tab, row.semester, row.category, row.name, row.serial);
-    for (const GradeDispatchTable::Entry& entry : table.entries()) {
-        if (entry.key == key && entry.generator) {
-            return [generator = entry.generator, dealing = state.dealing](std::uint64_t seed) {
-                RandomEngine random(seed);
-                QuestionRecord family_record;
-                return generator(random, family_record, dealing);
-            };
-        }
-    }
-    return {};
+    const Generator* generator = table.find(key);
+    if (generator == nullptr || !*generator)
+        return {};
+    return [generator = *generator, dealing = state.dealing](std::uint64_t seed) {
+        RandomEngine random(seed);
+        QuestionRecord family_record;
+        return generator(random, family_record, dealing);
+    };
 }
 
 QString q_text(std::string_view text) {
@@ -125,17 +123,14 @@ void add_catalog_pages(QTabWidget* tabs, AppContext& context, const GeneratorReg
         list->setAccessibleName(title + QStringLiteral("题型列表"));
         tabs->addTab(page, title);
         connect_filter_bar(page, list, stage);
-        std::shared_ptr<GradeDispatchTable> table;
-        if (stage.dispatches)
-            table = std::make_shared<GradeDispatchTable>(stage.tab_title, registry);
+        auto table = std::make_shared<GradeDispatchTable>(stage.tab_title, registry);
         QObject::connect(
             list, &CatalogListView::rowChosen, list,
             [tabs, list, table, &context, sink, kind_sink, status] {
                 const CatalogSelection row = list->selected_row();
                 const QString current_title = tabs->tabText(tabs->currentIndex());
-                std::optional<Batch> batch;
-                if (table)
-                    batch = table->dispatch(context, current_title.toStdString(), row);
+                std::optional<Batch> batch =
+                    table->dispatch(context, current_title.toStdString(), row);
                 if (!batch) {
                     if (!row.serial.empty())
                         status(QStringLiteral("“%1”（%2第%3行）不能出题：%4")
