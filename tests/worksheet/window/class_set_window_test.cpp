@@ -28,7 +28,7 @@ Batch seeded_batch(std::uint64_t seed) {
         batch.records.push_back({"", to_text(a) + "+" + to_text(b) + "=", to_text(a + b), ""});
     }
     batch.question_count = 30;
-    batch.layout = BatchLayout::grade;
+    batch.shape = SheetShape::grade;
     return batch;
 }
 

@@ -60,11 +60,13 @@ class PrintWindowTest : public ::testing::Test {
     void pend_four_ops(int count, int per_column) {
         fill(count);
         context.state.questions_per_column = per_column;
-        context.state.four_ops_pending = true;
+        context.state.shape = SheetShape::drill;
+        context.state.layout_pending = true;
     }
     void pend_grade(int count) {
         fill(count);
-        context.state.grade_pending = true;
+        context.state.shape = SheetShape::grade;
+        context.state.layout_pending = true;
     }
     void fill(int count) {
         context.worksheet.clear();
