@@ -52,7 +52,7 @@ TEST_P(StuckServerWindow, EveryCommandComesBackAndSaysWhatFailed) {
         Batch batch;
         batch.records.push_back({"", to_text(static_cast<int>(seed % 90) + 10) + "+1=", "", ""});
         batch.question_count = 1;
-        batch.layout = BatchLayout::grade;
+        batch.shape = SheetShape::grade;
         return batch;
     };
     PrintSettingsWindow window(context, settings_file(), std::move(services));
