@@ -400,8 +400,9 @@ TEST(FourOpsDrill, SettingsThatCanNeverGiveAQuestionAreRefusedAtOnce) {
         const DrillRun run = drill(
             settings, 2, {.max_attempts = 2'000'000, .max_duration = std::chrono::seconds(20)});
         EXPECT_EQ(run.outcome.ok, !c.refused) << run.outcome.message;
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(run.outcome.message, *message);
+        }
     }
 }
 
@@ -466,8 +467,9 @@ TEST(FourOpsDrillDistinct, NoRepeatsWhileTheSettingsAllowThenEvenRounds) {
             const auto& records = run.outcome.batch.records;
             for (std::size_t i = 0; i < records.size(); ++i) {
                 ++times[records[i].question];
-                if (i > 0)
+                if (i > 0) {
                     ASSERT_NE(records[i].question, records[i - 1].question) << i;
+                }
             }
             const auto count = static_cast<std::size_t>(c.settings.question_count);
             EXPECT_EQ(times.size(), std::min(count, c.questions)) << "seed " << seed;
