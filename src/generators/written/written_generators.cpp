@@ -6,6 +6,7 @@
 
 #include "core/random_engine.h"
 #include "generators/generator_registry.h"
+#include "generators/generator_steps.h"
 #include "generators/written/written_form.h"
 #include "generators/written/written_rows.h"
 
@@ -27,8 +28,10 @@ void even_out_heights(Batch& batch) {
     for (const QuestionRecord& record : batch.records)
         tallest = std::max(tallest, line_count(record.question));
     for (QuestionRecord& record : batch.records)
-        for (std::size_t lines = line_count(record.question); lines < tallest; ++lines)
+        for (std::size_t lines = line_count(record.question); lines < tallest; ++lines) {
             record.question += "\r\n";
+            record.content.line_break();
+        }
 }
 
 // A row of the question engine, always dealt distinct (whatever the caller asks): each question
@@ -36,7 +39,7 @@ void even_out_heights(Batch& batch) {
 // of their own, so nothing passes between them and the family's other rows.
 Batch written_batch(const FormRow& row, RandomEngine& random) {
     Batch batch;
-    batch.layout = BatchLayout::written;
+    batch.shape = SheetShape::written;
     FormDealer dealer(row, true);
     for (int i = 0; i < kWrittenBatchSize; ++i) {
         QuestionRecord record;
@@ -44,6 +47,8 @@ Batch written_batch(const FormRow& row, RandomEngine& random) {
         record.inline_answer = written_answer(record.inline_question);
         record.question = written_form(record.inline_question);
         record.answer = record.inline_answer;
+        set_text_content(record.content, record.question);
+        set_text_content(record.answer_content, record.answer);
         batch.records.push_back(std::move(record));
     }
     even_out_heights(batch);
