@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "catalog/catalog.h"
 #include "core/question_model.h"
-#include "generators/generator_registry.h"
 
 namespace qinghe {
 namespace {
