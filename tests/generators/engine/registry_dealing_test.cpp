@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/content_text.h"
 #include "core/question_model.h"
 #include "generators/generator_registry.h"
 
@@ -24,7 +25,7 @@ const GeneratorRegistry& registry() {
 
 // Written rows print their questions in columns; their one-line form names them.
 std::string question_of(const QuestionRecord& record) {
-    return record.inline_question.empty() ? record.question : record.inline_question;
+    return one_line_text(record.content);
 }
 
 Batch batch_of(const std::string& key, std::uint64_t seed, Dealing dealing) {
@@ -83,8 +84,9 @@ TEST(RegistryDealing, DistinctBatchesRepeatOnlyOnceTheRowIsDealtOut) {
                 SCOPED_TRACE("seed " + std::to_string(s + 1) + ", part " + std::to_string(place));
                 EXPECT_EQ(part.times.size(), known[place].size()) << "repeats too early";
                 EXPECT_LE(most - fewest, 1);
-                if (known[place].size() > 1)
+                if (known[place].size() > 1) {
                     EXPECT_TRUE(part.neighbours_differ);
+                }
             }
         }
     }
