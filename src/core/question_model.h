@@ -11,7 +11,7 @@
 //   random_engine.h        RandomEngine, the seeded random source every draw goes through
 //   number_text.h          to_text / to_int / to_single, full-width folding, 1e-7 comparisons
 //   multi_replace.h        ordered replacement of (find, replacement) pairs over UTF-8
-//   expression_evaluator.h arithmetic evaluation with script-style number texts
+//   expression_evaluator.h the drill's arithmetic, with script-style number texts
 //   pattern_matcher.h      ECMAScript-style matching over PCRE2
 //   four_ops_drill.h       the free four-operations drill and its settings check
 //   distinct_dealing.h     dealing drawn questions without repeats (题目不重复)

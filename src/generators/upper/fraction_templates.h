@@ -11,15 +11,12 @@ namespace qinghe {
 inline constexpr FractionPlacement kGradeThreeFraction{1, 0, 0};
 inline constexpr FractionPlacement kGradeSixFraction{2, 1, 1};
 
-// Euclid: replace (p, q) by (q, p mod q) until q is 0. Both parts are positive wholes.
-double greatest_common_divisor(double p, double q);
-
 struct FractionParts {
     double numerator;
     double denominator;
 };
 
-// Both parts divided by their greatest common divisor.
+// Both parts, positive wholes, divided by their greatest common divisor.
 FractionParts reduced(FractionParts fraction);
 
 }  // namespace qinghe

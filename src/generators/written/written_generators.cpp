@@ -53,15 +53,14 @@ Batch written_batch(const FormRow& row, RandomEngine& random) {
 
 }  // namespace
 
-void register_written_rows(GeneratorRegistry& registry) {
+void register_written_rows(RowEntries& entries) {
     for (const WrittenCatalogRow& row : written_catalog_rows()) {
         check_form_row(row.row);
         const FormRow& form_row = row.row;
-        registry.add(generator_key(row.tab_title, row.semester, "竖式计算", row.name,
-                                   std::to_string(row.serial)),
-                     [&form_row](RandomEngine& random, QuestionRecord&, Dealing) {
-                         return written_batch(form_row, random);
-                     });
+        add_rows(entries, row.tab_title, "竖式计算",
+                 {{row.serial, [&form_row](RandomEngine& random, QuestionRecord&, Dealing) {
+                       return written_batch(form_row, random);
+                   }}});
     }
 }
 

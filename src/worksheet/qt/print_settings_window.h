@@ -26,6 +26,7 @@ class QFrame;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
+class QStatusBar;
 
 namespace qinghe {
 
@@ -97,6 +98,11 @@ class PrintSettingsWindow : public QDialog {
     QString records_file(const char* extension);
     bool refuse_export_path(const QString& path);
     void show_set_page(const SetPage& page);
+    // Places the sheet frame, the set's group and the status bar for the window's size.
+    void lay_out_lower_part();
+    // An export written to `path`: the status bar names it, and a message does when no
+    // application opens it.
+    void tell_exported(const QString& path);
     std::string now_text(std::string_view date_picture, std::string_view time_picture) const;
     // A message box captioned "信息：", one OK button, no owner, modal for the program.
     static void tell(QMessageBox::Icon icon, const QString& text);
@@ -110,6 +116,7 @@ class PrintSettingsWindow : public QDialog {
     bool closed_ = false;
 
     QFrame* frame_ = nullptr;
+    QStatusBar* status_bar_ = nullptr;
     SheetView* view_ = nullptr;
     QCheckBox* bold_box_ = nullptr;
     SelectorBox* font_size_box_ = nullptr;

@@ -139,8 +139,8 @@ TEST_F(MainWindowTest, FirstRunMakesTheDataFolderAndShowsTheFormDefaults) {
          "QCheckBox",
          "分组框5",
          "排除小数减大数(只适用于加减运算) 假",
-         {16, 16, 216, 24}},
-        {"选择框_题目不重复", "QCheckBox", "分组框5", "题目不重复 假", {16, 40, 216, 24}},
+         {16, 24, 216, 24}},
+        {"选择框_题目不重复", "QCheckBox", "分组框5", "题目不重复 假", {16, 48, 216, 24}},
         {"按钮_出题", "QPushButton", "", "出题(&C)", {8, 488, 80, 32}},
     };
     QWidget* page = window->tabs()->widget(0);

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "catalog/catalog.h"
 #include "core/content_text.h"
 #include "core/question_model.h"
-#include "generators/generator_registry.h"
 
 namespace qinghe {
 namespace {
