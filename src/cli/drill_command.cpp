@@ -144,13 +144,13 @@ int run_drill_command(const std::vector<std::string>& args) {
     }
     if (set.wanted()) {
         if (auto refused = check_drill_settings(request.settings))
-            return refuse("drill", *refused);
+            return refuse("drill", refused->english);
         const DrillSettings settings = request.settings;
         const auto make_batch = [settings](std::uint64_t seed) {
             RandomEngine random(seed);
             DrillOutcome outcome = run_four_ops_drill(settings, random);
             if (!outcome.ok)
-                throw std::runtime_error(outcome.message);
+                throw std::runtime_error(outcome.english);
             return std::move(outcome.batch);
         };
         return run_class_set(set, request.seed, make_batch, export_request,
@@ -163,7 +163,7 @@ int run_drill_command(const std::vector<std::string>& args) {
 
     const DrillOutcome outcome = run_four_ops_drill(request.settings, random);
     if (!outcome.ok)
-        return refuse("drill", outcome.message);
+        return refuse("drill", outcome.english);
     WorksheetList list;
     WorksheetState state;
     load_batch(outcome.batch, list, state);

@@ -172,7 +172,9 @@ PrintSettingsWindow::PrintSettingsWindow(AppContext& context, const QString& set
     load_check_boxes(this, settings_file_);
     load_edit_boxes(this, settings_file_);
     load_selectors(this, settings_file_);
-    fill_printers();
+    printer_lookup_ = std::make_unique<PrinterLookup>(
+        *services_.printers, this,
+        [this](const PrinterList& printers) { fill_printers(printers); });
     connect_handlers();
     open_sheet();
     // A set restored from the settings is shown from the start.
@@ -181,6 +183,7 @@ PrintSettingsWindow::PrintSettingsWindow(AppContext& context, const QString& set
 }
 
 PrintSettingsWindow::~PrintSettingsWindow() {
+    printer_lookup_.reset();  // it asks services_.printers
     close_sheet();
     // The view paints from the sheet and its fonts, which go before the child widgets do.
     sheet_.set_change_listener({});
@@ -276,13 +279,12 @@ void PrintSettingsWindow::connect_handlers() {
             [this] { apply_grid_step(sheet_, options()); });
 }
 
-void PrintSettingsWindow::fill_printers() {
-    // One bounded question to the server covers both lists below when it is silent.
-    const PrintServerFence fence;
+void PrintSettingsWindow::fill_printers(const PrinterList& printers) {
+    printers_listed_ = true;
     // The installed printers are added to whatever the settings file restored.
-    for (const std::string& name : services_.printers->printer_names())
+    for (const std::string& name : printers.names)
         printer_box_->addItem(from_utf8(name));
-    const QString chosen = from_utf8(services_.printers->default_printer());
+    const QString chosen = from_utf8(printers.default_name);
     int index = -1;
     for (int i = 0; i < printer_box_->count(); ++i)
         if (printer_box_->itemText(i) == chosen) {
@@ -413,6 +415,8 @@ void PrintSettingsWindow::prepare_preview() {
 }
 
 void PrintSettingsWindow::print_directly() {
+    // One bounded question to the server for the set's paper and for the printout.
+    const PrintServerFence fence;
     std::string problem;
     if (set_request() && class_set_->available()) {
         const std::vector<SheetControl*> pages = pages_to_print();

@@ -126,6 +126,27 @@ TEST(CliFiles, PdfComesBackOnLandscapeA4WhenThePrintServerIsSilent) {
     EXPECT_NE(info.output.find("842 x 595 pts (A4)"), std::string::npos) << info.output;
 }
 
+// A server that sends a byte every 1.5 s never lets a read time out; the whole exchange is
+// bounded all the same, the PDF comes on A4 and the user is told why.
+TEST(CliFiles, PdfComesBackWithinTheBoundWhenThePrintServerTrickles) {
+    TempDir dir;
+    const testing::SilentPrintServer server(dir.file("trickle.sock"),
+                                            std::chrono::milliseconds(1500));
+    ASSERT_TRUE(server.listening());
+    const std::string pdf = dir.file("g.pdf");
+    const testing::ToolRun run = run_tool(
+        {testing::kCliBinary, "generate", "一年级", "18", "--format", "text", "--pdf", pdf}, 30,
+        {"CUPS_SERVER=" + server.path()});
+    ASSERT_EQ(run.exit_status, 0) << run.output;
+    EXPECT_NE(run.output.find("the print server did not answer within 2 s"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(server.connections(), 1);
+    const testing::ToolRun info = run_tool({"pdfinfo", pdf}, 30);
+    if (info.exit_status == -1)
+        GTEST_SKIP() << "poppler-utils is not installed";
+    EXPECT_NE(info.output.find("842 x 595 pts (A4)"), std::string::npos) << info.output;
+}
+
 // Something at the file name that is not a regular file is refused and left as it is:
 // written as root, it would otherwise be replaced by a regular file.
 TEST(CliFiles, RefusesToWriteOverWhatIsNoRegularFile) {
