@@ -19,6 +19,7 @@
 #include "core/four_ops_drill.h"
 #include "core/question_model.h"
 #include "core/random_engine.h"
+#include "worksheet/sheet_capacity.h"
 
 namespace qinghe::cli {
 namespace {
@@ -141,6 +142,14 @@ int run_drill_command(const std::vector<std::string>& args) {
     if (request.help) {
         std::printf(kDrillUsage, kSetOptionsUsage);
         return 0;
+    }
+    // A sheet to be laid out is bounded by the workbook it may become: refused before any
+    // work rather than after the whole set was laid out.
+    if (export_request.wanted()) {
+        if (auto problem = sheet_capacity_problem(request.settings.question_count,
+                                                  request.settings.questions_per_column))
+            return refuse("drill", "--count " + std::to_string(request.settings.question_count) +
+                                       " with --xls or --pdf: " + *problem);
     }
     if (set.wanted()) {
         if (auto refused = check_drill_settings(request.settings))

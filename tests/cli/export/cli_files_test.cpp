@@ -60,6 +60,45 @@ TEST(CliFiles, DrillLaysOutItsColumnCount) {
     EXPECT_EQ(dump.cells.count({11, 0}), 0u);
 }
 
+// A sheet holds what a workbook sheet has room for: 63 blocks in 256 columns. A count
+// beyond it is refused before any work, naming the limit, and nothing is written.
+TEST(CliFiles, CountsBeyondWhatASheetHoldsAreRefusedNamingTheLimit) {
+    TempDir dir;
+    struct Case {
+        std::vector<std::string> args;
+        const char* said;  // empty: written
+    };
+    const std::string xls = dir.file("big.xls");
+    const std::string pdf = dir.file("big.pdf");
+    const Case cases[] = {
+        {{"--count", "1576", "--xls", xls}, "at most 1575 questions"},
+        {{"--count", "10000", "--sheets", "100", "--xls", xls}, "at most 1575 questions"},
+        {{"--count", "2000", "--per-column", "10", "--pdf", pdf}, "at most 630 questions"},
+        {{"--count", "10000", "--per-column", "65535", "--xls", xls}, "deeper than a sheet"},
+        {{"--count", "1575", "--xls", xls}, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"drill", "--seed", "7", "--format", "text"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const testing::ToolRun run = testing::run_cli_without_printer(dir, args);
+        if (*c.said != '\0') {
+            EXPECT_EQ(run.exit_status, 2) << run.output;
+            EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
+            EXPECT_FALSE(std::filesystem::exists(xls) || std::filesystem::exists(pdf));
+            continue;
+        }
+        ASSERT_EQ(run.exit_status, 0) << run.output;
+        const std::string python = testing::python_with_xlrd();
+        if (python.empty())
+            GTEST_SKIP() << "python3-xlrd is not installed";
+        const testing::XlrdDump dump = testing::read_with_xlrd(python, xls, dir);
+        ASSERT_TRUE(dump.ok) << dump.error;
+        // The last block's serial 1551 in column 187, its answers end in column 253.
+        EXPECT_EQ(dump.cells.at({1, 186}).text, "1551");
+        EXPECT_EQ(dump.cells.count({25, 252}), 1u);
+    }
+}
+
 // The PDF's text layer gives back the heading as drawn, weekday name included; on a sheet
 // of one narrow column the heading goes on further lines, whole.
 TEST(CliFiles, PdfTextReadsBackUnderAChineseLocale) {
