@@ -31,8 +31,8 @@ void lay_out_hundred(SheetControl& sheet) {
     sheet.set_column_count(kSheetColumns);
     sheet.set_row_count(kSheetRows);
     LayoutLists lists;
-    lay_out_worksheet(sheet, list, kGradeQuestionsPerColumn, LayoutKind::grade, SheetOptions{},
-                      lists);
+    lay_out_worksheet(sheet, list, sheet_shape(SheetShape::grade).per_column, SheetShape::grade,
+                      SheetOptions{}, lists);
     write_heading(sheet, heading_text(100, format_now("yyyy/M/d dddd", " hh:mm:ss",
                                                       fixed_clock({2019, 12, 5, 14, 3, 9}),
                                                       chinese_weekday_names())));

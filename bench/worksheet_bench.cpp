@@ -44,7 +44,8 @@ void BM_OpenPrintWindow(benchmark::State& state) {
         context.worksheet = questions;
         context.state.question_count = 100;
         context.state.questions_per_column = 25;
-        context.state.four_ops_pending = true;
+        context.state.shape = SheetShape::drill;
+        context.state.layout_pending = true;
         PrintWindowServices services;
         services.printers = std::make_unique<NoPrinters>();
         services.clock = fixed_clock(LocalDateTime{2019, 12, 5, 14, 3, 9});
@@ -70,7 +71,7 @@ void BM_LayOutHundredQuestions(benchmark::State& state) {
         sheet.set_column_count(kSheetColumns);
         sheet.set_row_count(kSheetRows);
         LayoutLists lists;
-        lay_out_worksheet(sheet, questions, 25, LayoutKind::four_ops, SheetOptions{}, lists);
+        lay_out_worksheet(sheet, questions, 25, SheetShape::drill, SheetOptions{}, lists);
         write_heading(sheet, heading_text(100, "2019/12/5 星期四 14:03:09"));
         benchmark::DoNotOptimize(sheet.column_width(2));
     }

@@ -139,7 +139,7 @@ void MainWindow::show_batch(Batch batch) {
     services.records_base = records_base_;
     services.batch_maker = batch_maker_;
     show_print_settings_window(context_, this, settings_file_, std::move(services));
-    context_.state.four_ops_pending = false;
+    context_.state.layout_pending = false;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -6,7 +6,9 @@
 #include <system_error>
 
 #include "cli/json_text.h"
+#include "cli/output_choice.h"
 #include "cli/question_output.h"
+#include "cli/typed_input.h"
 #include "core/random_engine.h"
 #include "settings/name_list_file.h"
 
@@ -82,7 +84,7 @@ std::optional<std::string> take_set_options(std::vector<std::string>& args, SetO
                 return std::string("--sheets is given twice");
             if (auto error = value_of("--sheets", value))
                 return error;
-            if (auto error = read_sheet_count(value, options.sheets))
+            if (auto error = read_sheet_count(ascii_width(value), options.sheets))
                 return error;
         } else if (arg == "--names" || arg.starts_with("--names=")) {
             if (!options.names_file.empty())
@@ -104,7 +106,7 @@ std::optional<std::string> take_set_options(std::vector<std::string>& args, SetO
 
 int run_class_set(const SetOptions& options, std::optional<std::uint64_t> seed,
                   const SeededBatchMaker& make_batch, const ExportRequest& files,
-                  OutputFormat format, const std::string& command,
+                  std::optional<OutputFormat> format, const std::string& command,
                   const std::function<std::string(const Batch&)>& one_sheet_json) {
     SetRequest request;
     request.count = std::max(1, options.sheets);
@@ -143,8 +145,11 @@ int run_class_set(const SetOptions& options, std::optional<std::uint64_t> seed,
     // The files first: a set is printed only when everything asked for was written.
     if (export_class_set(*sheets, options.answers_apart, files, "qinghe-cli " + command) != 0)
         return 2;
+    tell_written(files);
+    if (!format)
+        return 0;
     std::string out;
-    if (format == OutputFormat::Json)
+    if (*format == OutputFormat::Json)
         out = sheets->size() == 1 ? one_sheet_json(sheets->front().batch) : set_json(*sheets);
     else
         out = sheets->size() == 1 ? text_lines(sheets->front().batch.records) : set_text(*sheets);

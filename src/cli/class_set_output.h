@@ -30,12 +30,12 @@ extern const char* const kSetOptionsUsage;
 std::optional<std::string> take_set_options(std::vector<std::string>& args, SetOptions& options);
 
 // Makes the set from `seed` (a fresh one when none is given), writes the requested files
-// and prints it: with more than one sheet, JSON is {"sheets": [{"seed", "name",
-// "questions"}, ...]}. `one_sheet_json` prints a set of one as the command prints a single
-// batch. Returns the exit status.
+// and prints it in `format` (nothing when none): with more than one sheet, JSON is
+// {"sheets": [{"seed", "name", "questions"}, ...]}. `one_sheet_json` prints a set of one as
+// the command prints a single batch. Returns the exit status.
 int run_class_set(const SetOptions& options, std::optional<std::uint64_t> seed,
                   const SeededBatchMaker& make_batch, const ExportRequest& files,
-                  OutputFormat format, const std::string& command,
+                  std::optional<OutputFormat> format, const std::string& command,
                   const std::function<std::string(const Batch&)>& one_sheet_json);
 
 }  // namespace qinghe::cli

@@ -111,7 +111,7 @@ std::optional<std::string> take_export_options(std::vector<std::string>& args,
     return std::nullopt;
 }
 
-int export_worksheet(const WorksheetList& list, const WorksheetState& state, LayoutKind kind,
+int export_worksheet(const WorksheetList& list, const WorksheetState& state,
                      const ExportRequest& request, const std::string& command) {
     if (!request.wanted())
         return 0;
@@ -121,13 +121,11 @@ int export_worksheet(const WorksheetList& list, const WorksheetState& state, Lay
     create_worksheet_sheet(sheet);
     const SheetOptions options;
     LayoutLists lists;
-    const SheetBatch batch{list, state.question_count, kind, state.questions_per_column};
+    const SheetBatch batch{list, state.question_count, state.shape, state.questions_per_column};
     lay_out_batch(sheet, batch, options, heading_time(request.clock, locale_weekday_names()),
                   lists);
     use_default_printer_paper(sheet);
-    PrintChoices print;
-    print.tall_rows = state.tall_rows_pending;  // stacked fractions: tall rows, portrait
-    prepare_for_printing(sheet, lists, options, print);
+    prepare_for_printing(sheet, lists, options, PrintChoices{}, state.shape);
 
     int status = 0;
     if (!request.xls_path.empty()) {

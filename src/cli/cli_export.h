@@ -29,12 +29,11 @@ struct ExportRequest {
 std::optional<std::string> take_export_options(std::vector<std::string>& args,
                                                ExportRequest& request);
 
-// Lays out `list` as the print window does on opening (the four-operations layout with
-// `state.questions_per_column`, or the grade layout with 25 per column, the form's option
-// defaults), prepares it as the window's first preview does and writes every requested
-// file. Returns 0 when all
-// were written, else 2 after a message on stderr that begins with `command`.
-int export_worksheet(const WorksheetList& list, const WorksheetState& state, LayoutKind kind,
+// Lays out `list` as the print window does on opening (on the sheet of `state.shape`, the
+// form's option defaults), prepares it as the window's first preview does and writes every
+// requested file. Returns 0 when all were written, else 2 after a message on stderr that
+// begins with `command`.
+int export_worksheet(const WorksheetList& list, const WorksheetState& state,
                      const ExportRequest& request, const std::string& command);
 
 // The set laid out as the print window lays out each of its sheets (the form's option

@@ -13,7 +13,9 @@
 #include "cli/cli_export.h"
 #include "cli/commands.h"
 #include "cli/option_table.h"
+#include "cli/output_choice.h"
 #include "cli/question_output.h"
+#include "cli/typed_input.h"
 #include "core/four_ops_drill.h"
 #include "core/question_model.h"
 #include "core/random_engine.h"
@@ -44,9 +46,11 @@ constexpr const char* kDrillUsage =
     "                    inline_answer}] (default; inline and inline_answer are the\n"
     "                    question and its answer on one line)\n"
     "  --format text     one line per question: question, a tab, answer\n"
-    "  --xls FILE        also write the worksheet, laid out as the print window lays it out,\n"
-    "                    as an Excel 97-2003 workbook\n"
-    "  --pdf FILE        also write it as a PDF, painted as the print preview paints it\n"
+    "  --xls FILE        write the worksheet, laid out as the print window lays it out, as an\n"
+    "                    Excel 97-2003 workbook\n"
+    "  --pdf FILE        write it as a PDF, painted as the print preview paints it\n"
+    "                    (with a file the questions are printed only when --format is given;\n"
+    "                    \"wrote FILE\" on standard error names each file written)\n"
     "%s"
     "  -h, --help        this text\n"
     "\n"
@@ -57,6 +61,7 @@ struct DrillRequest {
     DrillSettings settings;
     std::optional<std::uint64_t> seed;
     OutputFormat format = OutputFormat::Json;
+    bool format_given = false;
     bool help = false;
 };
 
@@ -75,7 +80,7 @@ std::optional<std::string> read_int(const std::string& name, const std::string& 
 
 OptionSpec<DrillRequest> int_option(std::string_view name, std::int32_t DrillSettings::*field) {
     return {name, true, [name, field](DrillRequest& r, const std::string& value) {
-                return read_int(std::string(name), value, r.settings.*field);
+                return read_int(std::string(name), ascii_width(value), r.settings.*field);
             }};
 }
 
@@ -129,7 +134,8 @@ int run_drill_command(const std::vector<std::string>& args) {
     SetOptions set;
     if (auto error = take_set_options(rest, set))
         return refuse("drill", *error);
-    if (auto error = parse_options(rest, drill_options(), "drill", request))
+    if (auto error =
+            parse_options(rest, drill_options(), "drill", request, nullptr, kBatchFileOptions))
         return refuse("drill", *error);
     if (request.help) {
         std::printf(kDrillUsage, kSetOptionsUsage);
@@ -146,8 +152,9 @@ int run_drill_command(const std::vector<std::string>& args) {
                 throw std::runtime_error(outcome.message);
             return std::move(outcome.batch);
         };
-        return run_class_set(set, request.seed, make_batch, export_request, request.format, "drill",
-                             [](const Batch& batch) { return json_of(batch); });
+        return run_class_set(set, request.seed, make_batch, export_request,
+                             printed_format(request.format, request.format_given, export_request),
+                             "drill", [](const Batch& batch) { return json_of(batch); });
     }
     RandomEngine random;
     if (request.seed)
@@ -160,12 +167,14 @@ int run_drill_command(const std::vector<std::string>& args) {
     WorksheetState state;
     load_batch(outcome.batch, list, state);
     // The files first: a batch is printed only when everything asked for was written.
-    if (export_worksheet(list, state, LayoutKind::four_ops, export_request, "qinghe-cli drill") !=
-        0)
+    if (export_worksheet(list, state, export_request, "qinghe-cli drill") != 0)
         return 2;
-    if (request.format == OutputFormat::Json)
+    tell_written(export_request);
+    const std::optional<OutputFormat> format =
+        printed_format(request.format, request.format_given, export_request);
+    if (format == OutputFormat::Json)
         std::fputs(json_of(outcome.batch).c_str(), stdout);
-    else
+    else if (format == OutputFormat::Text)
         std::fputs(text_lines(outcome.batch.records).c_str(), stdout);
     return 0;
 }

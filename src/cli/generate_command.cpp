@@ -1,12 +1,10 @@
 // qinghe-cli generate: the 100-question batch of one catalog row, made by the same dispatch
 // and generator a double click runs, with the print window replaced by the output.
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "catalog/catalog.h"
@@ -16,7 +14,9 @@
 #include "cli/commands.h"
 #include "cli/json_text.h"
 #include "cli/option_table.h"
+#include "cli/output_choice.h"
 #include "cli/question_output.h"
+#include "cli/row_choice.h"
 #include "core/app_context.h"
 #include "generators/generator_registry.h"
 #include "worksheet/sheet_pipeline.h"
@@ -27,6 +27,7 @@ namespace {
 constexpr const char* kGenerateUsage =
     "usage: qinghe-cli generate KEY [OPTIONS]\n"
     "       qinghe-cli generate GRADE SERIAL [OPTIONS]\n"
+    "       qinghe-cli generate GRADE NAME [OPTIONS]\n"
     "\n"
     "Makes the worksheet of one catalog row, as a double click on the row does, and prints\n"
     "it instead of opening the print window.\n"
@@ -34,7 +35,9 @@ constexpr const char* kGenerateUsage =
     "  KEY      the row's generator key, e.g. 一年级_上册_口算练习_5以内的数比大小_1\n"
     "           (qinghe-cli list --available shows them)\n"
     "  GRADE    the stage's tab title (一年级 … 六年级) or its number 1 … 6\n"
-    "  SERIAL   the row's serial in that stage's list, e.g. 18\n"
+    "  SERIAL   the row's serial in that stage's list, e.g. 18 (full-width digits too)\n"
+    "  NAME     the row's name, e.g. 20以内的进位加法, when one row of the stage with a\n"
+    "           generator has it\n"
     "\n"
     "options:\n"
     "  --seed S          make the worksheet reproducible (unsigned 64-bit integer)\n"
@@ -47,9 +50,11 @@ constexpr const char* kGenerateUsage =
     "                    question and its answer on one line, fractions as a/b)\n"
     "  --format text     one line per question: question, a tab, answer (a line break\n"
     "                    inside a text is written as \\n)\n"
-    "  --xls FILE        also write the worksheet, laid out as the print window lays it out,\n"
-    "                    as an Excel 97-2003 workbook\n"
-    "  --pdf FILE        also write it as a PDF, painted as the print preview paints it\n"
+    "  --xls FILE        write the worksheet, laid out as the print window lays it out, as an\n"
+    "                    Excel 97-2003 workbook\n"
+    "  --pdf FILE        write it as a PDF, painted as the print preview paints it\n"
+    "                    (with a file the questions are printed only when --format is given;\n"
+    "                    \"wrote FILE\" on standard error names each file written)\n"
     "%s"
     "  -h, --help        this text\n"
     "\n"
@@ -60,6 +65,7 @@ struct GenerateRequest {
     std::vector<std::string> positionals;  // KEY, or GRADE and SERIAL
     std::optional<std::uint64_t> seed;
     OutputFormat format = OutputFormat::Json;
+    bool format_given = false;
     Dealing dealing = Dealing::as_drawn;
     bool help = false;
 };
@@ -83,72 +89,13 @@ const std::vector<OptionSpec<GenerateRequest>>& generate_options() {
 
 std::optional<std::string> parse_generate_args(const std::vector<std::string>& args,
                                                GenerateRequest& request) {
-    if (auto error =
-            parse_options(args, generate_options(), "generate", request, &request.positionals))
+    if (auto error = parse_options(args, generate_options(), "generate", request,
+                                   &request.positionals, kBatchFileOptions))
         return error;
     if (!request.help && (request.positionals.empty() || request.positionals.size() > 2)) {
-        return "give a KEY, or a GRADE and a SERIAL (see qinghe-cli generate --help)";
+        return "give a KEY, or a GRADE and a SERIAL or NAME (see qinghe-cli generate --help)";
     }
     return std::nullopt;
-}
-
-// The catalog row a request names, with what a double click would read of it.
-struct ChosenRow {
-    const CatalogStage* stage = nullptr;
-    CatalogSelection selection;
-    std::string key;
-};
-
-const CatalogStage* stage_named(const std::string& grade) {
-    static constexpr std::string_view kNumbered[] = {"一年级", "二年级", "三年级",
-                                                     "四年级", "五年级", "六年级"};
-    if (grade.size() == 1 && grade[0] >= '1' && grade[0] <= '6') {
-        return find_catalog_stage(kNumbered[grade[0] - '1']);
-    }
-    return find_catalog_stage(grade);
-}
-
-// The stage's rows for their fields; whether a row has a generator is the dispatch's answer.
-std::vector<CatalogRow> rows_of(const CatalogStage& stage) {
-    return fill_catalog_rows(stage.tab_title, catalog_text(stage), {});
-}
-
-ChosenRow row_of(const CatalogStage& stage, const CatalogRow& row) {
-    return {&stage,
-            {row.serial, row.semester, row.category, row.name},
-            generator_key(stage.tab_title, row.semester, row.category, row.name, row.serial)};
-}
-
-std::optional<std::string> choose_by_serial(const std::string& grade, const std::string& serial,
-                                            ChosenRow& chosen) {
-    const CatalogStage* stage = stage_named(grade);
-    if (stage == nullptr) {
-        return "no stage '" + grade + "' (use 学龄前, 一年级 … 六年级, or 1 … 6)";
-    }
-    int number = 0;
-    const auto result = std::from_chars(serial.data(), serial.data() + serial.size(), number);
-    if (serial.empty() || result.ec != std::errc{} || result.ptr != serial.data() + serial.size() ||
-        number < 1 || number > stage->row_count) {
-        return "no row '" + serial + "' in " + std::string(stage->tab_title) +
-               " (its serials are 1 to " + std::to_string(stage->row_count) + ")";
-    }
-    chosen = row_of(*stage, rows_of(*stage).at(static_cast<std::size_t>(number - 1)));
-    return std::nullopt;
-}
-
-std::optional<std::string> choose_by_key(const std::string& key, ChosenRow& chosen) {
-    for (const CatalogStage& stage : catalog_stages()) {
-        if (!key.starts_with(std::string(stage.tab_title) + "_"))
-            continue;
-        for (const CatalogRow& row : rows_of(stage)) {
-            ChosenRow candidate = row_of(stage, row);
-            if (candidate.key == key) {
-                chosen = std::move(candidate);
-                return std::nullopt;
-            }
-        }
-    }
-    return "no catalog row has the key '" + key + "' (qinghe-cli list shows the keys)";
 }
 
 std::string json_output(const std::string& key, const Batch& batch) {
@@ -176,7 +123,8 @@ int generate_class_set(const ChosenRow& chosen, const GenerateRequest& request,
         QuestionRecord family_record;
         return generator(random, family_record, dealing);
     };
-    return run_class_set(set, request.seed, make_batch, files, request.format, "generate",
+    return run_class_set(set, request.seed, make_batch, files,
+                         printed_format(request.format, request.format_given, files), "generate",
                          [&](const Batch& batch) { return json_output(chosen.key, batch); });
 }
 
@@ -198,11 +146,8 @@ int run_generate_command(const std::vector<std::string>& args, const GeneratorRe
         return 0;
     }
     ChosenRow chosen;
-    const auto& p = request.positionals;
-    if (auto error =
-            p.size() == 1 ? choose_by_key(p[0], chosen) : choose_by_serial(p[0], p[1], chosen)) {
+    if (auto error = choose_row(request.positionals, registry, chosen))
         return refuse("generate", *error);
-    }
     if (set.wanted())
         return generate_class_set(chosen, request, set, export_request, registry);
     AppContext context;
@@ -220,14 +165,17 @@ int run_generate_command(const std::vector<std::string>& args, const GeneratorRe
         return refuse("generate", row_name + " made no questions");
     load_batch(*batch, context.worksheet, context.state);
     // The files first: a batch is printed only when everything asked for was written.
-    const LayoutKind kind = layout_kind_of(batch->layout);
-    if (export_worksheet(context.worksheet, context.state, kind, export_request,
-                         "qinghe-cli generate") != 0)
+    if (export_worksheet(context.worksheet, context.state, export_request, "qinghe-cli generate") !=
+        0)
         return 2;
-    const std::string output = request.format == OutputFormat::Json
-                                   ? json_output(chosen.key, *batch)
-                                   : text_lines(batch->records);
-    std::fputs(output.c_str(), stdout);
+    tell_written(export_request);
+    const std::optional<OutputFormat> format =
+        printed_format(request.format, request.format_given, export_request);
+    if (format) {
+        const std::string output = *format == OutputFormat::Json ? json_output(chosen.key, *batch)
+                                                                 : text_lines(batch->records);
+        std::fputs(output.c_str(), stdout);
+    }
     return 0;
 }
 

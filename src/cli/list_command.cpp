@@ -1,5 +1,6 @@
 // qinghe-cli list: the grade catalogs as the lists show them, with each row's GeneratorKey.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,7 +8,9 @@
 #include "catalog/catalog.h"
 #include "cli/commands.h"
 #include "cli/json_text.h"
+#include "cli/option_table.h"
 #include "cli/question_output.h"
+#include "cli/row_choice.h"
 
 namespace qinghe::cli {
 namespace {
@@ -18,7 +21,8 @@ constexpr const char* kListUsage =
     "Prints the catalog rows in catalog order.\n"
     "\n"
     "options:\n"
-    "  --grade G        only the stage G: 学龄前 一年级 二年级 三年级 四年级 五年级 六年级\n"
+    "  --grade G        only the stage G: 学龄前 一年级 二年级 三年级 四年级 五年级 六年级,\n"
+    "                   or a grade's number 1 … 6 as generate takes it\n"
     "  --available      only the rows marked 功能有效 (those with a generator)\n"
     "  --format tsv     one row a line, tab-separated (the default): grade, serial, semester,\n"
     "                   category, name, example (CR LF written as \\n), remark, key\n"
@@ -26,11 +30,43 @@ constexpr const char* kListUsage =
     "                   category, name, example, remark, key\n"
     "  -h, --help       this text\n";
 
-struct ListOptions {
+struct ListRequest {
     std::string grade;  // empty: every stage
+    bool grade_given = false;
     bool available_only = false;
     bool json = false;
+    bool help = false;
 };
+
+// The one table of list options; a new option is one more row.
+const std::vector<OptionSpec<ListRequest>>& list_options() {
+    static const std::vector<OptionSpec<ListRequest>> options = {
+        {"--grade", true,
+         [](ListRequest& r, const std::string& value) -> std::optional<std::string> {
+             r.grade = value;
+             r.grade_given = true;
+             return std::nullopt;
+         }},
+        {"--available", false,
+         [](ListRequest& r, const std::string&) -> std::optional<std::string> {
+             r.available_only = true;
+             return std::nullopt;
+         }},
+        {"--format", true,
+         [](ListRequest& r, const std::string& value) -> std::optional<std::string> {
+             if (value != "tsv" && value != "json")
+                 return "unknown format '" + value + "' (use tsv or json)";
+             r.json = value == "json";
+             return std::nullopt;
+         }},
+        {"--help", false,
+         [](ListRequest& r, const std::string&) -> std::optional<std::string> {
+             r.help = true;
+             return std::nullopt;
+         }},
+    };
+    return options;
+}
 
 int usage_error(const std::string& message) {
     std::fprintf(stderr, "qinghe-cli list: %s\n\n%s", message.c_str(), kListUsage);
@@ -72,55 +108,18 @@ void print_json(const std::vector<ListedRow>& rows) {
 }  // namespace
 
 int run_list_command(const std::vector<std::string>& args, const GeneratorRegistry& registry) {
-    ListOptions options;
-    bool grade_given = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value_of = [&](std::string_view option, std::string& value) {
-            if (arg == option) {
-                if (i + 1 >= args.size())
-                    return false;
-                value = args[++i];
-                return true;
-            }
-            value = arg.substr(option.size() + 1);
-            return true;
-        };
-        if (arg == "-h" || arg == "--help") {
-            std::fputs(kListUsage, stdout);
-            return 0;
-        } else if (arg == "--available") {
-            options.available_only = true;
-        } else if (arg == "--grade" || arg.starts_with("--grade=")) {
-            if (!value_of("--grade", options.grade))
-                return usage_error("--grade needs a value");
-            grade_given = true;
-        } else if (arg == "--format" || arg.starts_with("--format=")) {
-            std::string format;
-            if (!value_of("--format", format))
-                return usage_error("--format needs a value");
-            if (format != "tsv" && format != "json") {
-                return usage_error("unknown format '" + format + "' (use tsv or json)");
-            }
-            options.json = format == "json";
-        } else {
-            return usage_error("unknown argument '" + arg + "'");
-        }
+    ListRequest options;
+    if (auto error = parse_options(args, list_options(), "list", options))
+        return usage_error(*error);
+    if (options.help) {
+        std::fputs(kListUsage, stdout);
+        return 0;
     }
-
     const CatalogStage* only = nullptr;
-    if (grade_given) {
-        only = find_catalog_stage(options.grade);
-        if (only == nullptr) {
-            std::string known;
-            for (const CatalogStage& stage : catalog_stages()) {
-                known += ' ';
-                known += stage.tab_title;
-            }
-            std::fprintf(stderr, "qinghe-cli list: unknown grade '%s'; the grades are:%s\n",
-                         options.grade.c_str(), known.c_str());
-            return 2;
-        }
+    if (options.grade_given) {
+        only = stage_named(options.grade);
+        if (only == nullptr)
+            return refuse("list", unknown_stage_message(options.grade));
     }
 
     std::vector<ListedRow> rows;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/typed_input.h"
 #include "generators/generator_registry.h"
 
 namespace {
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
         return command == "list" ? qinghe::cli::run_list_command(args, registry)
                                  : qinghe::cli::run_generate_command(args, registry);
     }
-    std::fprintf(stderr, "qinghe-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
+    const std::vector<std::string> commands = {"drill", "list", "generate", "help"};
+    std::fprintf(stderr, "qinghe-cli: unknown command '%s'%s\n\n%s", command.c_str(),
+                 qinghe::cli::did_you_mean(command, commands).c_str(), kUsage);
     return 2;
 }

@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "cli/typed_input.h"
 
 namespace qinghe::cli {
 
@@ -19,13 +22,20 @@ struct OptionSpec {
     std::function<std::optional<std::string>(Request&, const std::string& value)> handle;
 };
 
+// The options drill and generate take out of the arguments before their table is read
+// (cli_export.h, class_set_output.h); a mistyped one is pointed to them as well.
+inline constexpr std::string_view kBatchFileOptions[] = {"--xls", "--pdf", "--sheets", "--names",
+                                                         "--answers-apart"};
+
 // Reads "--name value", "--name=value" and flags; "-h" stands for "--help". Arguments not
 // starting with "-" go to `positionals` when it is given, else they are unknown options.
+// An unknown option is refused with the nearest of the table's names and `also_known`.
 template <class Request>
 std::optional<std::string> parse_options(const std::vector<std::string>& args,
                                          const std::vector<OptionSpec<Request>>& options,
                                          std::string_view command, Request& request,
-                                         std::vector<std::string>* positionals = nullptr) {
+                                         std::vector<std::string>* positionals = nullptr,
+                                         std::span<const std::string_view> also_known = {}) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (positionals != nullptr && !arg.starts_with("-")) {
@@ -43,8 +53,11 @@ std::optional<std::string> parse_options(const std::vector<std::string>& args,
                 option = &candidate;
         }
         if (option == nullptr) {
-            return "unknown option '" + arg + "' (see qinghe-cli " + std::string(command) +
-                   " --help)";
+            std::vector<std::string> known(also_known.begin(), also_known.end());
+            for (const auto& candidate : options)
+                known.emplace_back(candidate.name);
+            return "unknown option '" + arg + "'" + did_you_mean(name, known) +
+                   " (see qinghe-cli " + std::string(command) + " --help)";
         }
         std::string value;
         if (option->takes_value) {
@@ -70,14 +83,20 @@ enum class OutputFormat { Json, Text };
 std::optional<std::string> read_seed(const std::string& value, std::optional<std::uint64_t>& seed);
 std::optional<std::string> read_format(const std::string& value, OutputFormat& format);
 
-// The rows every batch command shares, for a request with `seed`, `format` and `help`.
+// The rows every batch command shares, for a request with `seed`, `format`, `format_given`
+// and `help`.
 template <class Request>
 std::vector<OptionSpec<Request>> shared_batch_options() {
     return {
         {"--seed", true,
-         [](Request& r, const std::string& value) { return read_seed(value, r.seed); }},
+         [](Request& r, const std::string& value) {
+             return read_seed(ascii_width(value), r.seed);
+         }},
         {"--format", true,
-         [](Request& r, const std::string& value) { return read_format(value, r.format); }},
+         [](Request& r, const std::string& value) {
+             r.format_given = true;
+             return read_format(value, r.format);
+         }},
         {"--help", false,
          [](Request& r, const std::string&) -> std::optional<std::string> {
              r.help = true;

@@ -127,7 +127,7 @@ DrillOutcome run_four_ops_drill(const DrillSettings& settings, RandomEngine& ran
     std::string expression;
     QuestionRecord record;
     Batch batch;
-    batch.layout = BatchLayout::four_ops;
+    batch.shape = SheetShape::drill;
     batch.records.reserve(static_cast<std::size_t>(settings.question_count));
     DistinctRecords distinct;
     std::string signs(static_cast<std::size_t>(settings.numbers), '+');

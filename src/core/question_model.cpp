@@ -7,15 +7,10 @@ void load_batch(const Batch& batch, WorksheetList& list, WorksheetState& state) 
     for (const QuestionRecord& record : batch.records)
         list.append(record);
     state.question_count = batch.question_count;
-    if (batch.layout == BatchLayout::four_ops) {
+    if (batch.shape == SheetShape::drill)
         state.questions_per_column = batch.questions_per_column;
-        state.four_ops_pending = true;
-    } else {
-        state.grade_pending = true;
-    }
-    state.written_layout = batch.layout == BatchLayout::written;
-    if (batch.tall_rows)
-        state.tall_rows_pending = true;
+    state.shape = batch.shape;
+    state.layout_pending = true;
 }
 
 }  // namespace qinghe

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "core/sheet_shape.h"
+
 namespace qinghe {
 
 struct QuestionRecord {
@@ -57,10 +59,6 @@ struct CatalogSelection {
     std::string name;
 };
 
-// written: written calculation in columns, tall cells five to a column (a grade batch that
-// the print window lays out with a column depth of its own).
-enum class BatchLayout { four_ops, grade, written };
-
 // How a generator or the drill deals its questions: as drawn (each type's own rule), or
 // distinct ("选择框_题目不重复"): no question twice in a batch while the type has enough
 // different ones, otherwise each as evenly as it allows and never twice in a row.
@@ -70,23 +68,20 @@ enum class Dealing { as_drawn, distinct };
 struct Batch {
     std::vector<QuestionRecord> records;
     std::int32_t question_count = 0;
-    // Four-operations batches only: the grade layout always prints 25 per column.
+    // Drill batches only: the other shapes give their own column depth.
     std::int32_t questions_per_column = 0;
-    BatchLayout layout = BatchLayout::grade;
-    // The first preview picks the tall row height (stacked fractions).
-    bool tall_rows = false;
+    SheetShape shape = SheetShape::grade;
 };
 
 struct WorksheetState {
     std::int32_t question_count = 0;
     std::int32_t questions_per_column = 0;
-    bool four_ops_pending = false;
-    bool grade_pending = false;
-    // The pending grade batch is written calculation (BatchLayout::written).
-    bool written_layout = false;
-    // Set by a batch of tall rows (stacked fractions): its previews pick the tall row
-    // height and portrait. Clear at start-up, so a first preview keeps the user's choices.
-    bool tall_rows_pending = false;
+    // The shape of the batch last loaded, read by the print window until it closes (a tall
+    // shape's previews pick the tall row height and portrait); the window's closing puts
+    // the grade shape back, so a later window keeps the user's choices.
+    SheetShape shape = SheetShape::grade;
+    // A loaded batch waits for the print window to lay it out.
+    bool layout_pending = false;
     CatalogSelection selected_row;
     std::string selected_tab;
     // How the catalog rows deal their questions ("选择框_题目不重复").
@@ -94,8 +89,7 @@ struct WorksheetState {
 };
 
 // Puts `batch` where the print window reads it: the list holds its records, the state its
-// question count, questions per column (four-operations batches) and the pending flag of
-// its layout. Tall rows set tall_rows_pending, which only the print window clears.
+// question count, questions per column (drill batches), its shape and the pending layout.
 void load_batch(const Batch& batch, WorksheetList& list, WorksheetState& state);
 
 }  // namespace qinghe

@@ -497,10 +497,12 @@ Batch form_batch(const std::vector<RowPart>& parts, RandomEngine& random,
                 builder.emit(question.question, question.answer);
         }
     }
-    bool tall_rows = false;
+    // A row of parts takes the shape of any part that is not the plain grade sheet.
+    SheetShape shape = SheetShape::grade;
     for (const RowPart& part : parts)
-        tall_rows = tall_rows || part.row.tall_rows;
-    return builder.finish(tall_rows);
+        if (part.row.shape != SheetShape::grade)
+            shape = part.row.shape;
+    return builder.finish(shape);
 }
 
 Generator form_generator(std::vector<RowPart> parts) {

@@ -150,8 +150,8 @@ struct FormRow {
     bool alternate_forms = false;  // no form draw: one question each, starting with the first
     bool distinct = false;         // deal no question twice (see above)
     bool solved_line = false;      // each record's solved_line is question + answer
-    bool tall_rows = false;        // the batch asks for tall rows (stacked fractions)
-    bool draw_kept_sets = false;   // draw from the sets of draws the tests keep (see above)
+    SheetShape shape = SheetShape::grade;  // the sheet its batches are laid out on
+    bool draw_kept_sets = false;           // draw from the sets of draws the tests keep (see above)
 };
 
 // Trying every set of a form's draws takes about 100 ns a set; a generator's first batch

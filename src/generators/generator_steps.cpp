@@ -39,14 +39,13 @@ void BatchBuilder::emit(const std::string& question, const std::string& answer,
     emit(question, answer);
 }
 
-Batch BatchBuilder::finish(bool tall_rows) {
+Batch BatchBuilder::finish(SheetShape shape) {
     if (!batch_.records.empty()) {
         record_.question = batch_.records.back().question;
         record_.answer = batch_.records.back().answer;
     }
     batch_.question_count = static_cast<int>(batch_.records.size());
-    batch_.layout = BatchLayout::grade;
-    batch_.tall_rows = tall_rows && !batch_.records.empty();
+    batch_.shape = shape;
     return std::move(batch_);
 }
 

@@ -7,8 +7,8 @@
 
 namespace qinghe {
 
-// A grade batch is always this many questions.
-inline constexpr int kBatchSize = 100;
+// A grade batch is always this many questions: a grade sheet's.
+inline constexpr int kBatchSize = sheet_shape(SheetShape::grade).most_questions;
 
 // Collects one grade batch, writing each question through the family's record.
 class BatchBuilder {
@@ -27,8 +27,8 @@ class BatchBuilder {
     void emit(const std::string& question, const std::string& answer,
               const std::string& solved_line);
 
-    // The grade batch: question_count is the number of records.
-    Batch finish(bool tall_rows = false);
+    // The batch on a sheet of `shape`: question_count is the number of records.
+    Batch finish(SheetShape shape = SheetShape::grade);
 
   private:
     QuestionRecord& record_;

@@ -20,7 +20,7 @@ std::string heading_time(const Clock& clock, const WeekdayNames& names) {
 
 void lay_out_batch(SheetControl& sheet, const SheetBatch& batch, const SheetOptions& options,
                    const std::string& now, LayoutLists& lists) {
-    lay_out_worksheet(sheet, batch.list, batch.per_column(), batch.kind, options, lists);
+    lay_out_worksheet(sheet, batch.list, batch.per_column(), batch.shape, options, lists);
     write_heading(sheet, heading_text(batch.question_count, now));
 }
 
@@ -36,10 +36,10 @@ double search_best_print_scale(SheetControl& sheet, const BetweenSteps& between)
 }
 
 void prepare_for_printing(SheetControl& sheet, const LayoutLists& lists,
-                          const SheetOptions& options, const PrintChoices& print,
+                          const SheetOptions& options, const PrintChoices& print, SheetShape shape,
                           const BetweenSteps& between) {
     apply_orientation_step(sheet, options);
-    if (print.tall_rows) {
+    if (sheet_shape(shape).tall()) {
         if (print.tall_row_height > 0)
             apply_question_row_height(sheet, lists, print.tall_row_height);
         sheet.set_print_orientation(PrintOrientation::portrait);

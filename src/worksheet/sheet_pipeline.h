@@ -28,34 +28,14 @@ inline constexpr int kTallRowHeight = 50;
 struct SheetBatch {
     const WorksheetList& list;
     int question_count = 0;
-    LayoutKind kind = LayoutKind::grade;
-    int questions_per_column = 0;  // the four-operations layout; the grade layout has 25
+    SheetShape shape = SheetShape::grade;
+    int questions_per_column = 0;  // the drill's; every other shape has its own
 
     int per_column() const {
-        switch (kind) {
-            case LayoutKind::grade:
-                return kGradeQuestionsPerColumn;
-            case LayoutKind::written:
-                return kWrittenQuestionsPerColumn;
-            case LayoutKind::four_ops:
-                break;
-        }
-        return questions_per_column;
+        const int own = sheet_shape(shape).per_column;
+        return own > 0 ? own : questions_per_column;
     }
 };
-
-// The layout a batch asks for.
-inline LayoutKind layout_kind_of(BatchLayout layout) {
-    switch (layout) {
-        case BatchLayout::four_ops:
-            return LayoutKind::four_ops;
-        case BatchLayout::written:
-            return LayoutKind::written;
-        case BatchLayout::grade:
-            break;
-    }
-    return LayoutKind::grade;
-}
 
 // A fresh sheet of 60 columns and 101 rows in a frame of the given size.
 void create_worksheet_sheet(SheetControl& sheet, int frame_width = kSheetFrameWidth,
@@ -72,8 +52,8 @@ void lay_out_batch(SheetControl& sheet, const SheetBatch& batch, const SheetOpti
 struct PrintChoices {
     bool best_scale = true;   // "选择框_寻找最佳打印缩放比例"
     int scale_percent = 100;  // "组合框_设置缩放"
-    bool tall_rows = false;   // stacked texts: printed portrait, question rows made tall
-    int tall_row_height = kTallRowHeight;  // 0 leaves the rows as they are
+    // The question rows of a tall shape's sheet; 0 leaves the rows as they are.
+    int tall_row_height = kTallRowHeight;
 };
 
 // Runs between the steps of the best-fit search (the window keeps painting).
@@ -83,10 +63,11 @@ using BetweenSteps = std::function<void()>;
 // none does); returns the scale left on the sheet.
 double search_best_print_scale(SheetControl& sheet, const BetweenSteps& between = {});
 
-// The preview's steps: orientation, tall rows, margins, centred across, then the chosen or
-// the best-fit scale.
+// The preview's steps: orientation, tall rows (a sheet of `shape` whose cells are taller
+// than a line is printed portrait, its question rows made tall), margins, centred across,
+// then the chosen or the best-fit scale.
 void prepare_for_printing(SheetControl& sheet, const LayoutLists& lists,
-                          const SheetOptions& options, const PrintChoices& print,
+                          const SheetOptions& options, const PrintChoices& print, SheetShape shape,
                           const BetweenSteps& between = {});
 
 }  // namespace qinghe

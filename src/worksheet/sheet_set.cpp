@@ -239,10 +239,10 @@ std::vector<SetPage> lay_out_sheet_set(const std::vector<SetSheet>& sheets,
         const Batch& batch = source.batch;
         const WorksheetList list = answers ? answer_list_of(batch.records)
                                            : question_list_of(batch.records, layout.answers_apart);
-        const SheetBatch sheet_batch{list, batch.question_count, layout_kind_of(batch.layout),
+        const SheetBatch sheet_batch{list, batch.question_count, batch.shape,
                                      batch.questions_per_column};
         const SheetOptions options = page_options(page, layout);
-        lay_out_worksheet(page.sheet, list, sheet_batch.per_column(), sheet_batch.kind, options,
+        lay_out_worksheet(page.sheet, list, sheet_batch.per_column(), sheet_batch.shape, options,
                           page.lists);
         write_heading(
             page.sheet,
@@ -250,9 +250,7 @@ std::vector<SetPage> lay_out_sheet_set(const std::vector<SetSheet>& sheets,
                     : named_heading(heading_text(batch.question_count, layout.now), source.name));
         write_heading_foot(page.sheet, page.lists, sheet_foot_text(source.number, source.seed));
         page.sheet.set_paper_size(layout.paper);
-        PrintChoices print = layout.print;
-        print.tall_rows = print.tall_rows || batch.tall_rows;
-        prepare_for_printing(page.sheet, page.lists, options, print);
+        prepare_for_printing(page.sheet, page.lists, options, layout.print, batch.shape);
     };
     if (total == 0 || !run_on_threads(total, layout.threads, progress, lay_out_page))
         return {};

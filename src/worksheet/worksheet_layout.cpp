@@ -74,12 +74,12 @@ bool has_heading(const SheetControl& sheet) {
 }
 
 void apply_all(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options,
-               LayoutKind kind) {
+               SheetShape shape) {
     apply_bold_step(sheet, lists, options);
     apply_font_size_step(sheet, lists, options.question_font_size);
     apply_alignment_step(sheet, lists, options);
-    // A grade worksheet starts left-aligned whatever the boxes hold.
-    if (kind != LayoutKind::four_ops)
+    // A catalog worksheet starts left-aligned whatever the boxes hold.
+    if (shape != SheetShape::drill)
         for (int column : lists.question_columns)
             sheet.format_column_alignment(column, CellAlignment::left);
     apply_serial_step(sheet, lists, options);
@@ -100,10 +100,10 @@ void apply_all(SheetControl& sheet, const LayoutLists& lists, const SheetOptions
 }  // namespace
 
 void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list, int per_column,
-                       LayoutKind kind, const SheetOptions& options, LayoutLists& lists) {
+                       SheetShape shape, const SheetOptions& options, LayoutLists& lists) {
     lists = LayoutLists{};
     if (per_column < 1)
-        per_column = kGradeQuestionsPerColumn;
+        per_column = sheet_shape(SheetShape::grade).per_column;
     const int count = list.size();
     if (count > 0 && sheet.is_created()) {
         // Blocks that do not fit grow the sheet rather than fall outside it.
@@ -143,7 +143,7 @@ void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list, int per_c
             sheet.set_cell_text(last_question + 2 + block, row, list.at(i).answer);
         }
     }
-    apply_all(sheet, lists, options, kind);
+    apply_all(sheet, lists, options, shape);
 }
 
 void apply_bold_step(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options) {
@@ -190,10 +190,6 @@ void apply_orientation_step(SheetControl& sheet, const SheetOptions& options) {
 void apply_margins_step(SheetControl& sheet, const SheetOptions& options) {
     const PrintMargins& m = options.margins;
     sheet.set_print_margins(m.top, m.left, m.bottom, m.right);
-}
-
-void apply_all_options(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options) {
-    apply_all(sheet, lists, options, LayoutKind::four_ops);
 }
 
 void apply_question_font_size(SheetControl& sheet, const LayoutLists& lists, int size) {

@@ -42,24 +42,18 @@ struct SheetOptions {
     int question_row_height = 20;
 };
 
-// four_ops: the drill's own column length; grade: 25 a column; written: written calculation
-// in columns, tall cells five to a column, so 20 questions fill four columns of one page.
-enum class LayoutKind { four_ops, grade, written };
-
-inline constexpr int kGradeQuestionsPerColumn = 25;
-inline constexpr int kWrittenQuestionsPerColumn = 5;
 inline constexpr int kSheetColumns = 60;
 inline constexpr int kSheetRows = 101;
 inline constexpr int kGapColumnWidth = 20;
 inline constexpr int kSerialColumnWidth = 25;
 inline constexpr int kHeadingRowHeight = 40;
 
-// Lays out every record of `list` with `per_column` questions per block (below 1 counts
-// as 25), growing the sheet when the blocks do not fit, then applies all options (the
-// question font size and row height included); the grade layout then left-aligns the
-// question columns. An empty list lays out nothing.
+// Lays out every record of `list` on a sheet of `shape` with `per_column` questions per
+// block (below 1 counts as 25), growing the sheet when the blocks do not fit, then applies
+// all options (the question font size and row height included); every shape but the drill's
+// then left-aligns the question columns. An empty list lays out nothing.
 void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list, int per_column,
-                       LayoutKind kind, const SheetOptions& options, LayoutLists& lists);
+                       SheetShape shape, const SheetOptions& options, LayoutLists& lists);
 
 // The option steps, each alone as the option handlers run them.
 void apply_bold_step(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options);
@@ -70,8 +64,6 @@ void apply_answers_step(SheetControl& sheet, const LayoutLists& lists, const She
 void apply_grid_step(SheetControl& sheet, const SheetOptions& options);
 void apply_orientation_step(SheetControl& sheet, const SheetOptions& options);
 void apply_margins_step(SheetControl& sheet, const SheetOptions& options);
-// Steps 1 to 10 in order.
-void apply_all_options(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options);
 
 // The handlers of "组合框_自定义字号" and "组合框_设置行高" and the bold box. A question row is
 // never made lower than its text needs (stacked fractions take three lines).

@@ -181,7 +181,7 @@ TEST(GenerateCommand, RefusalsExitTwoWithAMessageAndNoOutput) {
         {{"generate", "学龄前", "15"}, "学龄前 row 15 (数一数,认一认) has no generator"},
         {{"generate", "一年级", "97"}, "no row '97' in 一年级"},
         {{"generate", "一年级", "0"}, "no row '0'"},
-        {{"generate", "一年级", "1x"}, "no row '1x'"},
+        {{"generate", "一年级", "1x"}, "no row of 一年级 is named '1x'"},
         {{"generate", "七年级", "1"}, "no stage '七年级'"},
         {{"generate", "一年级_上册_口算练习_不存在_1"}, "no catalog row has the key"},
         {{"generate"}, "give a KEY, or a GRADE and a SERIAL"},

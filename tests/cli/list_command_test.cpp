@@ -120,11 +120,13 @@ TEST(ListCommand, BadUsageIsRefusedWithStatusTwo) {
         const char* message;
     };
     const Case cases[] = {
-        {{"list", "--grade", "七年级"}, "unknown grade '七年级'"},
-        {{"list", "--grade="}, "unknown grade ''"},
+        {{"list", "--grade", "七年级"}, "no stage '七年级'"},
+        {{"list", "--grade="}, "no stage ''"},
+        {{"list", "--grade", "7"}, "no stage '7'"},
         {{"list", "--grade"}, "--grade needs a value"},
         {{"list", "--format", "xml"}, "unknown format 'xml'"},
-        {{"list", "--colour"}, "unknown argument '--colour'"},
+        {{"list", "--colour"}, "unknown option '--colour'"},
+        {{"list", "--available=yes"}, "--available takes no value"},
     };
     for (const Case& c : cases) {
         const auto run = run_cli(c.args);

@@ -54,9 +54,9 @@ void expect_sound_batch(const DrillSettings& settings, const DrillRun& run) {
     ASSERT_EQ(run.list.size(), settings.question_count);
     EXPECT_EQ(run.state.question_count, settings.question_count);
     EXPECT_EQ(run.state.questions_per_column, settings.questions_per_column);
-    EXPECT_EQ(run.outcome.batch.layout, BatchLayout::four_ops);
-    EXPECT_TRUE(run.state.four_ops_pending);
-    EXPECT_FALSE(run.state.grade_pending);
+    EXPECT_EQ(run.outcome.batch.shape, SheetShape::drill);
+    EXPECT_TRUE(run.state.layout_pending);
+    EXPECT_EQ(run.state.shape, SheetShape::drill);
     const ExpressionEvaluator evaluator;
     for (const QuestionRecord& r : run.list.records()) {
         SCOPED_TRACE(r.solved_line);

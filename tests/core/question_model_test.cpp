@@ -1,5 +1,5 @@
-// Loading a batch where the print window reads it: the pending flag of its layout, and the
-// written layout only for the batch that asks for it.
+// Loading a batch where the print window reads it: its shape, the pending layout, and the
+// drill's column depth only from a drill batch.
 
 #include "core/question_model.h"
 
@@ -8,30 +8,33 @@
 namespace qinghe {
 namespace {
 
-Batch batch_of(BatchLayout layout, int count) {
+Batch batch_of(SheetShape shape, int count, int per_column = 0) {
     Batch batch;
-    batch.layout = layout;
+    batch.shape = shape;
     batch.records.assign(static_cast<std::size_t>(count), QuestionRecord{"", "q", "a", ""});
     batch.question_count = count;
+    batch.questions_per_column = per_column;
     return batch;
 }
 
-TEST(LoadBatch, WrittenLayoutIsPendingOnlyForAWrittenBatch) {
+TEST(LoadBatch, TheStateTakesTheShapeOfEachBatchLoaded) {
     WorksheetList list;
     WorksheetState state;
-    load_batch(batch_of(BatchLayout::written, 20), list, state);
+    load_batch(batch_of(SheetShape::drill, 40, 10), list, state);
+    EXPECT_EQ(state.shape, SheetShape::drill);
+    EXPECT_EQ(state.questions_per_column, 10);
+
+    state.layout_pending = false;
+    load_batch(batch_of(SheetShape::written, 20), list, state);
     EXPECT_EQ(list.size(), 20);
     EXPECT_EQ(state.question_count, 20);
-    EXPECT_TRUE(state.grade_pending);
-    EXPECT_FALSE(state.four_ops_pending);
-    EXPECT_TRUE(state.written_layout);
+    EXPECT_TRUE(state.layout_pending);
+    EXPECT_EQ(state.shape, SheetShape::written);
 
     // The next grade batch is laid out 25 a column again, not as written calculation.
-    state.grade_pending = false;
-    load_batch(batch_of(BatchLayout::grade, 100), list, state);
+    load_batch(batch_of(SheetShape::grade, 100), list, state);
     EXPECT_EQ(list.size(), 100);
-    EXPECT_TRUE(state.grade_pending);
-    EXPECT_FALSE(state.written_layout);
+    EXPECT_EQ(state.shape, SheetShape::grade);
 }
 
 }  // namespace

@@ -47,12 +47,13 @@ struct NamedRow {
     int serial;
 };
 
-// Stacked fractions ask for the tall rows in the first preview.
+// Stacked fractions are laid out on the fraction sheet (tall rows).
 void register_stage(GeneratorRegistry& registry, std::string_view tab_title,
                     const std::vector<NamedRow>& rows, FormRow (*row_of)(int), bool tall) {
     for (const NamedRow& row : rows) {
         FormRow form_row = row_of(row.serial);
-        form_row.tall_rows = tall;
+        if (tall)
+            form_row.shape = SheetShape::fraction;
         registry.add(generator_key(tab_title, row.semester, "口算练习", row.name,
                                    std::to_string(row.serial)),
                      form_generator(std::move(form_row)));

@@ -1,5 +1,5 @@
-// Grade six: the three fraction products. Every draw is accepted, and the batch asks for
-// tall rows.
+// Grade six: the three fraction products. Every draw is accepted, and the batches are laid
+// out on the fraction sheet (tall rows).
 
 #include <cmath>
 
@@ -29,8 +29,9 @@ FormRow multiply_fraction_by_whole() {
     const Form layout{.render = [](A a) {
         return fraction_times_whole(to_int32(a[0]), to_int32(a[1]), to_int32(a[2]), a.form());
     }};
-    return {
-        .shared_draws = {{1, 9}, {1, 99}, {1, 99}}, .forms = {layout, layout}, .tall_rows = true};
+    return {.shared_draws = {{1, 9}, {1, 99}, {1, 99}},
+            .forms = {layout, layout},
+            .shape = SheetShape::fraction};
 }
 
 FormRow multiply_fractions() {
@@ -41,7 +42,7 @@ FormRow multiply_fractions() {
                                return fraction_times_fraction(to_int32(a[0]), to_int32(a[1]),
                                                               to_int32(a[2]), to_int32(a[3]));
                            }}},
-            .tall_rows = true};
+            .shape = SheetShape::fraction};
 }
 
 // n ← [1, 9], d ← [2, 99], x = i.f with i ← [2, 20] and f ← [1, 9]; the form is the layout.
@@ -52,7 +53,7 @@ FormRow multiply_fraction_by_decimal() {
     }};
     return {.shared_draws = {{1, 9}, {2, 99}, {2, 20}, {1, 9}},
             .forms = {layout, layout},
-            .tall_rows = true};
+            .shape = SheetShape::fraction};
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ void even_out_heights(Batch& batch) {
 // of their own, so nothing passes between them and the family's other rows.
 Batch written_batch(const FormRow& row, RandomEngine& random) {
     Batch batch;
-    batch.layout = BatchLayout::written;
+    batch.shape = SheetShape::written;
     FormDealer dealer(row, true);
     for (int i = 0; i < kWrittenBatchSize; ++i) {
         QuestionRecord record;

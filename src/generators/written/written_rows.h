@@ -20,6 +20,6 @@ struct WrittenCatalogRow {
 const std::vector<WrittenCatalogRow>& written_catalog_rows();
 
 // Questions on one written-calculation sheet.
-inline constexpr int kWrittenBatchSize = 20;
+inline constexpr int kWrittenBatchSize = sheet_shape(SheetShape::written).most_questions;
 
 }  // namespace qinghe

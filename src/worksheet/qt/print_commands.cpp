@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -99,8 +100,9 @@ void set_paper_of(SheetControl& sheet, const QPrinterInfo& info) {
 }  // namespace
 
 void keep_painting() {
+    // Repaints only: a click taken here would start another command inside this one.
     if (QCoreApplication::instance() != nullptr)
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 double find_best_print_scale(SheetControl& sheet) {

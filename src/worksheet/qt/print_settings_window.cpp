@@ -309,19 +309,14 @@ void PrintSettingsWindow::open_sheet() {
     create_worksheet_sheet(sheet_, frame_->width(), frame_->height());
 
     WorksheetState& state = context_.state;
-    const bool four_ops = state.four_ops_pending;
     // One layout per opening: a second one on the same sheet would stack two headings.
-    if (four_ops || state.grade_pending) {
-        const SheetBatch batch{context_.worksheet, state.question_count,
-                               four_ops               ? LayoutKind::four_ops
-                               : state.written_layout ? LayoutKind::written
-                                                      : LayoutKind::grade,
+    if (state.layout_pending) {
+        const SheetBatch batch{context_.worksheet, state.question_count, state.shape,
                                state.questions_per_column};
         lay_out_batch(sheet_, batch, options(),
                       heading_time(services_.clock, locale_weekday_names()), lists_);
     }
-    state.four_ops_pending = false;
-    state.grade_pending = false;
+    state.layout_pending = false;
     std::uint64_t seed = services_.set_seed;
     if (seed == 0)
         seed = RandomEngine().next() % kSheetSeedLimit;
@@ -385,7 +380,6 @@ std::vector<SheetControl*> PrintSettingsWindow::pages_to_print() {
     layout.answers_apart = answers_apart_box_->isChecked();
     layout.print.best_scale = best_scale_box_->isChecked();
     layout.print.scale_percent = text_to_int(scale_box_->current_text());
-    layout.print.tall_rows = context_.state.tall_rows_pending;
     layout.now = heading_time(services_.clock, locale_weekday_names());
     layout.paper = default_printer_paper();
     const std::vector<SetPage>* pages = class_set_->pages(*request, layout, this);
@@ -410,16 +404,15 @@ void PrintSettingsWindow::prepare_preview() {
     PrintChoices print;
     print.best_scale = best_scale_box_->isChecked();
     print.scale_percent = text_to_int(scale_box_->current_text());
-    print.tall_rows = context_.state.tall_rows_pending;
     print.tall_row_height = 0;
-    if (print.tall_rows && row_height_box_->count() > 0) {
+    if (sheet_shape(context_.state.shape).tall() && row_height_box_->count() > 0) {
         const int entry = std::min(kTallRowsEntry, row_height_box_->count()) - 1;
         row_height_box_->setCurrentIndex(entry);
         print.tall_row_height = text_to_int(row_height_box_->itemText(entry));
     }
     // The best fit counts the pages of the paper the preview shows.
     use_default_printer_paper(sheet_);
-    prepare_for_printing(sheet_, lists_, options(), print, keep_painting);
+    prepare_for_printing(sheet_, lists_, options(), print, context_.state.shape, keep_painting);
 }
 
 void PrintSettingsWindow::print_directly() {
@@ -574,7 +567,7 @@ void PrintSettingsWindow::close_sheet() {
         return;
     closed_ = true;
     context_.worksheet.clear();
-    context_.state.tall_rows_pending = false;
+    context_.state.shape = SheetShape::grade;
     save_check_boxes(this, settings_file_);
     save_edit_boxes(this, settings_file_);
     save_selectors(this, settings_file_, kPrinterBoxName);

@@ -1,7 +1,9 @@
 #include "worksheet/qt/window_class_set.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QProgressDialog>
+#include <QWindow>
 
 #include "worksheet/qt/sheet_painter.h"
 
@@ -15,11 +17,60 @@ bool same_set(const SetRequest& a, const SetRequest& b) {
     return a.sheet_count() == b.sheet_count() && a.names == b.names && a.seed == b.seed;
 }
 
+bool is_user_input(const QEvent& event) {
+    switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::Drop:
+            return true;
+        case QEvent::Close:  // the window manager's close button, not the program's own close()
+            return event.spontaneous();
+        default:
+            return false;
+    }
+}
+
+// The progress dialog is modal only once it shows, but the work runs the event loop from
+// its first step: until then the user's input would start other commands inside it. While
+// the work runs only the dialog itself hears the user.
+class InputForDialogOnly : public QObject {
+  public:
+    explicit InputForDialogOnly(const QWidget& dialog) : dialog_(dialog) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~InputForDialogOnly() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (!is_user_input(*event))
+            return false;
+        if (receiver == dialog_.windowHandle())
+            return false;
+        const auto* widget = qobject_cast<const QWidget*>(receiver);
+        return widget == nullptr || (widget != &dialog_ && !dialog_.isAncestorOf(widget));
+    }
+
+  private:
+    const QWidget& dialog_;
+};
+
 // A progress dialog that appears once the work has taken half a second.
 class SetProgressDialog {
   public:
     SetProgressDialog(const QString& label, QWidget* parent)
-        : dialog_(label, QStringLiteral("取消"), 0, 1, parent) {
+        : dialog_(label, QStringLiteral("取消"), 0, 1, parent), hold_(dialog_) {
         dialog_.setObjectName(QStringLiteral("套题进度"));
         dialog_.setWindowTitle(QStringLiteral("班级套题"));
         dialog_.setWindowModality(Qt::WindowModal);
@@ -37,6 +88,19 @@ class SetProgressDialog {
 
   private:
     QProgressDialog dialog_;
+    InputForDialogOnly hold_;
+};
+
+// Marks the set at work for as long as it lives.
+class Busy {
+  public:
+    explicit Busy(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Busy() { flag_ = false; }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+  private:
+    bool& flag_;
 };
 
 }  // namespace
@@ -46,8 +110,11 @@ WindowClassSet::WindowClassSet(SeededBatchMaker make_batch, std::uint64_t seed)
 
 const std::vector<SetPage>* WindowClassSet::pages(SetRequest request,
                                                   const SetLayoutOptions& layout, QWidget* parent) {
-    if (!available())
+    // Events handled while the work runs (a focus lost, a window closed) can call in
+    // again; the workers read sheets_ until the work is done, so nothing is made anew.
+    if (!available() || busy_)
         return nullptr;
+    const Busy busy(busy_);
     request.seed = seed_;
     if (!made_for_ || !same_set(*made_for_, request)) {
         SetProgressDialog progress(QStringLiteral("正在生成套题……"), parent);

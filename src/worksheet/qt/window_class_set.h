@@ -23,7 +23,8 @@ class WindowClassSet {
     bool available() const { return static_cast<bool>(make_batch_); }
 
     // The pages of the set `request` asks for, laid out with `layout`; nothing when the user
-    // cancelled. The set's seed is the window's.
+    // cancelled, or when called again while the set is at work. The set's seed is the
+    // window's.
     const std::vector<SetPage>* pages(SetRequest request, const SetLayoutOptions& layout,
                                       QWidget* parent);
     const std::vector<SetSheet>& sheets() const { return sheets_; }
@@ -31,6 +32,7 @@ class WindowClassSet {
   private:
     SeededBatchMaker make_batch_;
     std::uint64_t seed_;
+    bool busy_ = false;
     std::optional<SetRequest> made_for_;
     std::vector<SetSheet> sheets_;
     std::vector<SetPage> pages_;

@@ -373,7 +373,7 @@ TEST_F(MainWindowTest, RefusedSettingsShowTheMessageAndOpenNothing) {
     EXPECT_FALSE(catcher.text.isEmpty());
     EXPECT_EQ(print_windows_, 0);
     EXPECT_TRUE(context_.worksheet.empty());
-    EXPECT_FALSE(context_.state.four_ops_pending);
+    EXPECT_FALSE(context_.state.layout_pending);
 }
 
 TEST_F(MainWindowTest, DrillButtonShowsTheFourOperationsBatch) {
@@ -385,7 +385,7 @@ TEST_F(MainWindowTest, DrillButtonShowsTheFourOperationsBatch) {
     control<QPushButton>(window.get(), "按钮_出题")->click();
     EXPECT_EQ(catcher.text, QString());
     EXPECT_EQ(print_windows_, 1);
-    EXPECT_EQ(shown_.layout, BatchLayout::four_ops);
+    EXPECT_EQ(shown_.shape, SheetShape::drill);
     EXPECT_EQ(shown_.records.size(), 20u);
     EXPECT_EQ(shown_.question_count, 20);
     EXPECT_EQ(shown_.questions_per_column, 10);

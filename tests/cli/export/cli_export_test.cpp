@@ -54,15 +54,15 @@ class ExportWorksheet : public testing::NoPrintServer {};
 WorksheetState grade_state() {
     WorksheetState state;
     state.question_count = 100;
-    state.grade_pending = true;
+    state.layout_pending = true;
     return state;
 }
 
 TEST_F(ExportWorksheet, WritesTheWorkbookAndOneLandscapePageAtTheBestFit) {
     testing::TempDir dir;
     ExportRequest request{dir.file("sheet.xls"), dir.file("sheet.pdf"), {}};
-    ASSERT_EQ(export_worksheet(testing::sample_questions(100), grade_state(), LayoutKind::grade,
-                               request, "qinghe-cli generate"),
+    ASSERT_EQ(export_worksheet(testing::sample_questions(100), grade_state(), request,
+                               "qinghe-cli generate"),
               0);
 
     const std::string python = testing::python_with_xlrd();
@@ -89,9 +89,9 @@ TEST_F(ExportWorksheet, FourOperationsLayoutUsesTheColumnCount) {
     WorksheetState state;
     state.question_count = 23;
     state.questions_per_column = 10;
+    state.shape = SheetShape::drill;
     ExportRequest request{dir.file("drill.xls"), "", {}};
-    ASSERT_EQ(export_worksheet(testing::sample_questions(23), state, LayoutKind::four_ops, request,
-                               "qinghe-cli drill"),
+    ASSERT_EQ(export_worksheet(testing::sample_questions(23), state, request, "qinghe-cli drill"),
               0);
     const std::string python = testing::python_with_xlrd();
     if (python.empty())
@@ -106,8 +106,8 @@ TEST_F(ExportWorksheet, FourOperationsLayoutUsesTheColumnCount) {
 TEST_F(ExportWorksheet, AFileThatCannotBeWrittenGivesStatusTwoAndNoFile) {
     testing::TempDir dir;
     ExportRequest request{dir.file("sheet.xls"), dir.file("no/such/folder/sheet.pdf"), {}};
-    EXPECT_EQ(export_worksheet(testing::sample_questions(5), grade_state(), LayoutKind::grade,
-                               request, "qinghe-cli generate"),
+    EXPECT_EQ(export_worksheet(testing::sample_questions(5), grade_state(), request,
+                               "qinghe-cli generate"),
               2);
     EXPECT_FALSE(std::filesystem::exists(request.pdf_path));
     // What could be written was.

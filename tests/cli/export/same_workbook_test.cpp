@@ -32,8 +32,7 @@ class SameWorkbook : public PrintWindowTest {
     }
 
     // The window's export after its first preview, and the CLI's, of the pending batch.
-    void expect_same_workbook(LayoutKind kind, const char* label) {
-        context.state.tall_rows_pending = false;
+    void expect_same_workbook(const char* label) {
         const WorksheetList list = context.worksheet;
         const WorksheetState state = context.state;
         auto window = open();
@@ -44,7 +43,7 @@ class SameWorkbook : public PrintWindowTest {
         cli::ExportRequest request;
         request.xls_path = folder.filePath(QStringLiteral("cli.xls")).toStdString();
         request.clock = fixed_clock(kThursday);
-        ASSERT_EQ(cli::export_worksheet(list, state, kind, request, "test"), 0);
+        ASSERT_EQ(cli::export_worksheet(list, state, request, "test"), 0);
 
         const std::string window_bytes = file_bytes(from_window);
         ASSERT_GT(window_bytes.size(), 4096u) << label;
@@ -54,9 +53,9 @@ class SameWorkbook : public PrintWindowTest {
 
 TEST_F(SameWorkbook, ForTheDrillAndTheGradeLayouts) {
     pend_four_ops(23, 10);
-    expect_same_workbook(LayoutKind::four_ops, "drill of 23, 10 a column");
+    expect_same_workbook("drill of 23, 10 a column");
     pend_grade(100);
-    expect_same_workbook(LayoutKind::grade, "grade batch of 100");
+    expect_same_workbook("grade batch of 100");
 }
 
 }  // namespace

@@ -69,8 +69,7 @@ TEST(FormEngine, SharedDrawsThenFormThenRedrawOrDiscardInThatOrder) {
 TEST(FormEngine, BatchHoldsAnswersCountAndGradeLayout) {
     const Batch batch = batch_of(redraw_and_discard_row(), 5);
     EXPECT_EQ(batch.question_count, 100);
-    EXPECT_EQ(batch.layout, BatchLayout::grade);
-    EXPECT_FALSE(batch.tall_rows);
+    EXPECT_EQ(batch.shape, SheetShape::grade);
     for (const QuestionRecord& record : batch.records) {
         const int x = std::stoi(record.question);
         const int y = std::stoi(record.question.substr(record.question.find_first_of("+-") + 1));

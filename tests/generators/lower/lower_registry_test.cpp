@@ -54,8 +54,7 @@ class LowerBatch : public ::testing::TestWithParam<std::string> {};
 TEST_P(LowerBatch, ReturnsOneHundredQuestionsOnTheGradeLayout) {
     const std::string& key = GetParam();
     const Batch batch = run_generator(key, 7);
-    EXPECT_EQ(batch.layout, BatchLayout::grade);
-    EXPECT_FALSE(batch.tall_rows);
+    EXPECT_EQ(batch.shape, SheetShape::grade);
     EXPECT_EQ(batch.question_count, 100);
     ASSERT_EQ(batch.records.size(), 100u);
     for (std::size_t i = 0; i < batch.records.size(); ++i) {

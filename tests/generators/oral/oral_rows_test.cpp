@@ -443,7 +443,9 @@ TEST(OralRows, FractionRowsAskForTallRows) {
     for (const RowCase& c : row_cases()) {
         const std::string key = key_of(c.stage, c.serial);
         const bool fractions = c.shapes.front().find('/') != std::string::npos;
-        EXPECT_EQ(testing::run_generator(key, 3).tall_rows, fractions) << key;
+        EXPECT_EQ(testing::run_generator(key, 3).shape,
+                  fractions ? SheetShape::fraction : SheetShape::grade)
+            << key;
     }
 }
 

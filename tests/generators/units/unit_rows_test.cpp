@@ -33,7 +33,7 @@ TEST(UnitRows, SheetsOfOneHundredUseEveryPairAndCompareEquallyAThirdOfTheTime) {
             const Batch batch = run_generator(key_of(row), seed);
             ASSERT_EQ(batch.records.size(), 100u);
             EXPECT_EQ(batch.question_count, 100);
-            EXPECT_EQ(batch.layout, BatchLayout::grade);
+            EXPECT_EQ(batch.shape, SheetShape::grade);
             // Every row holds more than 100 different questions: none comes twice.
             std::set<std::string> dealt;
             for (const QuestionRecord& record : batch.records)

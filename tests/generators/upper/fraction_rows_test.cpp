@@ -137,8 +137,7 @@ TEST(GradeSixRows, BatchAsksForTallRows) {
         const Batch batch = run_generator(key, 5);
         EXPECT_EQ(batch.records.size(), 100u) << key;
         EXPECT_EQ(batch.question_count, 100) << key;
-        EXPECT_TRUE(batch.tall_rows) << key;
-        EXPECT_EQ(batch.layout, BatchLayout::grade) << key;
+        EXPECT_EQ(batch.shape, SheetShape::fraction) << key;
     }
 }
 

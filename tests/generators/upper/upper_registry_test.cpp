@@ -76,8 +76,7 @@ TEST(UpperRegistry, EveryGeneratorReturnsOneFullBatch) {
                 key.starts_with("六年级") && key.find("负数比大小") == std::string::npos;
             EXPECT_EQ(batch.records.size(), 100u) << key;
             EXPECT_EQ(batch.question_count, 100) << key;
-            EXPECT_EQ(batch.layout, BatchLayout::grade) << key;
-            EXPECT_EQ(batch.tall_rows, grade_six) << key;
+            EXPECT_EQ(batch.shape, grade_six ? SheetShape::fraction : SheetShape::grade) << key;
             for (std::size_t i = 0; i < batch.records.size(); ++i) {
                 const QuestionRecord& record = batch.records[i];
                 ASSERT_FALSE(record.question.empty()) << key;

@@ -207,7 +207,7 @@ TEST(WrittenRows, EveryQuestionKeepsItsRowsRuleAndEveryFormAppears) {
             const Batch batch = run_generator(key_of(row), seed);
             ASSERT_EQ(batch.records.size(), static_cast<std::size_t>(kWrittenBatchSize));
             EXPECT_EQ(batch.question_count, kWrittenBatchSize);
-            EXPECT_EQ(batch.layout, BatchLayout::written);
+            EXPECT_EQ(batch.shape, SheetShape::written);
             // Cells of one sheet are equally tall, so their first lines stand level.
             const auto lines = [](const std::string& text) {
                 return std::count(text.begin(), text.end(), '\n');

@@ -35,7 +35,7 @@ struct SampleWorksheet {
     LayoutLists lists;
 };
 
-inline void lay_out_sample(SampleWorksheet& sample, int count, int per_column, LayoutKind kind,
+inline void lay_out_sample(SampleWorksheet& sample, int count, int per_column, SheetShape kind,
                            const SheetOptions& options = {}) {
     sample.sheet.create_in_frame(0, 0, 880, 512, 5);
     sample.sheet.set_column_count(kSheetColumns);

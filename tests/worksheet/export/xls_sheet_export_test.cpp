@@ -42,7 +42,7 @@ class SheetExportTest : public ::testing::Test {
 
 TEST_F(SheetExportTest, GradeWorksheetTextsStandWhereTheSheetHasThem) {
     SampleWorksheet sample;
-    lay_out_sample(sample, 100, kGradeQuestionsPerColumn, LayoutKind::grade);
+    lay_out_sample(sample, 100, sheet_shape(SheetShape::grade).per_column, SheetShape::grade);
     sample.sheet.set_sheet_name("2019125_1439");
     const XlrdDump dump = export_and_read(sample.sheet);
     ASSERT_TRUE(dump.ok);
@@ -86,7 +86,8 @@ TEST_F(SheetExportTest, WidthsHeightsAndHiddenPartsMatchTheSheet) {
     SheetOptions options;
     options.hide_answers = true;
     options.hide_grid = true;
-    lay_out_sample(sample, 100, kGradeQuestionsPerColumn, LayoutKind::grade, options);
+    lay_out_sample(sample, 100, sheet_shape(SheetShape::grade).per_column, SheetShape::grade,
+                   options);
     const XlrdDump dump = export_and_read(sample.sheet);
     ASSERT_TRUE(dump.ok);
 
@@ -130,7 +131,7 @@ TEST_F(SheetExportTest, BoldCentredAndMultiLineCellsKeepTheirFormat) {
     SheetOptions options;
     options.bold_questions = true;
     options.centre_align = true;
-    lay_out_sample(sample, 23, 10, LayoutKind::four_ops, options);
+    lay_out_sample(sample, 23, 10, SheetShape::drill, options);
     sample.sheet.set_cell_text(2, 3, "  3\r\n———\r\n  4");
     const XlrdDump dump = export_and_read(sample.sheet);
     ASSERT_TRUE(dump.ok);
@@ -169,7 +170,7 @@ TEST(SheetExport, UncreatedSheetIsRefusedWithAReason) {
 TEST(SheetExport, LibreOfficeOpensTheWorkbook) {
     TempDir dir;
     SampleWorksheet sample;
-    lay_out_sample(sample, 100, kGradeQuestionsPerColumn, LayoutKind::grade);
+    lay_out_sample(sample, 100, sheet_shape(SheetShape::grade).per_column, SheetShape::grade);
     std::string error;
     ASSERT_TRUE(testing::write_bytes(dir.file("sheet.xls"), xls_file_of(sample.sheet, &error)))
         << error;
@@ -196,7 +197,7 @@ TEST(SheetExport, LibreOfficeOpensTheWorkbook) {
 TEST(SheetExport, LibreOfficePrintsTheWholeHeadingOfANarrowSheet) {
     TempDir dir;
     SampleWorksheet sample;
-    lay_out_sample(sample, 5, 10, LayoutKind::four_ops);
+    lay_out_sample(sample, 5, 10, SheetShape::drill);
     std::string error;
     ASSERT_TRUE(testing::write_bytes(dir.file("narrow.xls"), xls_file_of(sample.sheet, &error)))
         << error;

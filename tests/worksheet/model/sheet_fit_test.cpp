@@ -22,7 +22,7 @@ std::string without_spaces(std::string text) {
 struct SheetCase {
     const char* name;
     int count;
-    LayoutKind kind;
+    SheetShape kind;
     int per_column;
     bool hide_answers;
     bool hide_serials;
@@ -90,7 +90,7 @@ TEST_P(SheetFit, TallRowsNeverCutTheirLines) {
 }
 
 TEST_P(SheetFit, TableIsCentredAcrossWithNoEmptyColumnPrinted) {
-    prepare_for_printing(sheet, lists, options, PrintChoices{});
+    prepare_for_printing(sheet, lists, options, PrintChoices{}, GetParam().kind);
     const std::vector<SheetPage> pages = sheet.print_pages();
     ASSERT_EQ(pages.size(), 1u);
     const SheetPage& page = pages.front();
@@ -110,12 +110,12 @@ TEST_P(SheetFit, TableIsCentredAcrossWithNoEmptyColumnPrinted) {
 INSTANTIATE_TEST_SUITE_P(
     Sheets, SheetFit,
     ::testing::Values(
-        SheetCase{"one_question", 1, LayoutKind::four_ops, 10, false, false, true, "1+1="},
-        SheetCase{"five_answers_hidden", 5, LayoutKind::four_ops, 10, true, false, true, "1+2="},
-        SheetCase{"serials_hidden", 23, LayoutKind::four_ops, 10, false, true, false, "12+3="},
-        SheetCase{"grade_hundred", 100, LayoutKind::grade, 25, false, false, true,
+        SheetCase{"one_question", 1, SheetShape::drill, 10, false, false, true, "1+1="},
+        SheetCase{"five_answers_hidden", 5, SheetShape::drill, 10, true, false, true, "1+2="},
+        SheetCase{"serials_hidden", 23, SheetShape::drill, 10, false, true, false, "12+3="},
+        SheetCase{"grade_hundred", 100, SheetShape::grade, 25, false, false, true,
                   "3个十和5个一组成（）"},
-        SheetCase{"fractions", 100, LayoutKind::grade, 25, true, false, false,
+        SheetCase{"fractions", 100, SheetShape::grade, 25, true, false, false,
                   " 8      9\r\n━━ × ━━ =\r\n 33     52"}),
     [](const auto& info) { return std::string(info.param.name); });
 

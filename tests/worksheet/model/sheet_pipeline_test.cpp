@@ -22,12 +22,12 @@ WorksheetList questions(int count) {
 TEST(SheetPipeline, TheBatchKindChoosesTheColumnDepthAndTheHeadingCarriesTheCount) {
     const WorksheetList list = questions(30);
     struct Case {
-        LayoutKind kind;
+        SheetShape kind;
         int per_column_asked;
         int deepest_row;
     };
-    for (const Case c : {Case{LayoutKind::four_ops, 10, 10}, Case{LayoutKind::grade, 10, 25},
-                         Case{LayoutKind::written, 10, 5}}) {
+    for (const Case c : {Case{SheetShape::drill, 10, 10}, Case{SheetShape::grade, 10, 25},
+                         Case{SheetShape::written, 10, 5}}) {
         SheetControl sheet;
         create_worksheet_sheet(sheet);
         EXPECT_EQ(sheet.column_count(), kSheetColumns);
@@ -51,7 +51,7 @@ TEST(SheetPipeline, WrittenCalculationFillsFourColumnsOfTallRows) {
     SheetControl sheet;
     create_worksheet_sheet(sheet);
     LayoutLists lists;
-    lay_out_batch(sheet, SheetBatch{list, 20, LayoutKind::written}, SheetOptions{}, "NOW", lists);
+    lay_out_batch(sheet, SheetBatch{list, 20, SheetShape::written}, SheetOptions{}, "NOW", lists);
     EXPECT_EQ(lists.question_columns, (std::vector<int>{2, 5, 8, 11}));
     EXPECT_EQ(lists.question_rows, (std::vector<int>{1, 2, 3, 4, 5}));
     const FixedWidthMeasurer measurer;
@@ -65,19 +65,46 @@ TEST(SheetPipeline, PreparingForPrintSetsWhatThePreviewReads) {
     struct Case {
         const char* label;
         PrintChoices print;
+        SheetShape shape;
         bool landscape_option;
         PrintOrientation orientation;
         double scale;
         int question_row_height;  // 0: as fitted by the layout
     };
     const Case cases[] = {
-        {"chosen scale", {false, 150, false, 0}, true, PrintOrientation::landscape, 1.5, 0},
-        {"portrait chosen", {false, 20, false, 0}, false, PrintOrientation::portrait, 0.2, 0},
-        {"tall rows", {false, 100, true, 50}, true, PrintOrientation::portrait, 1.0, 50},
-        {"tall rows without a height",
-         {false, 100, true, 0},
+        {"chosen scale",
+         {false, 150, 50},
+         SheetShape::grade,
+         true,
+         PrintOrientation::landscape,
+         1.5,
+         0},
+        {"portrait chosen",
+         {false, 20, 50},
+         SheetShape::grade,
+         false,
+         PrintOrientation::portrait,
+         0.2,
+         0},
+        {"tall rows",
+         {false, 100, 50},
+         SheetShape::fraction,
          true,
          PrintOrientation::portrait,
+         1.0,
+         50},
+        {"tall rows without a height",
+         {false, 100, 0},
+         SheetShape::fraction,
+         true,
+         PrintOrientation::portrait,
+         1.0,
+         0},
+        {"written cells bring their own lines",
+         {false, 100, 50},
+         SheetShape::written,
+         true,
+         PrintOrientation::landscape,
          1.0,
          0},
     };
@@ -88,9 +115,9 @@ TEST(SheetPipeline, PreparingForPrintSetsWhatThePreviewReads) {
         options.landscape = c.landscape_option;
         options.margins = {10, 20, 30, 40};
         LayoutLists lists;
-        lay_out_batch(sheet, SheetBatch{list, 100, LayoutKind::grade, 0}, options, "", lists);
+        lay_out_batch(sheet, SheetBatch{list, 100, SheetShape::grade, 0}, options, "", lists);
         const int fitted = sheet.row_height(2);
-        prepare_for_printing(sheet, lists, options, c.print);
+        prepare_for_printing(sheet, lists, options, c.print, c.shape);
         EXPECT_EQ(sheet.print_orientation(), c.orientation) << c.label;
         EXPECT_DOUBLE_EQ(sheet.print_scale(), c.scale) << c.label;
         EXPECT_TRUE(sheet.print_centred_horizontally()) << c.label;
@@ -107,10 +134,11 @@ TEST(SheetPipeline, BestFitStopsAtTheFirstScaleThatFitsOnePage) {
     SheetControl sheet;
     create_worksheet_sheet(sheet);
     LayoutLists lists;
-    lay_out_batch(sheet, SheetBatch{questions(100), 100, LayoutKind::grade, 0}, SheetOptions{}, "",
+    lay_out_batch(sheet, SheetBatch{questions(100), 100, SheetShape::grade, 0}, SheetOptions{}, "",
                   lists);
     int steps = 0;
-    prepare_for_printing(sheet, lists, SheetOptions{}, PrintChoices{}, [&] { ++steps; });
+    prepare_for_printing(sheet, lists, SheetOptions{}, PrintChoices{}, SheetShape::grade,
+                         [&] { ++steps; });
     const double best = sheet.print_scale();
     EXPECT_EQ(sheet.print_page_count(), 1);
     EXPECT_EQ(steps, static_cast<int>(std::lround((1.9 - best) * 10)) + 1);

@@ -25,7 +25,7 @@ Batch seeded_batch(std::uint64_t seed, int count = 30) {
         batch.records.push_back({"", to_text(a) + "+" + to_text(b) + "=", to_text(a + b), ""});
     }
     batch.question_count = count;
-    batch.layout = BatchLayout::grade;
+    batch.shape = SheetShape::grade;
     return batch;
 }
 
@@ -173,10 +173,10 @@ TEST(SheetSet, EachPageKeepsTheLayoutItsBatchAsksFor) {
     request.count = 2;
     request.seed = 5;
     for (const auto& [layout, deepest] :
-         {std::pair{BatchLayout::grade, 25}, std::pair{BatchLayout::written, 5}}) {
+         {std::pair{SheetShape::grade, 25}, std::pair{SheetShape::written, 5}}) {
         const auto sheets = make_sheet_set(request, [layout](std::uint64_t seed) {
             Batch batch = seeded_batch(seed, 20);
-            batch.layout = layout;
+            batch.shape = layout;
             return batch;
         });
         ASSERT_TRUE(sheets);

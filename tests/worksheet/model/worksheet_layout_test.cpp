@@ -29,7 +29,7 @@ class WorksheetLayout : public ::testing::Test {
         sheet.set_column_count(kSheetColumns);
         sheet.set_row_count(kSheetRows);
     }
-    void lay_out(int count, int per_column, LayoutKind kind = LayoutKind::four_ops) {
+    void lay_out(int count, int per_column, SheetShape kind = SheetShape::drill) {
         list = questions(count);
         lay_out_worksheet(sheet, list, per_column, kind, options, lists);
     }
@@ -90,7 +90,7 @@ TEST_F(WorksheetLayout, ShortLastBlockKeepsAllQuestionsVisible) {
 }
 
 TEST_F(WorksheetLayout, HeadingMovesQuestionsDownAndSpansTheSheet) {
-    lay_out(100, 25, LayoutKind::grade);
+    lay_out(100, 25, SheetShape::grade);
     write_heading(sheet, heading_text(100, "now"));
     EXPECT_EQ(sheet.cell_text(2, 2), "q1");
     EXPECT_EQ(sheet.cell_text(2, 26), "q25");
@@ -111,17 +111,17 @@ TEST_F(WorksheetLayout, HeadingMovesQuestionsDownAndSpansTheSheet) {
 TEST_F(WorksheetLayout, AlignmentLeftWinsAndGradeStartsLeftAligned) {
     struct Case {
         bool left, centre;
-        LayoutKind kind;
+        SheetShape kind;
         CellAlignment expected;
     };
     const Case cases[] = {
-        {false, false, LayoutKind::four_ops, CellAlignment::general},
-        {true, false, LayoutKind::four_ops, CellAlignment::left},
-        {false, true, LayoutKind::four_ops, CellAlignment::centred},
-        {true, true, LayoutKind::four_ops, CellAlignment::left},
-        {false, true, LayoutKind::grade, CellAlignment::left},
-        {false, false, LayoutKind::grade, CellAlignment::left},
-        {false, true, LayoutKind::written, CellAlignment::left},
+        {false, false, SheetShape::drill, CellAlignment::general},
+        {true, false, SheetShape::drill, CellAlignment::left},
+        {false, true, SheetShape::drill, CellAlignment::centred},
+        {true, true, SheetShape::drill, CellAlignment::left},
+        {false, true, SheetShape::grade, CellAlignment::left},
+        {false, false, SheetShape::grade, CellAlignment::left},
+        {false, true, SheetShape::written, CellAlignment::left},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -136,7 +136,7 @@ TEST_F(WorksheetLayout, AlignmentLeftWinsAndGradeStartsLeftAligned) {
     // A grade sheet opened with the centre box checked: a later click applies the boxes.
     SetUp();
     options.centre_align = true;
-    lay_out(30, 25, LayoutKind::grade);
+    lay_out(30, 25, SheetShape::grade);
     EXPECT_EQ(sheet.cell(2, 1).alignment, CellAlignment::left);
     apply_alignment_step(sheet, lists, options);
     EXPECT_EQ(sheet.cell(2, 1).alignment, CellAlignment::centred);
@@ -248,7 +248,7 @@ TEST_F(WorksheetLayout, BlocksBeyondTheSheetGrowIt) {
 TEST(WorksheetLayoutUncreated, LayoutOnAnUncreatedSheetDoesNothing) {
     SheetControl sheet;
     LayoutLists lists;
-    lay_out_worksheet(sheet, questions(10), 5, LayoutKind::grade, SheetOptions{}, lists);
+    lay_out_worksheet(sheet, questions(10), 5, SheetShape::grade, SheetOptions{}, lists);
     write_heading(sheet, "heading");
     EXPECT_EQ(sheet.column_count(), 0);
     EXPECT_EQ(sheet.cell_text(1, 1), "");

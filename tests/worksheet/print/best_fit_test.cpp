@@ -114,7 +114,7 @@ class PreviewTest : public NoPrintServer {};
 
 TEST_F(PreviewTest, ShowsThePagesTheSearchCountedOnA4) {
     testing::SampleWorksheet sample(std::make_shared<QtTextMeasurer>());
-    lay_out_sample(sample, 100, kGradeQuestionsPerColumn, LayoutKind::grade);
+    lay_out_sample(sample, 100, sheet_shape(SheetShape::grade).per_column, SheetShape::grade);
     SheetControl& sheet = sample.sheet;
     sheet.set_print_option(true, false);
 

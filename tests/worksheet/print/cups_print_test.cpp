@@ -34,7 +34,7 @@ TEST(PrivateCupsChild, SetsTheDefaultAndPrintsTwoCopies) {
         // A server that answers but has no default printer: nothing printed, and why.
         ASSERT_EQ(printers.default_printer(), "");
         testing::SampleWorksheet small(std::make_shared<QtTextMeasurer>());
-        lay_out_sample(small, 5, 10, LayoutKind::four_ops);
+        lay_out_sample(small, 5, 10, SheetShape::drill);
         small.sheet.set_print_copies(1);
         EXPECT_NE(print_sheet_directly(small.sheet).find("没有默认打印机"), std::string::npos);
     }
@@ -42,7 +42,7 @@ TEST(PrivateCupsChild, SetsTheDefaultAndPrintsTwoCopies) {
     EXPECT_EQ(printers.default_printer(), testing::kQueueName);
 
     testing::SampleWorksheet sample(std::make_shared<QtTextMeasurer>());
-    lay_out_sample(sample, 100, kGradeQuestionsPerColumn, LayoutKind::grade);
+    lay_out_sample(sample, 100, sheet_shape(SheetShape::grade).per_column, SheetShape::grade);
     sample.sheet.set_print_option(true, false);
     find_best_print_scale(sample.sheet);
     sample.sheet.set_print_copies(2);

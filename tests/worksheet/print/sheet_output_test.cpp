@@ -23,7 +23,7 @@ using testing::TempDir;
 TEST(SheetPdf, EveryPageOfThePaginationOnItsPaperWithTheSheetTexts) {
     TempDir dir;
     testing::SampleWorksheet sample(std::make_shared<QtTextMeasurer>());
-    lay_out_sample(sample, 100, kGradeQuestionsPerColumn, LayoutKind::grade);
+    lay_out_sample(sample, 100, sheet_shape(SheetShape::grade).per_column, SheetShape::grade);
     sample.sheet.set_print_option(true, false);
     sample.sheet.set_print_scale(1.5);
     const int pages = sample.sheet.print_page_count();
@@ -141,7 +141,7 @@ std::vector<int> dark_runs(const GreyPage& page, bool down, int at) {
 TEST(SheetPdf, LinesAreEvenAndANarrowSheetKeepsItsWholeHeading) {
     TempDir dir;
     testing::SampleWorksheet sample(std::make_shared<QtTextMeasurer>());
-    lay_out_sample(sample, 23, 10, LayoutKind::four_ops);
+    lay_out_sample(sample, 23, 10, SheetShape::drill);
     SheetControl& sheet = sample.sheet;
     sheet.set_print_option(1, 0);
     for (double scale : {1.0, 1.3, 0.7}) {
@@ -193,7 +193,7 @@ TEST(SheetPdf, HiddenAnswersAreNotPrinted) {
     testing::SampleWorksheet sample(std::make_shared<QtTextMeasurer>());
     SheetOptions options;
     options.hide_answers = true;
-    lay_out_sample(sample, 5, 10, LayoutKind::four_ops, options);
+    lay_out_sample(sample, 5, 10, SheetShape::drill, options);
     const std::string path = dir.file("sheet.pdf");
     {
         QPdfWriter writer(QString::fromStdString(path));
@@ -210,7 +210,7 @@ TEST(SheetPdf, HiddenAnswersAreNotPrinted) {
 TEST(SheetXlsCommand, WritesTheWorkbookAndRefusesWhatItCannotWrite) {
     TempDir dir;
     testing::SampleWorksheet sample;
-    lay_out_sample(sample, 100, kGradeQuestionsPerColumn, LayoutKind::grade);
+    lay_out_sample(sample, 100, sheet_shape(SheetShape::grade).per_column, SheetShape::grade);
 
     const QString path = QString::fromStdString(dir.file("2019_12_5_14_03_09.xls"));
     ASSERT_TRUE(export_sheet_xls(sample.sheet, path));

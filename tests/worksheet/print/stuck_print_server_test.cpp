@@ -57,7 +57,7 @@ TEST_F(StuckPrintServer, AFenceKeepsQtsPrinterFromTheServerAndGivesItBack) {
 
 TEST_F(StuckPrintServer, PreviewPrintAndBestFitComeBackOnA4) {
     testing::SampleWorksheet sample(std::make_shared<QtTextMeasurer>());
-    lay_out_sample(sample, 100, kGradeQuestionsPerColumn, LayoutKind::grade);
+    lay_out_sample(sample, 100, sheet_shape(SheetShape::grade).per_column, SheetShape::grade);
     SheetControl& sheet = sample.sheet;
     sheet.set_paper_size({500, 700});
 

@@ -9,9 +9,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
+#include <atomic>
 #include <fstream>
 
 #include "core/random_engine.h"
@@ -31,7 +35,7 @@ Batch seeded_batch(std::uint64_t seed) {
         batch.records.push_back({"", to_text(a) + "+" + to_text(b) + "=", to_text(a + b), ""});
     }
     batch.question_count = 30;
-    batch.layout = BatchLayout::grade;
+    batch.shape = SheetShape::grade;
     return batch;
 }
 
@@ -149,6 +153,56 @@ TEST_F(ClassSetWindow, TheViewShowsTheSetsFirstSheetOnceTheCountIsGiven) {
     // The option handlers act on the sheet shown.
     child<QCheckBox>(window.get(), "选择框_隐藏序号")->click();
     EXPECT_TRUE(window->sheet().column_hidden(1));
+}
+
+void type_count(QLineEdit* count, const char* text) {
+    QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(count, QString::fromUtf8(text));
+    QTest::keyClick(count, Qt::Key_Return);
+}
+
+TEST_F(ClassSetWindow, ACommandAtWorkTakesNoOtherCommandBeforeItIsDone) {
+    std::atomic<int> batches_made{0};
+    batch_maker = [&batches_made](std::uint64_t seed) {
+        ++batches_made;
+        return seeded_batch(seed);
+    };
+    auto window = open();
+    window->show();
+    auto* count = child<QLineEdit>(window.get(), "编辑框_份数");
+    type_count(count, "100");
+    QTest::mouseClick(child<QCheckBox>(window.get(), "选择框_答案另页"), Qt::LeftButton);
+    ASSERT_EQ(batches_made, 100);
+
+    // The moment the preview's layout is at work, the user types another count.
+    bool typed = false;
+    QTimer typist;
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        if (!typed && window->findChild<QProgressDialog*>(QStringLiteral("套题进度"))) {
+            typed = true;
+            type_count(count, "3");
+        }
+    });
+    typist.start(1);
+    int pages_previewed = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->windowTitle() == QStringLiteral("打印预览")) {
+            if (auto* preview = modal->findChild<QPrintPreviewWidget*>())
+                pages_previewed = preview->pageCount();
+            modal->close();
+        }
+    });
+    closer.start(10);
+    QTest::mouseClick(child<QPushButton>(window.get(), "按钮_打印预览"), Qt::LeftButton);
+
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(batches_made, 100) << "a set was made while the preview was laid out";
+    EXPECT_EQ(count->text(), QStringLiteral("100"));
+    EXPECT_EQ(pages_previewed, 200);
+    EXPECT_EQ(window->sheet().cell_text(1, 2),
+              "第1份 种子 " + std::to_string(set_sheet_seed(8812734, 1)));
 }
 
 TEST_F(ClassSetWindow, OneSheetWithoutASetIsPrintedAsBefore) {

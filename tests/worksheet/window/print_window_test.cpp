@@ -110,7 +110,7 @@ TEST_F(PrintWindowTest, FourOpsOpeningLaysOutTheBlocksAndWritesTheHeading) {
     pend_four_ops(23, 10);
     auto window = open();
     SheetControl& sheet = window->sheet();
-    EXPECT_FALSE(context.state.four_ops_pending);
+    EXPECT_FALSE(context.state.layout_pending);
     EXPECT_EQ(sheet.cell_text(1, 1), kHeadingThursday);
     EXPECT_EQ(sheet.column_count(), 60);
     EXPECT_EQ(sheet.row_count(), 102);  // 101 and the heading row
@@ -146,7 +146,7 @@ TEST_F(PrintWindowTest, GradeSheetStartsLeftAlignedWhateverWasRestored) {
     auto window = open();
     auto* centre = child<QCheckBox>(window.get(), "选择框_居中对齐");
     EXPECT_TRUE(centre->isChecked());
-    EXPECT_FALSE(context.state.grade_pending);
+    EXPECT_FALSE(context.state.layout_pending);
     SheetControl& sheet = window->sheet();
     EXPECT_EQ(window->lists().question_columns, (std::vector<int>{2, 5, 8, 11}));
     for (int column : {2, 5, 8, 11})
@@ -205,7 +205,7 @@ TEST_F(PrintWindowTest, ClosingEmptiesTheListAndSavesAllButThePrinter) {
         child<QLineEdit>(window.get(), "编辑框_页边距上")->setText(QStringLiteral("30"));
         window->done(0);
         EXPECT_TRUE(context.worksheet.empty());
-        EXPECT_FALSE(context.state.tall_rows_pending);
+        EXPECT_EQ(context.state.shape, SheetShape::grade);
     }
     ProfileFile saved = ProfileFile::load(QFile::encodeName(settings_file()).toStdString());
     EXPECT_FALSE(saved.value("组合框", "组合框_打印机").has_value());
@@ -242,10 +242,11 @@ TEST_F(PrintWindowTest, PrintersAreAddedToARestoredPrinterEntry) {
     EXPECT_EQ(printers->currentText(), QStringLiteral("Office"));
 }
 
-TEST_F(PrintWindowTest, PreviewSettingsFollowTheControlsAndTheTallRowsFlag) {
+TEST_F(PrintWindowTest, PreviewSettingsFollowTheControlsAndTheTallRowsOfTheShape) {
     pend_four_ops(23, 10);
-    context.state.tall_rows_pending = true;
     auto window = open();
+    // The drill's layout previewed as a tall shape's sheet would be.
+    context.state.shape = SheetShape::fraction;
     SheetControl& sheet = window->sheet();
     child<QCheckBox>(window.get(), "选择框_寻找最佳打印缩放比例")->setChecked(false);
     auto* scale = child<SelectorBox>(window.get(), "组合框_设置缩放");
@@ -263,13 +264,13 @@ TEST_F(PrintWindowTest, PreviewSettingsFollowTheControlsAndTheTallRowsFlag) {
     EXPECT_TRUE(sheet.print_centred_horizontally());
     EXPECT_FALSE(sheet.print_centred_vertically());
 
-    context.state.tall_rows_pending = false;
+    context.state.shape = SheetShape::drill;
     window->prepare_preview();
     EXPECT_EQ(sheet.print_orientation(), PrintOrientation::landscape);
 }
 
 TEST_F(PrintWindowTest, FirstPreviewKeepsTheChoicesAndFractionsStillGetTallRows) {
-    EXPECT_FALSE(AppContext().state.tall_rows_pending);
+    EXPECT_FALSE(sheet_shape(AppContext().state.shape).tall());
     pend_four_ops(23, 10);
     {
         auto window = open();
@@ -282,7 +283,7 @@ TEST_F(PrintWindowTest, FirstPreviewKeepsTheChoicesAndFractionsStillGetTallRows)
     Batch fractions;
     fractions.records.assign(100, QuestionRecord{"", " 1\r\n━━ =\r\n 2", "", ""});
     fractions.question_count = 100;
-    fractions.tall_rows = true;
+    fractions.shape = SheetShape::fraction;
     load_batch(fractions, context.worksheet, context.state);
     auto window = open();
     for (int preview = 1; preview <= 2; ++preview) {
@@ -452,7 +453,7 @@ TEST_F(PrintWindowTest, ModalWindowReturnsAfterClosingWithTheListEmptied) {
     show_print_settings_window(context, nullptr, settings_file(), std::move(services));
     EXPECT_TRUE(seen);
     EXPECT_TRUE(context.worksheet.empty());
-    EXPECT_FALSE(context.state.grade_pending);
+    EXPECT_FALSE(context.state.layout_pending);
 }
 
 TEST_F(PrintWindowTest, EmptyWorksheetOpensWithTheHeadingOnly) {

@@ -60,11 +60,13 @@ class PrintWindowTest : public ::testing::Test {
     void pend_four_ops(int count, int per_column) {
         fill(count);
         context.state.questions_per_column = per_column;
-        context.state.four_ops_pending = true;
+        context.state.shape = SheetShape::drill;
+        context.state.layout_pending = true;
     }
     void pend_grade(int count) {
         fill(count);
-        context.state.grade_pending = true;
+        context.state.shape = SheetShape::grade;
+        context.state.layout_pending = true;
     }
     void fill(int count) {
         context.worksheet.clear();
@@ -99,9 +101,9 @@ class PrintWindowTest : public ::testing::Test {
     QTemporaryDir folder;
     AppContext context;
     PrinterCalls calls;
-    QStringList opened;  // the exported files handed to an application
+    QStringList opened;            // the exported files handed to an application
     SeededBatchMaker batch_maker;  // how the window makes a class set; empty: it cannot
-    bool opens = true;   // whether one took them
+    bool opens = true;             // whether one took them
 };
 
 // Runs `inspect` on the first application-modal widget that appears, then closes it.
