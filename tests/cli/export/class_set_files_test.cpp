@@ -223,5 +223,45 @@ TEST(ClassSetFiles, SheetsThatAgreeWithTheNamesAndAUnicodeListAreTaken) {
     EXPECT_TRUE(sheets[1].head.ends_with(" 李四")) << sheets[1].head;
 }
 
+TEST(ClassSetFiles, NamesBeyondTheBasicPlaneComeBackWholeFromTheWorkbook) {
+    const std::string python = testing::python_with_xlrd();
+    if (python.empty())
+        GTEST_SKIP() << "python3-xlrd is not installed";
+    TempDir dir;
+    std::string list;
+    std::vector<std::string> names;
+    for (int k = 1; k <= 40; ++k) {
+        std::string name;
+        for (int i = 0; i < 12; ++i)
+            name += "𠮷";
+        names.push_back(name + "a" + std::to_string(k));
+        list += names.back() + "\n";
+    }
+    ASSERT_TRUE(testing::write_text(dir.file("names.txt"), list));
+    ASSERT_TRUE(testing::write_text(dir.file("dump.py"), R"(
+import sys, xlrd
+book = xlrd.open_workbook(sys.argv[1])
+print(book.nsheets)
+for sh in book.sheets():
+    print(sh.cell_value(0, 0))
+)"));
+    // The seeds put a pair across a record's end in the shared strings.
+    for (const char* seed : {"1", "3", "4"}) {
+        const testing::ToolRun run = testing::run_cli_without_printer(
+            dir, {"generate", "一年级", "18", "--names", dir.file("names.txt"), "--answers-apart",
+                  "--seed", seed, "--format", "text", "--xls", dir.file("set.xls")});
+        ASSERT_EQ(run.exit_status, 0) << run.output;
+        const testing::ToolRun dump =
+            run_tool({python, dir.file("dump.py"), dir.file("set.xls")}, 60);
+        ASSERT_EQ(dump.exit_status, 0) << "seed " << seed << ": " << dump.output;
+        const std::vector<std::string> lines = testing::split_lines(dump.output);
+        ASSERT_EQ(lines.size(), 81u) << seed;
+        EXPECT_EQ(lines[0], "80");
+        for (std::size_t k = 0; k < names.size(); ++k)
+            EXPECT_NE(lines[1 + k].find("姓名：" + names[k] + " "), std::string::npos)
+                << "seed " << seed << ": " << lines[1 + k];
+    }
+}
+
 }  // namespace
 }  // namespace qinghe
