@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "catalog/catalog.h"
 #include "core/random_engine.h"
 #include "generators/generator_registry.h"
 
@@ -32,12 +33,13 @@ inline void time_one_batch(benchmark::State& state, Generator generator, std::ui
 // A generator made anew and its first batch: what a user waits for on the first click, with
 // the tables a row finds once (kept sets, question spaces) inside the timing and the making
 // of the registry outside it.
-inline void time_first_batch(benchmark::State& state, void (*register_rows)(GeneratorRegistry&),
+inline void time_first_batch(benchmark::State& state, void (*register_rows)(RowEntries&),
                              const std::string& key, std::uint64_t seed) {
     for (auto _ : state) {
         state.PauseTiming();
-        GeneratorRegistry registry;
-        register_rows(registry);
+        RowEntries entries;
+        register_rows(entries);
+        const GeneratorRegistry registry = registry_of_rows(std::move(entries));
         const Generator generator = *registry.find(key);
         state.ResumeTiming();
         RandomEngine random(seed);
@@ -48,10 +50,11 @@ inline void time_first_batch(benchmark::State& state, void (*register_rows)(Gene
 }
 
 // One first-batch benchmark per row of `register_rows`, named "first_batch/" and the key.
-inline bool register_first_batch_benchmarks(void (*register_rows)(GeneratorRegistry&),
+inline bool register_first_batch_benchmarks(void (*register_rows)(RowEntries&),
                                             std::uint64_t seed = 2026) {
-    GeneratorRegistry registry;
-    register_rows(registry);
+    RowEntries entries;
+    register_rows(entries);
+    const GeneratorRegistry registry = registry_of_rows(std::move(entries));
     for (const std::string& key : registry.keys()) {
         benchmark::RegisterBenchmark(("first_batch/" + key).c_str(), time_first_batch,
                                      register_rows, key, seed)
@@ -76,12 +79,12 @@ inline bool register_batch_benchmarks(const GeneratorRegistry& registry,
     return true;
 }
 
-// A registry filled by the given registration functions, in order.
+// A registry of the rows the given registration functions add, in order.
 template <typename... Register>
 GeneratorRegistry registry_of(Register... registers) {
-    GeneratorRegistry registry;
-    (registers(registry), ...);
-    return registry;
+    RowEntries entries;
+    (registers(entries), ...);
+    return registry_of_rows(std::move(entries));
 }
 
 }  // namespace qinghe::bench

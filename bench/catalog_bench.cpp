@@ -29,7 +29,7 @@ void BM_BuildDispatchTables(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildDispatchTables);
 
-// An unavailable row: the key is built and folded and every entry compared, no generator runs.
+// An unavailable row: the key is built, folded and looked up, and no generator runs.
 void BM_DispatchUnmatchedRow(benchmark::State& state) {
     qinghe::GeneratorRegistry registry;
     qinghe::GradeDispatchTable table("三年级", registry);

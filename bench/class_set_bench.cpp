@@ -7,9 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "catalog/grade_dispatch.h"
+#include "catalog/catalog.h"
 #include "core/random_engine.h"
-#include "generators/generator_registry.h"
 #include "worksheet/qt/pdf_export.h"
 #include "worksheet/qt/sheet_painter.h"
 #include "worksheet/sheet_set.h"
@@ -33,17 +32,14 @@ void ensure_gui() {
 // The 一年级 row 18 generator (20以内的进位加法), as a double click runs it.
 SeededBatchMaker grade_one_row_18() {
     const GeneratorRegistry registry = make_generator_registry();
-    const GradeDispatchTable table("一年级", registry);
-    for (const GradeDispatchTable::Entry& entry : table.entries()) {
-        if (entry.key == "一年级_上册_口算练习_20以内的进位加法_18" && entry.generator) {
-            return [generator = entry.generator](std::uint64_t seed) {
-                RandomEngine random(seed);
-                QuestionRecord record;
-                return generator(random, record);
-            };
-        }
-    }
-    return {};
+    const Generator* generator = registry.find("一年级_上册_口算练习_20以内的进位加法_18");
+    if (generator == nullptr)
+        return {};
+    return [generator = *generator](std::uint64_t seed) {
+        RandomEngine random(seed);
+        QuestionRecord record;
+        return generator(random, record);
+    };
 }
 
 SetRequest forty_sheets() {

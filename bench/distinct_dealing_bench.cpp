@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "catalog/catalog.h"
 #include "core/four_ops_drill.h"
 #include "core/random_engine.h"
-#include "generators/generator_registry.h"
 
 namespace {
 

@@ -23,16 +23,14 @@ SeededBatchMaker seeded_maker_of(const GradeDispatchTable& table, const Workshee
     const CatalogSelection& row = state.selected_row;
     const std::string key =
         generator_key(state.selected_tab, row.semester, row.category, row.name, row.serial);
-    for (const GradeDispatchTable::Entry& entry : table.entries()) {
-        if (entry.key == key && entry.generator) {
-            return [generator = entry.generator, dealing = state.dealing](std::uint64_t seed) {
-                RandomEngine random(seed);
-                QuestionRecord family_record;
-                return generator(random, family_record, dealing);
-            };
-        }
-    }
-    return {};
+    const Generator* generator = table.find(key);
+    if (generator == nullptr || !*generator)
+        return {};
+    return [generator = *generator, dealing = state.dealing](std::uint64_t seed) {
+        RandomEngine random(seed);
+        QuestionRecord family_record;
+        return generator(random, family_record, dealing);
+    };
 }
 
 }  // namespace
@@ -50,8 +48,6 @@ void add_catalog_pages(QTabWidget* tabs, AppContext& context, const GeneratorReg
                                                 static_cast<qsizetype>(stage.tab_title.size()));
         list->setAccessibleName(title + QStringLiteral("题型列表"));
         tabs->addTab(page, title);
-        if (!stage.dispatches)
-            continue;
         auto table = std::make_shared<GradeDispatchTable>(stage.tab_title, registry);
         QObject::connect(list, &CatalogListView::rowChosen, list,
                          [tabs, list, table, &context, sink, kind_sink] {

@@ -10,8 +10,8 @@
 #include "app/data_folders.h"
 #include "app/main_window.h"
 #include "app/startup_options.h"
+#include "catalog/catalog.h"
 #include "core/app_context.h"
-#include "generators/generator_registry.h"
 
 namespace {
 

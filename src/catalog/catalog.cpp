@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 #include "catalog/catalog_texts.h"
 #include "core/number_text.h"
@@ -11,13 +13,13 @@ namespace qinghe {
 namespace {
 
 constexpr std::array<CatalogStage, 7> kStages{{
-    {"学龄前", "超级列表框_学龄前", "preschool", 81, true},
-    {"一年级", "超级列表框_一年级", "grade_one", 96, true},
-    {"二年级", "超级列表框_二年级", "grade_two", 86, true},
-    {"三年级", "超级列表框_三年级", "grade_three", 101, true},
-    {"四年级", "超级列表框_四年级", "grade_four", 95, true},
-    {"五年级", "超级列表框_五年级", "grade_five", 68, true},
-    {"六年级", "超级列表框_六年级", "grade_six", 66, true},
+    {"学龄前", "超级列表框_学龄前", "preschool", 81},
+    {"一年级", "超级列表框_一年级", "grade_one", 96},
+    {"二年级", "超级列表框_二年级", "grade_two", 86},
+    {"三年级", "超级列表框_三年级", "grade_three", 101},
+    {"四年级", "超级列表框_四年级", "grade_four", 95},
+    {"五年级", "超级列表框_五年级", "grade_five", 68},
+    {"六年级", "超级列表框_六年级", "grade_six", 66},
 }};
 
 // The 六年级 text has no examples; its first three rows show fractions drawn in three
@@ -109,7 +111,7 @@ std::vector<std::string> available_generator_keys(std::string_view tab_title,
                                                   const GeneratorRegistry& registry) {
     std::vector<std::string> keys;
     const CatalogStage* stage = find_catalog_stage(tab_title);
-    if (stage == nullptr || !stage->dispatches)
+    if (stage == nullptr)
         return keys;
     for (const CatalogRow& row : catalog_rows(*stage, registry)) {
         if (row.remark == kRemarkAvailable) {
@@ -130,6 +132,60 @@ std::optional<std::string> row_generator_key(std::string_view tab_title, int ser
         return std::nullopt;
     const CatalogRow& row = rows[serial - 1];
     return generator_key(stage->tab_title, row.semester, row.category, row.name, row.serial);
+}
+
+std::optional<CatalogPlace> find_row_by_key(std::string_view key) {
+    // The built-in catalogs do not change while the program runs: their keys are folded once.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    static const auto places = [] {
+        std::unordered_map<std::string, CatalogPlace, KeyHash, std::equal_to<>> table;
+        for (const CatalogStage& stage : kStages) {
+            for (const CatalogRow& row :
+                 fill_catalog_rows(stage.tab_title, catalog_text(stage), {}))
+                table.emplace(generator_key(stage.tab_title, row.semester, row.category, row.name,
+                                            row.serial),
+                              CatalogPlace{&stage, std::stoi(row.serial)});
+        }
+        return table;
+    }();
+    const auto found = places.find(key);
+    if (found == places.end())
+        return std::nullopt;
+    return found->second;
+}
+
+GeneratorRegistry registry_of_rows(RowEntries entries, const CatalogTextOf& catalog_text_of) {
+    std::unordered_map<std::string_view, std::vector<CatalogRow>> rows_of_stage;
+    for (const CatalogStage& stage : kStages)
+        rows_of_stage[stage.tab_title] =
+            fill_catalog_rows(stage.tab_title, catalog_text_of(stage), {});
+    GeneratorRegistry registry;
+    for (RowEntry& entry : entries) {
+        const std::string named = "the generator of " + std::string(entry.stage) + " row " +
+                                  std::to_string(entry.serial) + " (" +
+                                  std::string(entry.category) + ")";
+        const auto stage = rows_of_stage.find(entry.stage);
+        if (stage == rows_of_stage.end())
+            throw std::logic_error(named + ": the catalog has no such stage");
+        const std::vector<CatalogRow>& rows = stage->second;
+        if (entry.serial < 1 || entry.serial > static_cast<int>(rows.size()))
+            throw std::logic_error(named + ": the catalog has no such row");
+        const CatalogRow& row = rows[static_cast<std::size_t>(entry.serial - 1)];
+        if (row.category != entry.category)
+            throw std::logic_error(named + ": the catalog row is " + row.category + " " + row.name);
+        registry.add(generator_key(entry.stage, row.semester, row.category, row.name, row.serial),
+                     std::move(entry.generator));
+    }
+    return registry;
+}
+
+GeneratorRegistry make_generator_registry() {
+    return registry_of_rows(every_row_entry());
 }
 
 }  // namespace qinghe

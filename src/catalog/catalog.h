@@ -11,6 +11,7 @@
 //   app/catalog_list_view.h   one stage's list, fill_catalog and set_row_colours;
 //   app/row_colour_delegate.h the painting of a row from the colour table.
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -40,7 +41,6 @@ struct CatalogStage {
     std::string_view list_name;  // object name of the stage's list view
     std::string_view file_stem;  // data/<file_stem>.tsv
     int row_count;
-    bool dispatches;  // whether a double click looks for a generator
 };
 
 // The seven stages in page order, 学龄前 first.
@@ -65,12 +65,30 @@ std::vector<CatalogRow> fill_catalog_rows(std::string_view tab_title, std::strin
 std::vector<CatalogRow> catalog_rows(const CatalogStage& stage, const GeneratorRegistry& registry);
 
 // The keys of the rows `registry` marks available in the stage whose tab title is given
-// ("一年级" … "六年级"), in serial order; empty for stages without dispatch.
+// ("学龄前" … "六年级"), in serial order; empty for a title that is no stage.
 std::vector<std::string> available_generator_keys(std::string_view tab_title,
                                                   const GeneratorRegistry& registry);
 
 // The folded key of row `serial` (1-based) of the stage with that tab title, whether or not
 // the row has a generator; nothing for an unknown stage or serial.
 std::optional<std::string> row_generator_key(std::string_view tab_title, int serial);
+
+// The stage and serial of the row whose folded key that is; nothing for a key no row has.
+struct CatalogPlace {
+    const CatalogStage* stage = nullptr;
+    int serial = 0;
+};
+std::optional<CatalogPlace> find_row_by_key(std::string_view key);
+
+// The registry of `entries`, each under the key folded from the columns of its catalog row,
+// the row `catalog_text_of` gives for its stage. An entry whose stage has no row of its
+// serial, or whose row stands in another category, is a programming error: it throws
+// std::logic_error naming the entry, so the program refuses to start without it.
+using CatalogTextOf = std::function<std::string_view(const CatalogStage&)>;
+GeneratorRegistry registry_of_rows(RowEntries entries,
+                                   const CatalogTextOf& catalog_text_of = catalog_text);
+
+// Every generator of every grade, under the built-in catalogs' keys.
+GeneratorRegistry make_generator_registry();
 
 }  // namespace qinghe

@@ -8,8 +8,13 @@ GradeDispatchTable::GradeDispatchTable(std::string_view tab_title,
                                        const GeneratorRegistry& registry) {
     for (std::string& key : available_generator_keys(tab_title, registry)) {
         const Generator generator = *registry.find(key);
+        by_key_.add(key, generator);
         entries_.push_back({std::move(key), generator});
     }
+}
+
+const Generator* GradeDispatchTable::find(std::string_view key) const {
+    return by_key_.find(key);
 }
 
 std::optional<Batch> GradeDispatchTable::dispatch(AppContext& context,
@@ -21,11 +26,10 @@ std::optional<Batch> GradeDispatchTable::dispatch(AppContext& context,
     const CatalogSelection& row = context.state.selected_row;
     const std::string key =
         generator_key(context.state.selected_tab, row.semester, row.category, row.name, row.serial);
-    for (const Entry& entry : entries_) {
-        if (entry.key == key && entry.generator)
-            return entry.generator(context.random, family_record_, context.state.dealing);
-    }
-    return std::nullopt;
+    const Generator* generator = find(key);
+    if (generator == nullptr || !*generator)
+        return std::nullopt;
+    return (*generator)(context.random, family_record_, context.state.dealing);
 }
 
 }  // namespace qinghe

@@ -1,10 +1,9 @@
 #pragma once
 // The double click on a grade list: the row's GeneratorKey and the call of its generator.
 //
-// One table per dispatching list (一年级, 二年级, 三年级, 四年级, 六年级), derived at start-up
-// from the catalog and the registry it is given: the keys of the rows that registry holds, in
-// serial order, each with its generator. A table
-// is one generator family: it keeps the record its generators write through from one
+// One table per stage list, derived at start-up from the catalog and the registry it is
+// given: the keys of the rows that registry holds, in serial order, each with its generator.
+// A table is one generator family: it keeps the record its generators write through from one
 // batch to the next.
 
 #include <optional>
@@ -29,6 +28,8 @@ class GradeDispatchTable {
     GradeDispatchTable(std::string_view tab_title, const GeneratorRegistry& registry);
 
     const std::vector<Entry>& entries() const { return entries_; }
+    // The generator under that key; nullptr for a key the table does not hold.
+    const Generator* find(std::string_view key) const;
 
     // Empties the worksheet, records the selection (empty texts when no row is selected) and
     // the current tab title, and runs the generator whose key equals the row's folded key
@@ -39,6 +40,7 @@ class GradeDispatchTable {
 
   private:
     std::vector<Entry> entries_;
+    GeneratorRegistry by_key_;
     QuestionRecord family_record_;
 };
 

@@ -110,10 +110,8 @@ int generate_class_set(const ChosenRow& chosen, const GenerateRequest& request,
                        const SetOptions& set, const ExportRequest& files,
                        const GeneratorRegistry& registry) {
     const GradeDispatchTable table(chosen.stage->tab_title, registry);
-    Generator generator;
-    for (const GradeDispatchTable::Entry& entry : table.entries())
-        if (entry.key == chosen.key)
-            generator = entry.generator;
+    const Generator* found = table.find(chosen.key);
+    const Generator generator = found != nullptr ? *found : Generator{};
     if (!generator)
         return refuse("generate", std::string(chosen.stage->tab_title) + " row " +
                                       chosen.selection.serial + " (" + chosen.selection.name +

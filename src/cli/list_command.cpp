@@ -129,9 +129,8 @@ int run_list_command(const std::vector<std::string>& args, const GeneratorRegist
         for (CatalogRow& row : catalog_rows(stage, registry)) {
             if (options.available_only && row.remark != kRemarkAvailable)
                 continue;
-            std::string key = stage.dispatches ? generator_key(stage.tab_title, row.semester,
-                                                               row.category, row.name, row.serial)
-                                               : std::string();
+            std::string key =
+                generator_key(stage.tab_title, row.semester, row.category, row.name, row.serial);
             rows.push_back({&stage, std::move(row), std::move(key)});
         }
     }

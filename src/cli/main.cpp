@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "catalog/catalog.h"
 #include "cli/commands.h"
 #include "cli/typed_input.h"
-#include "generators/generator_registry.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "cli/content_json.h"
 #include "cli/json_text.h"
 #include "cli/option_table.h"
 #include "core/inline_text.h"
@@ -36,7 +37,9 @@ std::string json_questions_member(const std::vector<QuestionRecord>& records) {
                ", \"answer\": " + json_quoted(r.answer) +
                ", \"solved_line\": " + json_quoted(r.solved_line) +
                ", \"inline\": " + json_quoted(inline_question_of(r)) +
-               ", \"inline_answer\": " + json_quoted(inline_answer_of(r)) + "}";
+               ", \"inline_answer\": " + json_quoted(inline_answer_of(r)) +
+               ", \"content\": " + json_content(r.content) +
+               ", \"answer_content\": " + json_content(r.answer_content) + "}";
     }
     out += records.empty() ? "]" : "\n]";
     return out;

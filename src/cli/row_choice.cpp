@@ -73,16 +73,16 @@ std::optional<std::string> choose_by_name(const CatalogStage& stage, const std::
 std::optional<std::string> choose_by_key(const std::string& typed,
                                          const GeneratorRegistry& registry, ChosenRow& chosen) {
     const std::string key = ascii_width(typed);
+    if (const std::optional<CatalogPlace> place = find_row_by_key(key)) {
+        const CatalogStage& stage = *place->stage;
+        chosen = row_of(
+            stage, catalog_rows(stage, registry).at(static_cast<std::size_t>(place->serial - 1)));
+        return std::nullopt;
+    }
     std::vector<std::string> keys;
     for (const CatalogStage& stage : catalog_stages()) {
-        for (const CatalogRow& row : catalog_rows(stage, registry)) {
-            ChosenRow candidate = row_of(stage, row);
-            if (candidate.key == key) {
-                chosen = std::move(candidate);
-                return std::nullopt;
-            }
-            keys.push_back(std::move(candidate.key));
-        }
+        for (const CatalogRow& row : catalog_rows(stage, registry))
+            keys.push_back(row_of(stage, row).key);
     }
     return "no catalog row has the key '" + typed + "'" + did_you_mean(key, keys) +
            " (qinghe-cli list shows the keys)";

@@ -1,5 +1,6 @@
 #pragma once
-// Arithmetic evaluation of the expression texts the generators build.
+// Arithmetic evaluation of the four-operations drill's expression texts. (The catalog rows'
+// templates are evaluated exactly by their own FormText, generators/form_text.h.)
 //
 // Grammar: decimal literals, + - * /, parentheses and unary minus; * and / bind tighter,
 // equal precedence runs left to right, / is real division, all in double precision.
@@ -18,7 +19,7 @@ class ExpressionEvaluator {
     std::string eval(std::string_view expression) const;
 };
 
-// The number rendering used by eval, exposed for tests and callers that format results.
+// The number rendering used by eval.
 std::string script_number_text(double value);
 
 }  // namespace qinghe

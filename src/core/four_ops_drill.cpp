@@ -7,9 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/content_text.h"
 #include "core/distinct_dealing.h"
 #include "core/expression_evaluator.h"
-#include "core/multi_replace.h"
 #include "core/number_text.h"
 #include "core/pattern_matcher.h"
 
@@ -59,6 +59,31 @@ class DistinctRecords {
     std::unordered_map<std::string, std::size_t> place_of_;
     bool all_known_ = false;
 };
+
+// The question's parts: the numbers with the signs between them (× and ÷ as printed), then
+// "=". With `subtractions_last`, every "-number" term moves to the end in order, as
+// subtractions_last() moves it in the expression: a "-" before the number, or a negative
+// number's own, goes with its digits; the sign before a negative number stays.
+void drill_content(Content& content, const std::vector<std::int32_t>& numbers,
+                   const std::string& signs, bool subtractions_last) {
+    static constexpr std::string_view kShown[] = {"+", "-", "×", "÷"};
+    const auto shown = [](char sign) { return kShown[std::string_view("+-*/").find(sign)]; };
+    content.clear();
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const bool moved = subtractions_last && (numbers[i] < 0 || (i > 0 && signs[i - 1] == '-'));
+        if (i > 0 && !(moved && numbers[i] >= 0))
+            content.op(shown(signs[i - 1]));
+        if (!moved)
+            content.number(numbers[i]);
+    }
+    if (subtractions_last) {
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            if (numbers[i] < 0 || (i > 0 && signs[i - 1] == '-'))
+                content.op("-").number(numbers[i] < 0 ? -std::int64_t{numbers[i]} : numbers[i]);
+        }
+    }
+    content.op("=");
+}
 
 // Moves every "-number" term to the end, in order: 15-3+20-7 becomes 15+20-3-7.
 std::string subtractions_last(PatternMatcher& matcher, const std::string& expression) {
@@ -180,13 +205,14 @@ DrillOutcome run_four_ops_drill(const DrillSettings& settings, RandomEngine& ran
 
         if (settings.reorder_subtractions)
             expression = subtractions_last(matcher, expression);
-        const std::string display = expression.find_first_of("*/") == std::string::npos
-                                        ? expression
-                                        : multi_replace(expression, {{"*", "×"}, {"/", "÷"}});
+        drill_content(record.content, numbers, signs, settings.reorder_subtractions);
+        record.answer_content.clear();
+        record.answer_content.number(result);
         record.expression = expression;
-        record.question = display + "=";
+        printed_into(record.content, record.question);
         record.answer = result;
-        record.solved_line = display + "=" + result;
+        record.solved_line = record.question;
+        record.solved_line += result;
         if (dealt_distinct && !distinct.offer(record))
             continue;
         ++accepted;

@@ -518,4 +518,12 @@ Generator form_generator(FormRow row) {
     return form_generator(std::vector<RowPart>{{std::move(row), kBatchSize}});
 }
 
+RowEntry form_entry(int serial, std::vector<RowPart> parts) {
+    return {serial, form_generator(std::move(parts))};
+}
+
+RowEntry form_entry(int serial, FormRow row) {
+    return {serial, form_generator(std::move(row))};
+}
+
 }  // namespace qinghe

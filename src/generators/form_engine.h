@@ -272,6 +272,9 @@ class RowTables {
 // question written through the family's record.
 Generator form_generator(std::vector<RowPart> parts);
 Generator form_generator(FormRow row);
+// The same under the catalog row of that serial.
+RowEntry form_entry(int serial, std::vector<RowPart> parts);
+RowEntry form_entry(int serial, FormRow row);
 
 // One batch of `parts` (what form_generator's generators run); `distinct_all` deals every
 // part as a distinct row. `tables` keeps what the generator found in earlier batches;

@@ -15,142 +15,116 @@ struct SignText {
 constexpr SignText kSigns[] = {{"+", '+'}, {"-", '-'}, {"×", '*'}, {"*", '*'},
                                {"÷", '/'}, {"/", '/'}, {"(", '('}, {")", ')'}};
 
+// The exact reading: every value a fraction, and a template that is no arithmetic (or
+// divides by zero) throws.
+struct ExactArithmetic {
+    using Value = Fraction;
+    static constexpr bool kThrows = true;
+    static bool number(const Number& number, Value& value) {
+        value = number.exact();
+        return true;
+    }
+    static bool divide(Value& value, const Value& divisor) {
+        if (divisor == Fraction(0))
+            return false;
+        value = value / divisor;
+        return true;
+    }
+};
+
+// The integer reading: plain integer arithmetic that gives up as soon as a number or a
+// quotient is not whole.
+struct WholeArithmetic {
+    using Value = std::int64_t;
+    static constexpr bool kThrows = false;
+    static bool number(const Number& number, Value& value) {
+        if (!number.is_whole())
+            return false;
+        value = number;
+        return true;
+    }
+    static bool divide(Value& value, const Value& divisor) {
+        if (divisor == 0 || value % divisor != 0)
+            return false;
+        value /= divisor;
+        return true;
+    }
+};
+
 // Recursive descent: sum := product {(+|-) product}; product := factor {(×|÷) factor};
-// factor := "(" sum ")" | "-" factor | number.
-template <typename Token>
+// factor := "(" sum ")" | "-" factor | number, in the values of `Arithmetic`.
+template <typename Arithmetic, typename Token>
 class Reader {
   public:
+    using Value = typename Arithmetic::Value;
+
     Reader(std::span<const Token> tokens, std::span<const Number> numbers)
         : tokens_(tokens), numbers_(numbers) {}
 
-    Fraction whole() {
-        Fraction value = sum();
-        if (at_ != tokens_.size())
-            throw std::logic_error("question template is no arithmetic");
-        return value;
-    }
-
-  private:
-    Fraction sum() {
-        Fraction value = product();
-        while (peek('+') || peek('-')) {
-            const char sign = tokens_[at_++].sign;
-            const Fraction next = product();
-            value = sign == '+' ? value + next : value - next;
-        }
-        return value;
-    }
-
-    Fraction product() {
-        Fraction value = factor();
-        while (peek('*') || peek('/')) {
-            const char sign = tokens_[at_++].sign;
-            const Fraction next = factor();
-            if (sign == '/' && next == Fraction(0))
-                throw std::logic_error("question template divides by zero");
-            value = sign == '*' ? value * next : value / next;
-        }
-        return value;
-    }
-
-    Fraction factor() {
-        if (at_ >= tokens_.size())
-            throw std::logic_error("question template is no arithmetic");
-        const Token& token = tokens_[at_++];
-        if (token.sign == '(') {
-            const Fraction value = sum();
-            if (!peek(')'))
-                throw std::logic_error("question template has an open bracket");
-            ++at_;
-            return value;
-        }
-        if (token.sign == '-')
-            return Fraction(0) - factor();
-        if (token.sign != 0)
-            throw std::logic_error("question template is no arithmetic");
-        if (token.placeholder < 0)
-            return Fraction(token.literal);
-        return numbers_[static_cast<std::size_t>(token.placeholder)].exact();
-    }
-
-    bool peek(char sign) const { return at_ < tokens_.size() && tokens_[at_].sign == sign; }
-
-    std::span<const Token> tokens_;
-    std::span<const Number> numbers_;
-    std::size_t at_ = 0;
-};
-
-// The integer reading of the same grammar: nothing as soon as a quotient is not whole or a
-// number is not whole.
-template <typename Token>
-class WholeReader {
-  public:
-    WholeReader(std::span<const Token> tokens, std::span<const Number> numbers)
-        : tokens_(tokens), numbers_(numbers) {}
-
-    std::optional<std::int64_t> whole() {
-        const std::int64_t value = sum();
-        if (!whole_ || at_ != tokens_.size())
+    // Nothing when the reading gives up (an arithmetic that throws has thrown instead).
+    std::optional<Value> whole() {
+        const Value value = sum();
+        if (ok_ && at_ != tokens_.size())
+            fail("question template is no arithmetic");
+        if (!ok_)
             return std::nullopt;
         return value;
     }
 
   private:
-    std::int64_t sum() {
-        std::int64_t value = product();
-        while (whole_ && (peek('+') || peek('-'))) {
+    Value sum() {
+        Value value = product();
+        while (ok_ && (peek('+') || peek('-'))) {
             const char sign = tokens_[at_++].sign;
-            const std::int64_t next = product();
+            const Value next = product();
             value = sign == '+' ? value + next : value - next;
         }
         return value;
     }
 
-    std::int64_t product() {
-        std::int64_t value = factor();
-        while (whole_ && (peek('*') || peek('/'))) {
+    Value product() {
+        Value value = factor();
+        while (ok_ && (peek('*') || peek('/'))) {
             const char sign = tokens_[at_++].sign;
-            const std::int64_t next = factor();
-            if (sign == '*') {
-                value *= next;
-            } else if (next == 0 || value % next != 0) {
-                whole_ = false;
-            } else {
-                value /= next;
-            }
+            const Value next = factor();
+            if (sign == '*')
+                value = value * next;
+            else if (!Arithmetic::divide(value, next))
+                fail("question template divides by zero");
         }
         return value;
     }
 
-    std::int64_t factor() {
-        if (at_ >= tokens_.size()) {
-            whole_ = false;
-            return 0;
-        }
+    Value factor() {
+        if (at_ >= tokens_.size())
+            return fail("question template is no arithmetic");
         const Token& token = tokens_[at_++];
         if (token.sign == '(') {
-            const std::int64_t value = sum();
-            if (!peek(')')) {
-                whole_ = false;
-                return 0;
-            }
+            const Value value = sum();
+            if (!peek(')'))
+                return fail("question template has an open bracket");
             ++at_;
             return value;
         }
         if (token.sign == '-')
-            return -factor();
-        if (token.sign != 0) {
-            whole_ = false;
-            return 0;
-        }
+            return Value(0) - factor();
+        if (token.sign != 0)
+            return fail("question template is no arithmetic");
         if (token.placeholder < 0)
-            return token.literal;
-        const Number& number = numbers_[static_cast<std::size_t>(token.placeholder)];
-        if (!number.is_whole()) {
-            whole_ = false;
-            return 0;
+            return Value(token.literal);
+        Value value(0);
+        if (!Arithmetic::number(numbers_[static_cast<std::size_t>(token.placeholder)], value))
+            return fail("question template is no arithmetic");
+        return value;
+    }
+
+    Value fail(const char* why) {
+        if constexpr (Arithmetic::kThrows) {
+            throw std::logic_error(why);
+        } else {
+            ok_ = false;
+            return Value(0);
         }
-        return number;
     }
 
     bool peek(char sign) const { return at_ < tokens_.size() && tokens_[at_].sign == sign; }
@@ -158,7 +132,7 @@ class WholeReader {
     std::span<const Token> tokens_;
     std::span<const Number> numbers_;
     std::size_t at_ = 0;
-    bool whole_ = true;
+    bool ok_ = true;
 };
 
 bool terminates(std::int64_t denominator) {
@@ -259,7 +233,7 @@ std::string FormText::write(std::span<const Number> numbers) const {
 Fraction FormText::value_of(std::span<const Token> tokens, std::span<const Number> numbers) const {
     if (!arithmetic_ || highest_ >= static_cast<int>(numbers.size()))
         throw std::logic_error("question template is no arithmetic");
-    return Reader<Token>(tokens, numbers).whole();
+    return *Reader<ExactArithmetic, Token>(tokens, numbers).whole();
 }
 
 Fraction FormText::value(std::span<const Number> numbers) const {
@@ -271,7 +245,7 @@ Fraction FormText::value(std::span<const Number> numbers) const {
 std::optional<std::int64_t> FormText::whole_value(std::span<const Number> numbers) const {
     if (!arithmetic_ || is_comparison() || highest_ >= static_cast<int>(numbers.size()))
         return std::nullopt;
-    return WholeReader<Token>(tokens_, numbers).whole();
+    return Reader<WholeArithmetic, Token>(tokens_, numbers).whole();
 }
 
 std::string FormText::answer(std::span<const Number> numbers) const {

@@ -1,5 +1,6 @@
 #include "generators/generator_registry.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/multi_replace.h"
@@ -22,7 +23,17 @@ std::vector<std::string> GeneratorRegistry::keys() const {
     result.reserve(generators_.size());
     for (const auto& entry : generators_)
         result.push_back(entry.first);
+    std::sort(result.begin(), result.end());
     return result;
+}
+
+void add_rows(RowEntries& entries, std::string_view stage, std::string_view category,
+              RowEntries rows) {
+    for (RowEntry& row : rows) {
+        row.stage = stage;
+        row.category = category;
+        entries.push_back(std::move(row));
+    }
 }
 
 std::string generator_key(std::string_view tab_title, std::string_view semester,
@@ -37,18 +48,14 @@ std::string generator_key(std::string_view tab_title, std::string_view semester,
     return multi_replace(key, {{"(", "_"}, {")", "_"}, {"、", "_"}, {"~", "_"}});
 }
 
-GeneratorRegistry make_generator_registry() {
-    GeneratorRegistry registry;
-    register_grade_one(registry);
-    register_grade_two_first(registry);
-    register_grade_two_second(registry);
-    register_grade_three(registry);
-    register_grade_four(registry);
-    register_grade_six(registry);
-    register_written_rows(registry);
-    register_unit_rows(registry);
-    register_oral_rows(registry);
-    return registry;
+RowEntries every_row_entry() {
+    RowEntries entries;
+    for (void (*add)(RowEntries&) :
+         {register_grade_one, register_grade_two_first, register_grade_two_second,
+          register_grade_three, register_grade_four, register_grade_six, register_written_rows,
+          register_unit_rows, register_oral_rows})
+        add(entries);
+    return entries;
 }
 
 }  // namespace qinghe

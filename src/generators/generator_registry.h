@@ -1,9 +1,13 @@
 #pragma once
-// The table from a catalog row's GeneratorKey to its generator.
+// The generators of the catalog's rows, and the table from a row's GeneratorKey to its
+// generator.
 //
-// Each grade unit registers its generators under the exact folded keys of its catalog
-// rows, for instance "一年级_上册_口算练习_5以内的数比大小_1". The dispatch looks a key up
-// and calls the generator, which returns its batch and opens no window.
+// Each grade unit adds one RowEntry per row it makes: the row's stage, its serial and the
+// category the row stands in. The key of the row, for instance
+// "一年级_上册_口算练习_5以内的数比大小_1", is folded from the catalog's own columns of that
+// row when the registry is made (make_generator_registry, catalog/catalog.h), so no unit
+// writes a row's name or key. The dispatch looks a key up and calls the generator, which
+// returns its batch and opens no window.
 //
 // A generator draws from the engine it is given and writes every question through its
 // family's record: the fields a row does not write keep what the family's previous batch
@@ -15,10 +19,10 @@
 // always deal distinct do so either way.
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -52,16 +56,38 @@ class Generator {
     Function function_;
 };
 
+// One generator under its catalog row. A unit lists its rows as {serial, generator} and
+// add_rows gives them its stage and category; the catalog row of that stage and serial must
+// stand in that category, or the registry is not made.
+struct RowEntry {
+    int serial = 0;
+    Generator generator;
+    std::string_view stage = {};     // the tab title, "学龄前" … "六年级"
+    std::string_view category = {};  // "口算练习", "竖式计算", "单位换算"
+};
+using RowEntries = std::vector<RowEntry>;
+
+// Appends `rows`, each given `stage` and `category`.
+void add_rows(RowEntries& entries, std::string_view stage, std::string_view category,
+              RowEntries rows);
+
 class GeneratorRegistry {
   public:
     // A key registered twice is a programming error and throws std::logic_error.
     void add(std::string key, Generator generator);
     const Generator* find(std::string_view key) const;
+    // In the order of the keys' bytes.
     std::vector<std::string> keys() const;
     int size() const { return static_cast<int>(generators_.size()); }
 
   private:
-    std::map<std::string, Generator, std::less<>> generators_;
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const {
+            return std::hash<std::string_view>{}(key);
+        }
+    };
+    std::unordered_map<std::string, Generator, KeyHash, std::equal_to<>> generators_;
 };
 
 // The folded GeneratorKey of a catalog row: tab title, semester, category, name and serial
@@ -70,20 +96,20 @@ std::string generator_key(std::string_view tab_title, std::string_view semester,
                           std::string_view category, std::string_view name,
                           std::string_view serial);
 
-// Registration, one function per grade unit.
-void register_grade_one(GeneratorRegistry& registry);
-void register_grade_two_first(GeneratorRegistry& registry);
-void register_grade_two_second(GeneratorRegistry& registry);
-void register_grade_three(GeneratorRegistry& registry);
-void register_grade_four(GeneratorRegistry& registry);
-void register_grade_six(GeneratorRegistry& registry);
+// The rows of each grade unit, appended to `entries`.
+void register_grade_one(RowEntries& entries);
+void register_grade_two_first(RowEntries& entries);
+void register_grade_two_second(RowEntries& entries);
+void register_grade_three(RowEntries& entries);
+void register_grade_four(RowEntries& entries);
+void register_grade_six(RowEntries& entries);
 // 竖式计算 and 单位换算 of every stage.
-void register_written_rows(GeneratorRegistry& registry);
-void register_unit_rows(GeneratorRegistry& registry);
+void register_written_rows(RowEntries& entries);
+void register_unit_rows(RowEntries& entries);
 // The newer mental-arithmetic rows of 学龄前, 五年级 and 六年级.
-void register_oral_rows(GeneratorRegistry& registry);
+void register_oral_rows(RowEntries& entries);
 
-// Every generator of every grade.
-GeneratorRegistry make_generator_registry();
+// The rows of every grade unit.
+RowEntries every_row_entry();
 
 }  // namespace qinghe

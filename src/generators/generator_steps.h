@@ -2,10 +2,14 @@
 // The steps every grade generator shares.
 
 #include <string>
+#include <string_view>
 
 #include "core/question_model.h"
 
 namespace qinghe {
+
+// `printed` as content: its lines as text parts between line breaks.
+void set_text_content(Content& content, std::string_view printed);
 
 // A grade batch is always this many questions: a grade sheet's.
 inline constexpr int kBatchSize = sheet_shape(SheetShape::grade).most_questions;

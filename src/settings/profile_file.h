@@ -2,12 +2,15 @@
 // The settings file: a private-profile (INI) text in the GBK code page.
 //
 // Pieces of the settings subsystem:
-//   gbk_text.h        GBK <-> UTF-8 at the file boundary (iconv);
-//   file_replace.h    writing a file through a temporary file beside it and a rename;
-//   profile_file.h    sections "[name]" and lines "key=value", read and updated in place;
+//   gbk_text.h          GBK <-> UTF-8 at the file boundary (iconv);
+//   file_replace.h      writing a file through a temporary file beside it and a rename;
+//   profile_file.h      sections "[name]" and lines "key=value", read and updated in place;
+//   stored_values.h     the texts kept for each kind of control, one rule per kind;
+//   data_locations.h    where the settings file and the records folder live;
+//   name_list_file.h    a class's name list read from a UTF-8 or GBK text file;
 //   qt/control_store.h  saving and restoring a window's check boxes, edit boxes and
-//                       selectors in three sections of one profile file;
-//   qt/selector_box.h   the drop-down selector that keeps a text without entries.
+//                       selectors in three sections of one profile file.
+// The drop-down selector that keeps a text without entries is ui/selector_box.h.
 //
 // Section and key names match without regard to ASCII case. A key written for the first time
 // goes to the end of its section, a new section to the end of the file; later writes replace

@@ -59,7 +59,6 @@ TEST(CatalogStages, RowCountsAndAvailableRowsPerStage) {
         EXPECT_EQ(marked, expected[i].available);
         EXPECT_EQ(static_cast<int>(available_serials(s, every_generator()).size()),
                   expected[i].available);
-        EXPECT_EQ(s.dispatches, expected[i].available > 0);
         total += expected[i].rows;
     }
     EXPECT_EQ(total, 593);
@@ -108,6 +107,59 @@ TEST(CatalogStages, RowsAreMarkedByTheGivenRegistry) {
                                         "一年级_上册_知识运用_比多少_20"}));
     EXPECT_TRUE(available_serials(stage("二年级"), some).empty());
     EXPECT_TRUE(available_generator_keys("一年级", GeneratorRegistry{}).empty());
+}
+
+// A generator is registered under its catalog row: its key follows the catalog's columns, and
+// a row the catalog does not hold keeps the registry from being made.
+TEST(RowEntries, KeysFollowTheCatalogAndRowsItLacksAreRefused) {
+    const auto made = [](std::string_view stage, std::string_view category, int serial) {
+        RowEntries entries;
+        add_rows(entries, stage, category,
+                 {{serial, [](RandomEngine&, QuestionRecord&, Dealing) { return Batch{}; }}});
+        return entries;
+    };
+    // 一年级 with its second row renamed: the lines of the built-in text, line 2's name changed.
+    std::string renamed_text;
+    {
+        const std::string_view text = catalog_text(stage("一年级"));
+        const std::size_t line_two = text.find("\r\n") + 2;
+        const std::size_t name_at = text.find('\t', text.find('\t', line_two) + 1) + 1;
+        const std::size_t name_end = text.find('\t', name_at);
+        ASSERT_EQ(text.substr(name_at, name_end - name_at), "5以内的加法");
+        renamed_text = std::string(text.substr(0, name_at)) + "五以内的加法" +
+                       std::string(text.substr(name_end));
+    }
+    const CatalogTextOf renamed = [&](const CatalogStage& s) {
+        return s.tab_title == "一年级" ? std::string_view(renamed_text) : catalog_text(s);
+    };
+
+    const GeneratorRegistry follows = registry_of_rows(made("一年级", "口算练习", 2), renamed);
+    EXPECT_EQ(follows.keys(), std::vector<std::string>{"一年级_上册_口算练习_五以内的加法_2"});
+    EXPECT_EQ(registry_of_rows(made("一年级", "口算练习", 2)).keys(),
+              std::vector<std::string>{"一年级_上册_口算练习_5以内的加法_2"});
+
+    struct Refused {
+        const char* stage;
+        const char* category;
+        int serial;
+        const char* says;
+    };
+    for (const Refused& c :
+         {Refused{"一年级", "口算练习", 97,
+                  "一年级 row 97 (口算练习): the catalog has no such row"},
+          Refused{"一年级", "口算练习", 0, "no such row"},
+          Refused{"七年级", "口算练习", 1, "no such stage"},
+          Refused{"一年级", "竖式计算", 2, "the catalog row is 口算练习 五以内的加法"}}) {
+        SCOPED_TRACE(c.says);
+        try {
+            registry_of_rows(made(c.stage, c.category, c.serial), renamed);
+            ADD_FAILURE() << "registered";
+        } catch (const std::logic_error& error) {
+            EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos) << error.what();
+        }
+    }
+    // Every built-in generator finds its row.
+    EXPECT_EQ(every_generator().size(), static_cast<int>(every_row_entry().size()));
 }
 
 // The compiled-in text is the data file byte for byte, in the catalog text format.
@@ -327,7 +379,7 @@ TEST(GeneratorKeys, AvailableKeysAreDistinctAndInSerialOrder) {
         const std::vector<std::string> keys =
             available_generator_keys(s.tab_title, every_generator());
         const std::vector<int> serials = available_serials(s, every_generator());
-        ASSERT_EQ(keys.size(), s.dispatches ? serials.size() : 0u);
+        ASSERT_EQ(keys.size(), serials.size());
         for (std::size_t i = 0; i < keys.size(); ++i) {
             EXPECT_EQ(keys[i], row_generator_key(s.tab_title, serials[i]));
             EXPECT_TRUE(keys[i].ends_with("_" + std::to_string(serials[i])));

@@ -8,6 +8,19 @@
 namespace qinghe {
 namespace {
 
+TEST(Gcd, EuclidOverSignsZeroAndBothWidths) {
+    struct Case {
+        std::int64_t a, b, gcd;
+    };
+    for (const Case& c : {Case{81, 9801, 81}, Case{12, 6, 6}, Case{7, 13, 1}, Case{-4, 6, 2},
+                          Case{0, 5, 5}, Case{5, 0, 5},
+                          // Beyond 32 bits the 64-bit division is taken.
+                          Case{6'000'000'000, 4'000'000'000, 2'000'000'000},
+                          Case{(std::int64_t{1} << 40) * 3, 6, 6}}) {
+        EXPECT_EQ(gcd(c.a, c.b), c.gcd) << c.a << ", " << c.b;
+    }
+}
+
 TEST(Fraction, KeepsSimplestFormWithAPositiveDenominator) {
     EXPECT_EQ(Fraction(12, 6), Fraction(2));
     EXPECT_EQ(Fraction(6, 8).numerator(), 3);

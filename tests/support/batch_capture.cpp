@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "catalog/catalog.h"
 #include "core/random_engine.h"
 
 namespace qinghe::testing {

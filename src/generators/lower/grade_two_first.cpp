@@ -83,61 +83,56 @@ FormRow two_digit_row(std::size_t numbers, const char* text, AttemptTest test) {
             .solved_line = true};
 }
 
-struct GradeTwoFirstRow {
-    const char* key;
-    FormRow row;
-};
-
-std::vector<GradeTwoFirstRow> grade_two_first_rows() {
+RowEntries grade_two_first_rows() {
     return {
-        {"二年级_上册_口算练习_两位数加两位数_不进位__1",
-         two_digit_row(
-             2, "{0}+{1}=",
-             [](A a) { return tens(a, 0) + tens(a, 1) <= 9 && units(a, 0) + units(a, 1) <= 9; })},
-        {"二年级_上册_口算练习_两位数加两位数_进位__2",
-         two_digit_row(
-             2, "{0}+{1}=",
-             [](A a) { return tens(a, 0) + tens(a, 1) <= 9 && units(a, 0) + units(a, 1) >= 10; })},
-        {"二年级_上册_口算练习_两位数减两位数_不退位__3",
-         two_digit_row(2, "{0}-{1}=",
-                       [](A a) { return tens(a, 0) > tens(a, 1) && units(a, 0) > units(a, 1); })},
-        {"二年级_上册_口算练习_两位数减两位数_退位__4",
-         two_digit_row(2, "{0}-{1}=",
-                       [](A a) { return tens(a, 0) > tens(a, 1) && units(a, 0) < units(a, 1); })},
-        {"二年级_上册_口算练习_连加_5", two_digit_row(3, "{0}+{1}+{2}=", nullptr)},
-        {"二年级_上册_口算练习_连减_6",
-         two_digit_row(
-             3, "{0}-{1}-{2}=", [](A a) { return tens(a, 0) > tens(a, 1) && a.value() >= 0; })},
-        {"二年级_上册_口算练习_加减混合_7",
-         two_digit_row(
-             3, "{0}+{1}-{2}=", [](A a) { return tens(a, 1) > tens(a, 2) && a.value() >= 0; })},
-        {"二年级_上册_口算练习_100以内的加法和减法_二__8",
-         {.shared_draws = {kTwoDigits, kTwoDigits, kTwoDigits, kTwoDigits},
-          .forms = {{.text = "{0}+{1}="},
-                    {.test = [](A a) { return a.value() >= 0; }, .text = "{2}-{3}="}},
-          .solved_line = true}},
-        {"二年级_上册_口算练习_5的乘法口诀_9", product_row<table_of<5>>(kDigitOrZero)},
-        {"二年级_上册_口算练习_2_3_4的乘法口诀_10", product_row<within<4>>(kDigitOrZero)},
-        {"二年级_上册_口算练习_2_5的乘加_乘减_11", four_forms<within<5>>()},
-        {"二年级_上册_口算练习_6的乘法口诀_12", product_row<table_of<6>>(kDigit)},
-        {"二年级_上册_口算练习_6的乘加_乘减_13", four_forms<table_of<6>>()},
-        {"二年级_上册_口算练习_表内乘法_一__14", product_row<within<6>>(kDigit)},
-        {"二年级_上册_口算练习_7的乘法口诀_15", product_row<table_of<7>>(kDigit)},
-        {"二年级_上册_口算练习_7的乘加_乘减_16", four_forms<table_of<7>>()},
-        {"二年级_上册_口算练习_8的乘法口诀_17", product_row<table_of<8>>(kDigit)},
-        {"二年级_上册_口算练习_8的乘加_乘减_18", four_forms<table_of<8>>()},
-        {"二年级_上册_口算练习_9的乘法口诀_19", product_row<table_of<9>>(kDigit)},
-        {"二年级_上册_口算练习_9的乘加_乘减_20", four_forms<table_of<9>>()},
-        {"二年级_上册_口算练习_表内乘法_二__21",
-         {.forms = {{.draws = {kDigit, kDigit}, .text = "{0}×{1}="}}, .solved_line = true}},
+        form_entry(1, two_digit_row(2, "{0}+{1}=",
+                                    [](A a) {
+                                        return tens(a, 0) + tens(a, 1) <= 9 &&
+                                               units(a, 0) + units(a, 1) <= 9;
+                                    })),
+        form_entry(2, two_digit_row(2, "{0}+{1}=",
+                                    [](A a) {
+                                        return tens(a, 0) + tens(a, 1) <= 9 &&
+                                               units(a, 0) + units(a, 1) >= 10;
+                                    })),
+        form_entry(3, two_digit_row(2, "{0}-{1}=",
+                                    [](A a) {
+                                        return tens(a, 0) > tens(a, 1) && units(a, 0) > units(a, 1);
+                                    })),
+        form_entry(4, two_digit_row(2, "{0}-{1}=",
+                                    [](A a) {
+                                        return tens(a, 0) > tens(a, 1) && units(a, 0) < units(a, 1);
+                                    })),
+        form_entry(5, two_digit_row(3, "{0}+{1}+{2}=", nullptr)),
+        form_entry(6, two_digit_row(3, "{0}-{1}-{2}=",
+                                    [](A a) { return tens(a, 0) > tens(a, 1) && a.value() >= 0; })),
+        form_entry(7, two_digit_row(3, "{0}+{1}-{2}=",
+                                    [](A a) { return tens(a, 1) > tens(a, 2) && a.value() >= 0; })),
+        form_entry(8, {.shared_draws = {kTwoDigits, kTwoDigits, kTwoDigits, kTwoDigits},
+                       .forms = {{.text = "{0}+{1}="},
+                                 {.test = [](A a) { return a.value() >= 0; }, .text = "{2}-{3}="}},
+                       .solved_line = true}),
+        form_entry(9, product_row<table_of<5>>(kDigitOrZero)),
+        form_entry(10, product_row<within<4>>(kDigitOrZero)),
+        form_entry(11, four_forms<within<5>>()),
+        form_entry(12, product_row<table_of<6>>(kDigit)),
+        form_entry(13, four_forms<table_of<6>>()),
+        form_entry(14, product_row<within<6>>(kDigit)),
+        form_entry(15, product_row<table_of<7>>(kDigit)),
+        form_entry(16, four_forms<table_of<7>>()),
+        form_entry(17, product_row<table_of<8>>(kDigit)),
+        form_entry(18, four_forms<table_of<8>>()),
+        form_entry(19, product_row<table_of<9>>(kDigit)),
+        form_entry(20, four_forms<table_of<9>>()),
+        form_entry(
+            21, {.forms = {{.draws = {kDigit, kDigit}, .text = "{0}×{1}="}}, .solved_line = true}),
     };
 }
 
 }  // namespace
 
-void register_grade_two_first(GeneratorRegistry& registry) {
-    for (GradeTwoFirstRow& entry : grade_two_first_rows())
-        registry.add(entry.key, form_generator(std::move(entry.row)));
+void register_grade_two_first(RowEntries& entries) {
+    add_rows(entries, "二年级", "口算练习", grade_two_first_rows());
 }
 
 }  // namespace qinghe

@@ -85,66 +85,52 @@ Numbers scaled_larger_first(A a) {
     return {std::max<std::int64_t>(s[0], s[1]), std::min<std::int64_t>(s[0], s[1])};
 }
 
-struct GradeTwoRow {
-    const char* key;
-    std::vector<RowPart> parts;
-};
-
-std::vector<GradeTwoRow> grade_two_second_rows() {
+RowEntries grade_two_second_rows() {
     return {
-        {"二年级_下册_口算练习_平均分_除法_55", {{fill_in_products()}}},
-        {"二年级_下册_口算练习_用2_6的乘法口诀求商_56", {{exact_division<1>({1, 6}, {1, 6})}}},
-        {"二年级_下册_口算练习_表内除法_一__57",
-         {{fill_in_products(), 50}, {exact_division<1>({1, 6}, {1, 6}), 50}}},
-        {"二年级_下册_口算练习_用7_8的乘法口诀求商_58", {{exact_division<0>({7, 8}, {1, 8})}}},
-        {"二年级_下册_口算练习_用9的乘法口诀求商_59",
-         {{{.forms = {{.draws = {kDigit},
-                       .shown = [](A a) { return Numbers{9 * a[0]}; },
-                       .text = "{0}÷9="}}}}}},
-        {"二年级_下册_口算练习_表内除法_二__60", {{exact_division<0>(kDigit, kDigit)}}},
-        {"二年级_下册_口算练习_混合运算_61",
-         {{{.shared_draws = {kDigit, kDigit, {20, 99}},
-            .forms = {{.text = "{0}×{1}+{2}="},
-                      {.text = "{2}+{0}×{1}="},
-                      {.shown =
-                           [](A a) {
-                               return Numbers{a[0], a[1], a[2], a[0] * a[1]};
-                           },
-                       .text = "{2}+{3}÷{0}="},
-                      {.shown =
-                           [](A a) {
-                               return Numbers{a[0], a[1], a[2], a[0] * a[1]};
-                           },
-                       .text = "{2}-{3}÷{0}="}}}}}},
-        {"二年级_下册_口算练习_带括号的混合运算_62",
-         {{{.shared_draws = {{1, 99}, {1, 99}, {2, 9}, {2, 99}},
-            .shared_test = [](A a) { return bracket_value(a) <= 9; },
-            .forms = {{.render = bracket_times_c},
-                      {.render = c_times_bracket},
-                      {.test = [](A a) { return bracket_value(a) != 0; },
-                       .render = bracket_over_g}}}}}},
-        {"二年级_下册_口算练习_有余数的除法_63",
-         {{{.forms = {{.draws = {{2, 81}, {2, 9}},
-                       .test = [](A a) { return a[0] >= a[1]; },
-                       .render = division_with_remainder}}}}}},
-        {"二年级_下册_口算练习_万以内的数比大小_64",
-         {{{.forms = {{.draws = {{1000, 9999}, {1000, 9999}},
-                       .test = [](A a) { return a[0] != a[1]; },
-                       .text = "{0} □ {1}"}}}}}},
-        {"二年级_下册_口算练习_万以内数的顺序_65",
-         {{lower::number_order_row({1000, 9999}, {2, 200})}}},
-        {"二年级_下册_口算练习_整百_整千数加减法_66",
-         {{{.shared_draws = {kDigit, kDigit, {3, 6}},
-            .forms = {{.shown = scaled, .text = "{0}+{1}="},
-                      {.shown = scaled_larger_first, .text = "{0}-{1}="}}}}}},
+        form_entry(55, {{fill_in_products()}}),
+        form_entry(56, {{exact_division<1>({1, 6}, {1, 6})}}),
+        form_entry(57, {{fill_in_products(), 50}, {exact_division<1>({1, 6}, {1, 6}), 50}}),
+        form_entry(58, {{exact_division<0>({7, 8}, {1, 8})}}),
+        form_entry(59, {{{.forms = {{.draws = {kDigit},
+                                     .shown = [](A a) { return Numbers{9 * a[0]}; },
+                                     .text = "{0}÷9="}}}}}),
+        form_entry(60, {{exact_division<0>(kDigit, kDigit)}}),
+        form_entry(61, {{{.shared_draws = {kDigit, kDigit, {20, 99}},
+                          .forms = {{.text = "{0}×{1}+{2}="},
+                                    {.text = "{2}+{0}×{1}="},
+                                    {.shown =
+                                         [](A a) {
+                                             return Numbers{a[0], a[1], a[2], a[0] * a[1]};
+                                         },
+                                     .text = "{2}+{3}÷{0}="},
+                                    {.shown =
+                                         [](A a) {
+                                             return Numbers{a[0], a[1], a[2], a[0] * a[1]};
+                                         },
+                                     .text = "{2}-{3}÷{0}="}}}}}),
+        form_entry(62, {{{.shared_draws = {{1, 99}, {1, 99}, {2, 9}, {2, 99}},
+                          .shared_test = [](A a) { return bracket_value(a) <= 9; },
+                          .forms = {{.render = bracket_times_c},
+                                    {.render = c_times_bracket},
+                                    {.test = [](A a) { return bracket_value(a) != 0; },
+                                     .render = bracket_over_g}}}}}),
+        form_entry(63, {{{.forms = {{.draws = {{2, 81}, {2, 9}},
+                                     .test = [](A a) { return a[0] >= a[1]; },
+                                     .render = division_with_remainder}}}}}),
+        form_entry(64, {{{.forms = {{.draws = {{1000, 9999}, {1000, 9999}},
+                                     .test = [](A a) { return a[0] != a[1]; },
+                                     .text = "{0} □ {1}"}}}}}),
+        form_entry(65, {{lower::number_order_row({1000, 9999}, {2, 200})}}),
+        form_entry(66, {{{.shared_draws = {kDigit, kDigit, {3, 6}},
+                          .forms = {{.shown = scaled, .text = "{0}+{1}="},
+                                    {.shown = scaled_larger_first, .text = "{0}-{1}="}}}}}),
     };
 }
 
 }  // namespace
 
-void register_grade_two_second(GeneratorRegistry& registry) {
-    for (GradeTwoRow& entry : grade_two_second_rows())
-        registry.add(entry.key, form_generator(std::move(entry.parts)));
+void register_grade_two_second(RowEntries& entries) {
+    add_rows(entries, "二年级", "口算练习", grade_two_second_rows());
 }
 
 }  // namespace qinghe

@@ -6,19 +6,18 @@
 
 namespace qinghe {
 
-void register_unit_rows(GeneratorRegistry& registry) {
+void register_unit_rows(RowEntries& entries) {
     for (const UnitCatalogRow& row : unit_catalog_rows()) {
         std::vector<RowPart> parts{{unit_form_row(row.row), kBatchSize}};
         check_form_row(parts[0].row);
         // A record of their own: nothing another row of the family left in its record
         // (grade two's solved lines) reaches these questions.
-        registry.add(
-            generator_key(row.tab_title, row.semester, "单位换算", row.name,
-                          std::to_string(row.serial)),
-            [parts = std::move(parts)](RandomEngine& random, QuestionRecord&, Dealing dealing) {
-                QuestionRecord own_record;
-                return form_batch(parts, random, own_record, dealing == Dealing::distinct);
-            });
+        add_rows(entries, row.tab_title, "单位换算",
+                 {{row.serial, [parts = std::move(parts)](RandomEngine& random, QuestionRecord&,
+                                                          Dealing dealing) {
+                       QuestionRecord own_record;
+                       return form_batch(parts, random, own_record, dealing == Dealing::distinct);
+                   }}});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The catalog's 单位换算 rows: each names its stage, semester, serial and what it asks.
+// The catalog's 单位换算 rows: each names its stage and serial (the catalog holds its semester
+// and name) and what it asks.
 
 #include <string_view>
 #include <vector>
@@ -10,8 +11,6 @@ namespace qinghe {
 
 struct UnitCatalogRow {
     std::string_view tab_title;  // "学龄前", "一年级", …
-    std::string_view semester;
-    std::string_view name;  // as the catalog writes it, e.g. "元、角、分(比大小)"
     int serial;
     UnitRow row;
 };

@@ -5,35 +5,9 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "core/utf8.h"
+#include "core/content_text.h"
 
 namespace qinghe {
-namespace {
-
-// Full-width in the sheet's face: CJK, box drawing (the bar "━"), geometric shapes ("□")
-// and the signs "×" and "÷".
-bool is_wide(char32_t code) {
-    return code >= 0x2E80 || (code >= 0x2500 && code <= 0x25FF) || code == U'×' || code == U'÷';
-}
-
-constexpr std::string_view kBar = "━";
-
-}  // namespace
-
-int display_columns(std::string_view text) {
-    int columns = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        if (static_cast<unsigned char>(text[i]) < 0x80) {
-            ++columns;
-            ++i;
-            continue;
-        }
-        char32_t code = 0;
-        i += utf8::decode(text, i, code);
-        columns += is_wide(code) ? 2 : 1;
-    }
-    return columns;
-}
 
 FractionLine::Piece& FractionLine::add() {
     if (count_ == kMaxPieces)
@@ -150,7 +124,7 @@ void FractionLine::stacked_into(std::string& out) const {
         }
         any_fraction = true;
         std::memcpy(middle, kBars.data(), kBars.size());
-        middle += kBar.size() * piece.bars;
+        middle += kBars.size() / 11 * piece.bars;
         // Each part centred over its bar, the spare column after it.
         const auto write_part = [&piece](char*& at, char*& end, const std::array<char, 20>& digits,
                                          int size) {

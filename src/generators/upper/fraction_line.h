@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/content_text.h"
 #include "core/rational.h"
 
 namespace qinghe {
@@ -62,8 +63,5 @@ class FractionLine {
     std::array<Piece, kMaxPieces> pieces_;
     std::size_t count_ = 0;
 };
-
-// The columns a text takes in the sheet's monospace face.
-int display_columns(std::string_view text);
 
 }  // namespace qinghe

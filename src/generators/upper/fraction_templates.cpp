@@ -1,8 +1,9 @@
 #include "generators/upper/fraction_templates.h"
 
-#include <cmath>
+#include <cstdint>
 
 #include "core/number_text.h"
+#include "core/rational.h"
 
 namespace qinghe {
 
@@ -30,17 +31,9 @@ std::string fraction_text(double numerator, double denominator) {
                           {kDenominatorOne, to_text(to_int(denominator))}});
 }
 
-double greatest_common_divisor(double p, double q) {
-    while (q != 0.0) {
-        const double remainder = std::fmod(p, q);
-        p = q;
-        q = remainder;
-    }
-    return p;
-}
-
 FractionParts reduced(FractionParts fraction) {
-    const double divisor = greatest_common_divisor(fraction.numerator, fraction.denominator);
+    const auto divisor = static_cast<double>(gcd(static_cast<std::int64_t>(fraction.numerator),
+                                                 static_cast<std::int64_t>(fraction.denominator)));
     if (divisor == 0.0)
         return fraction;
     return {fraction.numerator / divisor, fraction.denominator / divisor};

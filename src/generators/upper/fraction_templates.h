@@ -53,15 +53,12 @@ std::string single_fraction_text(int numerator, int denominator);
 // are written through to_int, unpadded, so the bar does not grow with them.
 std::string fraction_text(double numerator, double denominator);
 
-// Euclid: replace (p, q) by (q, p mod q) until q is 0. Both parts are positive wholes.
-double greatest_common_divisor(double p, double q);
-
 struct FractionParts {
     double numerator;
     double denominator;
 };
 
-// Both parts divided by their greatest common divisor.
+// Both parts, positive wholes, divided by their greatest common divisor.
 FractionParts reduced(FractionParts fraction);
 
 }  // namespace qinghe

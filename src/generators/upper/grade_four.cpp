@@ -1,188 +1,203 @@
 // Grade four: the whole-number rows as a table of forms, the decimal rows by function.
 
 #include <array>
-#include <string_view>
 #include <vector>
 
+#include "generators/form_engine.h"
 #include "generators/generator_registry.h"
 #include "generators/upper/grade_four_decimals.h"
 #include "generators/upper/grade_rows.h"
-#include "generators/upper/integer_forms.h"
 
 namespace qinghe {
 namespace {
 
-constexpr OperandDraw kTwoDigits{11, 99};
-constexpr OperandDraw kThreeDigits{101, 999};
-constexpr OperandDraw kBracketThreeDigits{111, 999};
-constexpr OperandDraw kZeroPartner{20, 999};
+using A = const Attempt&;
+
+constexpr Draw kTwoDigits{11, 99};
+constexpr Draw kThreeDigits{101, 999};
+constexpr Draw kBracketThreeDigits{111, 999};
+constexpr Draw kZeroPartner{20, 999};
 
 // The factors of the multiplication laws, each dividing 1000.
 constexpr std::array<std::int64_t, 6> kThousandFactors{4, 5, 8, 40, 50, 125};
 
-bool first_smaller(const FormNumbers& d) {
-    return d[0] < d[1];
+bool first_not_smaller(A a) {
+    return a[0] >= a[1];
 }
 
 // Draws a, b, c; shows a, b, c and the product P = a · b.
-FormNumbers with_product(const FormNumbers& d) {
-    return {d[0], d[1], d[2], d[0] * d[1]};
+Numbers with_product(A a) {
+    return {a[0], a[1], a[2], a[0] * a[1]};
 }
 
 // Draws a, b, T; shows a, b and c = T − a, so a + c is a whole ten.
-FormNumbers with_tens_complement(const FormNumbers& d) {
-    return {d[0], d[1], d[2] - d[0]};
+Numbers with_tens_complement(A a) {
+    return {a[0], a[1], a[2] - a[0]};
 }
 
 // Draws the factor-table index and m; shows f, g = 1000 ÷ f and m.
-FormNumbers with_thousand_factors(const FormNumbers& d) {
-    const std::int64_t f = kThousandFactors.at(d[0] - 1);
-    return {f, 1000 / f, d[1]};
+Numbers with_thousand_factors(A a) {
+    const std::int64_t f = kThousandFactors.at(static_cast<std::size_t>(a[0] - 1));
+    return {f, 1000 / f, a[1]};
 }
 
 // Draws T, s, m; shows T, s, m and r = T − s.
-FormNumbers with_remainder_term(const FormNumbers& d) {
-    return {d[0], d[1], d[2], d[0] - d[1]};
+Numbers with_remainder_term(A a) {
+    return {a[0], a[1], a[2], a[0] - a[1]};
 }
 
-Generator forms(const IntegerForms& row_forms) {
-    return integer_row_generator(row_forms);
+// Draws a, b; shows the product a · b and b, so the quotient is a.
+Numbers product_over_second(A a) {
+    return {a[0] * a[1], a[1]};
 }
 
-std::vector<GradeRow> grade_four_rows() {
-    const IntegerForms tens_products = products_both_ways({10, 99, 10}, {1, 9, 10});
-    const IntegerForms three_by_two_digits = products_both_ways({100, 999}, kTwoDigits);
-    const IntegerForms tens_division{{"{0}÷{1}=", {{2, 9}, {2, 9}}, {}, [](const FormNumbers& d) {
-                                          return FormNumbers{10 * d[0] * d[1], 10 * d[0]};
-                                      }}};
-    const IntegerForms two_digit_divisor{
-        {"{0}÷{1}=", {{2, 9}, {21, 99}}, {}, [](const FormNumbers& d) {
-             return FormNumbers{d[0] * d[1], d[1]};
-         }}};
-    const IntegerForms two_digit_quotient{{"{0}÷{1}=",
-                                           {{11, 49}, {21, 99}},
-                                           [](const FormNumbers& d) { return d[0] * d[1] >= 1000; },
-                                           [](const FormNumbers& d) {
-                                               return FormNumbers{d[0] * d[1], d[1]};
-                                           }}};
+FormRow forms(std::vector<Form> list) {
+    return {.forms = std::move(list)};
+}
 
-    const IntegerForms without_brackets{
-        {"{0}×{1}+{2}=", {kTwoDigits, kTwoDigits, kThreeDigits}},
-        {"{0}×{1}-{2}=",
-         {kTwoDigits, kTwoDigits, kThreeDigits},
-         [](const FormNumbers& d) { return d[0] * d[1] - d[2] < 0; }},
-        {"{3}÷{0}-{2}=",
-         {kTwoDigits, kTwoDigits, kTwoDigits},
-         [](const FormNumbers& d) { return d[1] - d[2] < 0; },
-         with_product},
-        {"{3}÷{0}+{2}=", {kTwoDigits, kTwoDigits, kThreeDigits}, {}, with_product},
+RowEntries grade_four_rows() {
+    const std::vector<Form> tens_products = products_both_ways({10, 99, 10}, {1, 9, 10});
+    const std::vector<Form> three_by_two_digits = products_both_ways({100, 999}, kTwoDigits);
+    const std::vector<Form> tens_division{{.draws = {{2, 9}, {2, 9}},
+                                           .shown =
+                                               [](A a) {
+                                                   return Numbers{10 * a[0] * a[1], 10 * a[0]};
+                                               },
+                                           .text = "{0}÷{1}="}};
+    const std::vector<Form> two_digit_divisor{
+        {.draws = {{2, 9}, {21, 99}}, .shown = product_over_second, .text = "{0}÷{1}="}};
+    const std::vector<Form> two_digit_quotient{{.draws = {{11, 49}, {21, 99}},
+                                                .test = [](A a) { return a[0] * a[1] < 1000; },
+                                                .shown = product_over_second,
+                                                .text = "{0}÷{1}="}};
+
+    const std::vector<Form> without_brackets{
+        {.draws = {kTwoDigits, kTwoDigits, kThreeDigits}, .text = "{0}×{1}+{2}="},
+        {.draws = {kTwoDigits, kTwoDigits, kThreeDigits},
+         .test = [](A a) { return a[0] * a[1] >= a[2]; },
+         .text = "{0}×{1}-{2}="},
+        {.draws = {kTwoDigits, kTwoDigits, kTwoDigits},
+         .test = [](A a) { return a[1] >= a[2]; },
+         .shown = with_product,
+         .text = "{3}÷{0}-{2}="},
+        {.draws = {kTwoDigits, kTwoDigits, kThreeDigits},
+         .shown = with_product,
+         .text = "{3}÷{0}+{2}="},
     };
-    const IntegerForm bracket_difference_times{
-        "({0}-{1})×{2}=", {kTwoDigits, kTwoDigits, kTwoDigits}, first_smaller};
-    const IntegerForms with_brackets{
-        {"({0}+{1})×{2}=", {kTwoDigits, kTwoDigits, kTwoDigits}},
-        {"{2}×({0}+{1})=", {kTwoDigits, kTwoDigits, kTwoDigits}},
+    const Form bracket_difference_times{.draws = {kTwoDigits, kTwoDigits, kTwoDigits},
+                                        .test = first_not_smaller,
+                                        .text = "({0}-{1})×{2}="};
+    const std::vector<Form> with_brackets{
+        {.draws = {kTwoDigits, kTwoDigits, kTwoDigits}, .text = "({0}+{1})×{2}="},
+        {.draws = {kTwoDigits, kTwoDigits, kTwoDigits}, .text = "{2}×({0}+{1})="},
         // P ÷ (c − E) with E = c − a, so the divisor is a again.
-        {"{3}÷({2}-{4})=",
-         {kTwoDigits, kTwoDigits, kBracketThreeDigits},
-         {},
-         [](const FormNumbers& d) {
-             return FormNumbers{d[0], d[1], d[2], d[0] * d[1], d[2] - d[0]};
-         }},
-        {"{2}×({0}-{1})=", {kTwoDigits, kTwoDigits, kTwoDigits}, first_smaller},
+        {.draws = {kTwoDigits, kTwoDigits, kBracketThreeDigits},
+         .shown =
+             [](A a) {
+                 return Numbers{a[0], a[1], a[2], a[0] * a[1], a[2] - a[0]};
+             },
+         .text = "{3}÷({2}-{4})="},
+        {.draws = {kTwoDigits, kTwoDigits, kTwoDigits},
+         .test = first_not_smaller,
+         .text = "{2}×({0}-{1})="},
         bracket_difference_times,
         // X = a · b − c is not tested: a negative X shows with its sign, (-379+500)÷11=.
-        {"({3}+{2})÷{1}=",
-         {kTwoDigits, kTwoDigits, kBracketThreeDigits},
-         {},
-         [](const FormNumbers& d) {
-             return FormNumbers{d[0], d[1], d[2], d[0] * d[1] - d[2]};
-         }},
+        {.draws = {kTwoDigits, kTwoDigits, kBracketThreeDigits},
+         .shown =
+             [](A a) {
+                 return Numbers{a[0], a[1], a[2], a[0] * a[1] - a[2]};
+             },
+         .text = "({3}+{2})÷{1}="},
         bracket_difference_times,
     };
     // The seventh form pairs with 0÷n: a number minus itself is 0, a zero fact pupils
     // practise with the others, where n÷0 would have no answer.
-    const IntegerForms zero_facts{
-        {"{0}+0=", {kZeroPartner}},   {"0+{0}=", {kZeroPartner}}, {"{0}-0=", {kZeroPartner}},
-        {"{0}×0=", {kZeroPartner}},   {"0×{0}=", {kZeroPartner}}, {"0÷{0}=", {kZeroPartner}},
-        {"{0}-{0}=", {kZeroPartner}},
+    std::vector<Form> zero_facts;
+    for (const char* text :
+         {"{0}+0=", "0+{0}=", "{0}-0=", "{0}×0=", "0×{0}=", "0÷{0}=", "{0}-{0}="})
+        zero_facts.push_back({.draws = {kZeroPartner}, .text = text});
+    const std::vector<Draw> addition_law_draws{{11, 999}, {11, 999}, {11, 99, 10}};
+    const std::vector<Form> addition_laws{
+        {.draws = addition_law_draws,
+         .test = [](A a) { return a[2] > a[0]; },
+         .shown = with_tens_complement,
+         .text = "{2}+{1}+{0}="},
+        {.draws = addition_law_draws,
+         .test = [](A a) { return a[2] > a[0] && a[2] >= a[1]; },
+         .shown = with_tens_complement,
+         .text = "{2}-{1}+{0}="},
+        {.draws = addition_law_draws,
+         .test = [](A a) { return a[2] > a[0] && a[1] >= a[2]; },
+         .shown = with_tens_complement,
+         .text = "{1}-{2}-{0}="},
     };
-    const std::vector<OperandDraw> addition_law_draws{{11, 999}, {11, 999}, {11, 99, 10}};
-    const IntegerForms addition_laws{
-        {"{2}+{1}+{0}=", addition_law_draws, [](const FormNumbers& d) { return d[2] <= d[0]; },
-         with_tens_complement},
-        {"{2}-{1}+{0}=", addition_law_draws,
-         [](const FormNumbers& d) { return d[2] <= d[0] || d[2] - d[1] < 0; },
-         with_tens_complement},
-        {"{1}-{2}-{0}=", addition_law_draws,
-         [](const FormNumbers& d) { return d[2] <= d[0] || d[1] - d[2] < 0; },
-         with_tens_complement},
+    const std::vector<Form> multiplication_laws{
+        {.draws = {{1, 6}, {2, 99}}, .shown = with_thousand_factors, .text = "{0}×{2}×{1}="},
+        {.draws = {{1, 6}, {2, 99}}, .shown = with_thousand_factors, .text = "{2}×{0}×{1}="},
+        {.draws = {{1, 6}, {2, 99, 1000}}, .shown = with_thousand_factors, .text = "{2}÷{0}÷{1}="},
     };
-    const IntegerForms multiplication_laws{
-        {"{0}×{2}×{1}=", {{1, 6}, {2, 99}}, {}, with_thousand_factors},
-        {"{2}×{0}×{1}=", {{1, 6}, {2, 99}}, {}, with_thousand_factors},
-        {"{2}÷{0}÷{1}=", {{1, 6}, {2, 99, 1000}}, {}, with_thousand_factors},
-    };
-    const IntegerForms distributive_law{
-        {"{0}×{2}-{3}×{2}=", {{11, 99, 10}, {2, 9}, kTwoDigits}, {}, with_remainder_term},
-        {"{1}×{2}+{3}×{2}=", {{2, 9, 10}, {2, 99}, kTwoDigits}, first_smaller, with_remainder_term},
-        {"{0}×{1}=",
-         {{2, 9, 100}, {2, 9}, kTwoDigits},
-         {},
-         [](const FormNumbers& d) {
-             return FormNumbers{d[0] + d[1], d[2]};
-         }},
-        {"{0}×{1}=",
-         {{2, 9, 100}, {2, 9}, kTwoDigits},
-         {},
-         [](const FormNumbers& d) {
-             return FormNumbers{d[0] - d[1], d[2]};
-         }},
+    const std::vector<Form> distributive_law{
+        {.draws = {{11, 99, 10}, {2, 9}, kTwoDigits},
+         .shown = with_remainder_term,
+         .text = "{0}×{2}-{3}×{2}="},
+        {.draws = {{2, 9, 10}, {2, 99}, kTwoDigits},
+         .test = first_not_smaller,
+         .shown = with_remainder_term,
+         .text = "{1}×{2}+{3}×{2}="},
+        {.draws = {{2, 9, 100}, {2, 9}, kTwoDigits},
+         .shown =
+             [](A a) {
+                 return Numbers{a[0] + a[1], a[2]};
+             },
+         .text = "{0}×{1}="},
+        {.draws = {{2, 9, 100}, {2, 9}, kTwoDigits},
+         .shown =
+             [](A a) {
+                 return Numbers{a[0] - a[1], a[2]};
+             },
+         .text = "{0}×{1}="},
     };
 
     return {
-        {"上册", "亿以内的数比大小", 1,
-         // random_between reaches 32768 values, so p stays in 100000 … 132767.
-         forms({{"{0} □ {1}",
-                 {{100000, 99999999}, {100, 999}, {100000, 99999999}, {100, 999}},
-                 {},
-                 [](const FormNumbers& d) {
-                     return FormNumbers{d[0] * d[1], d[2] * d[3]};
-                 }}})},
-        {"上册", "三位数乘两位数(一)", 2, forms(tens_products)},
-        {"上册", "三位数乘两位数(二)", 3, forms(three_by_two_digits)},
-        {"上册", "三位数乘两位数", 4, forms(joined({&three_by_two_digits, &tens_products}))},
-        {"上册", "口算除法", 5, forms(tens_division)},
-        {"上册", "笔算除法(一)", 6, forms(two_digit_divisor)},
-        {"上册", "笔算除法(二)", 7, forms(two_digit_divisor)},
-        {"上册", "除数是两位数的除法", 8,
-         forms(joined(
-             {&two_digit_quotient, &tens_division, &two_digit_divisor, &two_digit_divisor}))},
-        {"下册", "不含括号的四则运算", 51, forms(without_brackets)},
-        {"下册", "含括号的四则运算", 52, forms(with_brackets)},
-        {"下册", "有关0的运算", 53, forms(zero_facts)},
-        {"下册", "四则运算", 54, forms(joined({&with_brackets, &without_brackets}))},
-        {"下册", "加法交换律和结合律", 55, forms(addition_laws)},
-        {"下册", "乘法交换律和结合律", 56, forms(multiplication_laws)},
-        {"下册", "乘法分配律", 57, forms(distributive_law)},
-        {"下册", "运算定律", 58,
-         forms(joined({&distributive_law, &multiplication_laws, &addition_laws}))},
-        {"下册", "小数比大小", 59, form_generator(compare_decimals())},
-        {"下册", "小数点的移动", 60, form_generator(move_decimal_point())},
-        {"下册", "小数的加法(不进位)", 61, form_generator(add_two_place_decimals_without_carry())},
-        {"下册", "小数的加法(进位)", 62, form_generator(add_two_place_decimals_with_carry())},
-        {"下册", "小数的减法(不退位)", 63,
-         form_generator(subtract_two_place_decimals_without_borrow())},
-        {"下册", "小数的减法(退位)", 64, form_generator(subtract_two_place_decimals_with_borrow())},
-        {"下册", "小数加减混合运算", 65, form_generator(mix_two_place_decimals())},
-        {"下册", "小数的加法运算定律", 66, form_generator(decimal_addition_laws())},
+        // random_between reaches 32768 values, so p stays in 100000 … 132767.
+        form_entry(
+            1, forms({{.draws = {{100000, 99999999}, {100, 999}, {100000, 99999999}, {100, 999}},
+                       .shown =
+                           [](A a) {
+                               return Numbers{a[0] * a[1], a[2] * a[3]};
+                           },
+                       .text = "{0} □ {1}"}})),
+        form_entry(2, forms(tens_products)),
+        form_entry(3, forms(three_by_two_digits)),
+        form_entry(4, forms(joined({&three_by_two_digits, &tens_products}))),
+        form_entry(5, forms(tens_division)),
+        form_entry(6, forms(two_digit_divisor)),
+        form_entry(7, forms(two_digit_divisor)),
+        form_entry(8, forms(joined({&two_digit_quotient, &tens_division, &two_digit_divisor,
+                                    &two_digit_divisor}))),
+        form_entry(51, forms(without_brackets)),
+        form_entry(52, forms(with_brackets)),
+        form_entry(53, forms(zero_facts)),
+        form_entry(54, forms(joined({&with_brackets, &without_brackets}))),
+        form_entry(55, forms(addition_laws)),
+        form_entry(56, forms(multiplication_laws)),
+        form_entry(57, forms(distributive_law)),
+        form_entry(58, forms(joined({&distributive_law, &multiplication_laws, &addition_laws}))),
+        form_entry(59, compare_decimals()),
+        form_entry(60, move_decimal_point()),
+        form_entry(61, add_two_place_decimals_without_carry()),
+        form_entry(62, add_two_place_decimals_with_carry()),
+        form_entry(63, subtract_two_place_decimals_without_borrow()),
+        form_entry(64, subtract_two_place_decimals_with_borrow()),
+        form_entry(65, mix_two_place_decimals()),
+        form_entry(66, decimal_addition_laws()),
     };
 }
 
 }  // namespace
 
-void register_grade_four(GeneratorRegistry& registry) {
-    register_rows(registry, "四年级", grade_four_rows());
+void register_grade_four(RowEntries& entries) {
+    add_rows(entries, "四年级", "口算练习", grade_four_rows());
 }
 
 }  // namespace qinghe

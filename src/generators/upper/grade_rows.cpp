@@ -1,17 +1,26 @@
 #include "generators/upper/grade_rows.h"
 
-#include <string>
-#include <utility>
+#include <cmath>
+
+#include "core/number_text.h"
 
 namespace qinghe {
 
-void register_rows(GeneratorRegistry& registry, std::string_view tab_title,
-                   std::vector<GradeRow> rows) {
-    for (auto& row : rows) {
-        registry.add(generator_key(tab_title, row.semester, "口算练习", row.name,
-                                   std::to_string(row.serial)),
-                     std::move(row.generator));
-    }
+bool divides_in_single(std::int64_t dividend, std::int64_t divisor) {
+    const float quotient = static_cast<float>(dividend) / static_cast<float>(divisor);
+    return std::fabs(quotient - std::nearbyint(quotient)) <= kRealTolerance;
+}
+
+std::vector<Form> products_both_ways(Draw factor, Draw multiplier) {
+    return {{.draws = {factor, multiplier}, .text = "{0}×{1}="},
+            {.draws = {factor, multiplier}, .text = "{1}×{0}="}};
+}
+
+std::vector<Form> joined(std::initializer_list<const std::vector<Form>*> parts) {
+    std::vector<Form> forms;
+    for (const std::vector<Form>* part : parts)
+        forms.insert(forms.end(), part->begin(), part->end());
+    return forms;
 }
 
 }  // namespace qinghe

@@ -2,30 +2,26 @@
 // The upper grades' generators.
 //
 // Pieces:
-//   - grade_rows:          a catalog row of "口算练习" and its registration under its key;
-//   - integer_forms:       whole-number rows in layout notation, read as engine rows;
+//   - grade_rows:          the pieces the whole-number rows of grades three and four share;
 //   - decimal_rules:       random_decimal_text, round_half_even, decimal_answer_text;
 //   - fraction_templates:  the stacked-fraction templates, fraction_text, Euclid reduction;
 //   - grade_three*, grade_four*, grade_six*: the rows of each grade and their registration.
 
-#include <string>
-#include <string_view>
+#include <cstdint>
+#include <initializer_list>
 #include <vector>
 
-#include "generators/generator_registry.h"
+#include "generators/form_engine.h"
 
 namespace qinghe {
 
-// One catalog row of "口算练习" and its generator.
-struct GradeRow {
-    std::string_view semester;
-    std::string_view name;
-    int serial;
-    Generator generator;
-};
+// Divisibility as the rows test it: the single-precision quotient is whole within 1e-7.
+bool divides_in_single(std::int64_t dividend, std::int64_t divisor);
 
-// Adds every row under its folded key of the stage with that tab title.
-void register_rows(GeneratorRegistry& registry, std::string_view tab_title,
-                   std::vector<GradeRow> rows);
+// Two forms: factor × multiplier and multiplier × factor.
+std::vector<Form> products_both_ways(Draw factor, Draw multiplier);
+
+// Forms joined in order, for the rows that mix the forms of others.
+std::vector<Form> joined(std::initializer_list<const std::vector<Form>*> parts);
 
 }  // namespace qinghe

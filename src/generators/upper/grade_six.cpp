@@ -87,11 +87,10 @@ Question fraction_times_decimal(int n, int d, float x, int layout) {
             fraction_text(tenths * n, 10.0 * d)};
 }
 
-void register_grade_six(GeneratorRegistry& registry) {
-    registry.add("六年级_上册_口算练习_分数乘整数_1", form_generator(multiply_fraction_by_whole()));
-    registry.add("六年级_上册_口算练习_分数乘分数_2", form_generator(multiply_fractions()));
-    registry.add("六年级_上册_口算练习_分数乘小数_3",
-                 form_generator(multiply_fraction_by_decimal()));
+void register_grade_six(RowEntries& entries) {
+    add_rows(entries, "六年级", "口算练习",
+             {form_entry(1, multiply_fraction_by_whole()), form_entry(2, multiply_fractions()),
+              form_entry(3, multiply_fraction_by_decimal())});
 }
 
 }  // namespace qinghe

@@ -5,7 +5,7 @@
 #include "core/number_text.h"
 #include "generators/upper/decimal_rules.h"
 #include "generators/upper/fraction_templates.h"
-#include "generators/upper/integer_forms.h"
+#include "generators/upper/grade_rows.h"
 
 namespace qinghe {
 namespace {
@@ -35,20 +35,22 @@ std::vector<Draw> two_tenths() {
 
 FormRow quotient_with_middle_zero() {
     // Draws h, d, r: the dividend 100h + d·r over d, the quotient 100h/d + r.
-    return integer_row({{"{0}÷{1}=",
-                         {{1, 9}, {2, 9}, {2, 9}},
-                         [](const FormNumbers& d) {
-                             const std::int64_t dividend = 100 * d[0] + d[1] * d[2];
-                             if (!divides_in_single(dividend, d[1]))
-                                 return true;
-                             // A quotient below 1000: "[1-9]0[0-9]" only fits three digits
-                             // whose middle one is 0.
-                             const std::int64_t quotient = dividend / d[1];
-                             return !(quotient >= 100 && quotient / 10 % 10 == 0);
-                         },
-                         [](const FormNumbers& d) {
-                             return FormNumbers{100 * d[0] + d[1] * d[2], d[1]};
-                         }}});
+    return {.forms = {{.draws = {{1, 9}, {2, 9}, {2, 9}},
+                       .test =
+                           [](A a) {
+                               const std::int64_t dividend = 100 * a[0] + a[1] * a[2];
+                               if (!divides_in_single(dividend, a[1]))
+                                   return false;
+                               // A quotient below 1000: "[1-9]0[0-9]" only fits three digits
+                               // whose middle one is 0.
+                               const std::int64_t quotient = dividend / a[1];
+                               return quotient >= 100 && quotient / 10 % 10 == 0;
+                           },
+                       .shown =
+                           [](A a) {
+                               return Numbers{100 * a[0] + a[1] * a[2], a[1]};
+                           },
+                       .text = "{0}÷{1}="}}};
 }
 
 Question fraction_comparison(int a, int b, int c, int d) {

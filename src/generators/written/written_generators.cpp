@@ -6,6 +6,7 @@
 
 #include "core/random_engine.h"
 #include "generators/generator_registry.h"
+#include "generators/generator_steps.h"
 #include "generators/written/written_form.h"
 #include "generators/written/written_rows.h"
 
@@ -27,8 +28,10 @@ void even_out_heights(Batch& batch) {
     for (const QuestionRecord& record : batch.records)
         tallest = std::max(tallest, line_count(record.question));
     for (QuestionRecord& record : batch.records)
-        for (std::size_t lines = line_count(record.question); lines < tallest; ++lines)
+        for (std::size_t lines = line_count(record.question); lines < tallest; ++lines) {
             record.question += "\r\n";
+            record.content.line_break();
+        }
 }
 
 // A row of the question engine, always dealt distinct (whatever the caller asks): each question
@@ -44,6 +47,8 @@ Batch written_batch(const FormRow& row, RandomEngine& random) {
         record.inline_answer = written_answer(record.inline_question);
         record.question = written_form(record.inline_question);
         record.answer = record.inline_answer;
+        set_text_content(record.content, record.question);
+        set_text_content(record.answer_content, record.answer);
         batch.records.push_back(std::move(record));
     }
     even_out_heights(batch);
@@ -53,15 +58,14 @@ Batch written_batch(const FormRow& row, RandomEngine& random) {
 
 }  // namespace
 
-void register_written_rows(GeneratorRegistry& registry) {
+void register_written_rows(RowEntries& entries) {
     for (const WrittenCatalogRow& row : written_catalog_rows()) {
         check_form_row(row.row);
         const FormRow& form_row = row.row;
-        registry.add(generator_key(row.tab_title, row.semester, "竖式计算", row.name,
-                                   std::to_string(row.serial)),
-                     [&form_row](RandomEngine& random, QuestionRecord&, Dealing) {
-                         return written_batch(form_row, random);
-                     });
+        add_rows(entries, row.tab_title, "竖式计算",
+                 {{row.serial, [&form_row](RandomEngine& random, QuestionRecord&, Dealing) {
+                       return written_batch(form_row, random);
+                   }}});
     }
 }
 

@@ -82,42 +82,31 @@ std::vector<FormRow> two_digit_rows() {
     };
 }
 
-constexpr std::string_view kTwoDigitNames[] = {
-    "两位数加两位数(不进位加)",
-    "两位数加两位数(进位加)",
-    "两位数减两位数(不退位减)",
-    "两位数减两位数(退位减)",
-    "连减",
-    "连加",
-    "加减混合",
-    "有余数的除法",
-};
-
 std::vector<WrittenCatalogRow> make_rows() {
     std::vector<WrittenCatalogRow> rows;
     const std::vector<FormRow> shared = two_digit_rows();
     for (std::size_t i = 0; i < shared.size(); ++i) {
         const int offset = static_cast<int>(i);
-        rows.push_back({"学龄前", "学龄前", kTwoDigitNames[i], 74 + offset, shared[i]});
-        rows.push_back({"一年级", "上册", kTwoDigitNames[i], 50 + offset, shared[i]});
+        rows.push_back({"学龄前", 74 + offset, shared[i]});
+        rows.push_back({"一年级", 50 + offset, shared[i]});
     }
-    rows.push_back({"四年级", "上册", "三位数乘两位数", 45,
-                    row_of({{.draws = {{100, 999}, kTwoDigits}, .text = "{0}×{1}="}})});
     rows.push_back(
-        {"四年级", "上册", "因数中含有0的乘法", 46,
+        {"四年级", 45, row_of({{.draws = {{100, 999}, kTwoDigits}, .text = "{0}×{1}="}})});
+    rows.push_back(
+        {"四年级", 46,
          row_of({{.draws = {{1, 9}, {1, 9}, kTwoDigits}, .shown = zero_inside, .text = "{0}×{1}="},
                  {.draws = {kTwoDigits, kTwoDigits}, .shown = tens_of_first, .text = "{0}×{1}="},
                  {.draws = {{100, 999}, {1, 9}}, .shown = tens_of_second, .text = "{0}×{1}="}})});
     rows.push_back(
-        {"四年级", "上册", "商是一位数的除法", 47,
+        {"四年级", 47,
          row_of({{.draws = {{11, 99}, {2, 9}}, .shown = exact_dividend, .text = "{0}÷{1}="}})});
-    rows.push_back({"四年级", "上册", "商是两位数的除法", 48,
+    rows.push_back({"四年级", 48,
                     row_of({{.draws = {{11, 99}, {10, 99}},
                              .test = [](const Attempt& a) { return a[1] * a[0] <= 999; },
                              .shown = exact_dividend,
                              .text = "{0}÷{1}="}})});
     rows.push_back(
-        {"四年级", "上册", "笔算除法(有余数)", 49,
+        {"四年级", 49,
          row_of({{.draws = {{11, 99}, {2, 99}, {1, 98}},
                   .test = [](const Attempt& a) { return a[2] < a[0] && a[1] * a[0] + a[2] <= 999; },
                   .shown = dividend_and_divisor,

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "catalog/catalog.h"
 #include "core/question_model.h"
-#include "generators/generator_registry.h"
 
 namespace qinghe {
 namespace {
@@ -83,8 +83,9 @@ TEST(RegistryDealing, DistinctBatchesRepeatOnlyOnceTheRowIsDealtOut) {
                 SCOPED_TRACE("seed " + std::to_string(s + 1) + ", part " + std::to_string(place));
                 EXPECT_EQ(part.times.size(), known[place].size()) << "repeats too early";
                 EXPECT_LE(most - fewest, 1);
-                if (known[place].size() > 1)
+                if (known[place].size() > 1) {
                     EXPECT_TRUE(part.neighbours_differ);
+                }
             }
         }
     }

@@ -141,8 +141,9 @@ TEST(UnitQuestions, EveryFormOfEveryRowHoldsTrue) {
             for (int i = 0; i < 300; ++i) {
                 const Question q = dealer.next(random);
                 const auto fault = wrong(pair, q, decimals);
-                ASSERT_FALSE(fault) << catalog.name << " form " << form + 1 << ": " << q.question
-                                    << " → " << q.answer << ": " << *fault;
+                ASSERT_FALSE(fault)
+                    << catalog.tab_title << " row " << catalog.serial << " form " << form + 1
+                    << ": " << q.question << " → " << q.answer << ": " << *fault;
                 // Whole answers stay within what the stage counts to.
                 if (!decimals && q.answer != "<" && q.answer != ">" && q.answer != "=") {
                     EXPECT_LE(std::stoll(q.answer), (row.most_large + 1) * pair.factor)
@@ -150,7 +151,8 @@ TEST(UnitQuestions, EveryFormOfEveryRowHoldsTrue) {
                 }
                 seen.insert(q.question);
             }
-            EXPECT_GT(seen.size(), 3u) << catalog.name << " form " << form + 1;
+            EXPECT_GT(seen.size(), 3u)
+                << catalog.tab_title << " row " << catalog.serial << " form " << form + 1;
         }
     }
 }

@@ -9,18 +9,14 @@
 #include <set>
 #include <string>
 
+#include "catalog/catalog.h"
 #include "support/batch_capture.h"
 
 namespace qinghe::testing {
 namespace {
 
 std::string key_of(const UnitCatalogRow& row) {
-    std::string key = std::string(row.tab_title) + "_" + std::string(row.semester) + "_单位换算_" +
-                      std::string(row.name) + "_" + std::to_string(row.serial);
-    for (const char* mark : {"(", ")", "、"})
-        for (std::size_t at; (at = key.find(mark)) != std::string::npos;)
-            key.replace(at, std::string(mark).size(), "_");
-    return key;
+    return row_generator_key(row.tab_title, row.serial).value_or("<no catalog row>");
 }
 
 TEST(UnitRows, SheetsOfOneHundredUseEveryPairAndCompareEquallyAThirdOfTheTime) {

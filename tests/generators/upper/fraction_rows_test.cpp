@@ -49,9 +49,6 @@ TEST(FractionTemplates, FilledTextsKeepEverySpaceBarAndLineBreak) {
 }
 
 TEST(FractionTemplates, EuclidReducesToLowestTerms) {
-    EXPECT_DOUBLE_EQ(greatest_common_divisor(81, 9801), 81);
-    EXPECT_DOUBLE_EQ(greatest_common_divisor(12, 6), 6);
-    EXPECT_DOUBLE_EQ(greatest_common_divisor(7, 13), 1);
     const FractionParts product = reduced({81, 9801});
     EXPECT_DOUBLE_EQ(product.numerator, 1);
     EXPECT_DOUBLE_EQ(product.denominator, 121);

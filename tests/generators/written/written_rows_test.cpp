@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/catalog.h"
 #include "generators/written/column_rules.h"
 #include "support/batch_capture.h"
 
@@ -188,12 +189,15 @@ std::map<std::string, Rule> rules() {
 }
 
 std::string key_of(const WrittenCatalogRow& row) {
-    std::string key = std::string(row.tab_title) + "_" + std::string(row.semester) + "_竖式计算_" +
-                      std::string(row.name) + "_" + std::to_string(row.serial);
-    for (const char* mark : {"(", ")"})
-        for (std::size_t at; (at = key.find(mark)) != std::string::npos;)
-            key.replace(at, 1, "_");
-    return key;
+    return row_generator_key(row.tab_title, row.serial).value_or("<no catalog row>");
+}
+
+// The row's name as its catalog writes it, e.g. "两位数加两位数(进位加)".
+std::string name_of(const WrittenCatalogRow& row) {
+    const CatalogStage& stage = *find_catalog_stage(row.tab_title);
+    return fill_catalog_rows(stage.tab_title, catalog_text(stage), {})
+        .at(static_cast<std::size_t>(row.serial - 1))
+        .name;
 }
 
 TEST(WrittenRows, EveryQuestionKeepsItsRowsRuleAndEveryFormAppears) {
@@ -201,7 +205,7 @@ TEST(WrittenRows, EveryQuestionKeepsItsRowsRuleAndEveryFormAppears) {
     ASSERT_EQ(written_catalog_rows().size(), 21u);
     for (const WrittenCatalogRow& row : written_catalog_rows()) {
         SCOPED_TRACE(key_of(row));
-        const Rule& rule = row_rules.at(std::string(row.name));
+        const Rule& rule = row_rules.at(name_of(row));
         std::set<std::string> forms_seen;
         for (std::uint64_t seed = 1; seed <= 30; ++seed) {
             const Batch batch = run_generator(key_of(row), seed);
@@ -238,7 +242,7 @@ TEST(WrittenRows, EveryQuestionKeepsItsRowsRuleAndEveryFormAppears) {
 TEST(WrittenRows, PreschoolAndGradeOneShareTheirRowsAndSerials) {
     std::map<std::string, std::vector<int>> serials;
     for (const WrittenCatalogRow& row : written_catalog_rows())
-        serials[std::string(row.name)].push_back(row.serial);
+        serials[name_of(row)].push_back(row.serial);
     EXPECT_EQ(serials["两位数加两位数(不进位加)"], (std::vector<int>{74, 50}));
     EXPECT_EQ(serials["有余数的除法"], (std::vector<int>{81, 57}));
     EXPECT_EQ(serials["笔算除法(有余数)"], (std::vector<int>{49}));

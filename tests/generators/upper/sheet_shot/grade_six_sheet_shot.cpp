@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "catalog/catalog.h"
 #include "core/app_context.h"
-#include "generators/generator_registry.h"
 #include "support/settle_events.h"
 #include "worksheet/printer_layer.h"
 #include "worksheet/qt/print_settings_window.h"

@@ -1,0 +1,224 @@
+#include "core/content.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace qinghe {
+
+namespace {
+
+// A field's length: seven bits a byte, low bits first, the high bit saying more follow.
+void put_length(std::string& out, std::size_t length) {
+    while (length >= 0x80) {
+        out.push_back(static_cast<char>(0x80 | (length & 0x7F)));
+        length >>= 7;
+    }
+    out.push_back(static_cast<char>(length));
+}
+
+std::string_view take_field(std::string_view& rest) {
+    std::size_t length = 0;
+    int shift = 0;
+    for (;;) {
+        const auto byte = static_cast<unsigned char>(rest.front());
+        rest.remove_prefix(1);
+        length |= static_cast<std::size_t>(byte & 0x7F) << shift;
+        if ((byte & 0x80) == 0)
+            break;
+        shift += 7;
+    }
+    const std::string_view field = rest.substr(0, length);
+    rest.remove_prefix(length);
+    return field;
+}
+
+std::int64_t whole_of(std::string_view digits) {
+    std::int64_t value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+}
+
+}  // namespace
+
+std::string_view part_kind_name(PartKind kind) {
+    switch (kind) {
+        case PartKind::text:
+            return "text";
+        case PartKind::number:
+            return "number";
+        case PartKind::fraction:
+            return "fraction";
+        case PartKind::mixed:
+            return "mixed";
+        case PartKind::op:
+            return "operator";
+        case PartKind::blank:
+            return "blank";
+        case PartKind::compare:
+            return "compare";
+        case PartKind::line_break:
+            return "line_break";
+        case PartKind::symbols:
+            return "symbols";
+        case PartKind::figure:
+            return "figure";
+    }
+    return "text";
+}
+
+void FigureParameters::iterator::read() {
+    if (left_ == 0)
+        return;
+    current_.name = take_field(rest_);
+    current_.value = whole_of(take_field(rest_));
+}
+
+void Content::iterator::read() {
+    size_ = 0;
+    if (rest_.empty())
+        return;
+    std::string_view at = rest_;
+    current_ = Part{};
+    current_.kind = static_cast<PartKind>(at.front());
+    at.remove_prefix(1);
+    switch (current_.kind) {
+        case PartKind::text:
+        case PartKind::number:
+        case PartKind::op:
+        case PartKind::symbols:
+            current_.text = take_field(at);
+            break;
+        case PartKind::mixed:
+            current_.whole = take_field(at);
+            [[fallthrough]];
+        case PartKind::fraction:
+            current_.numerator = take_field(at);
+            current_.denominator = take_field(at);
+            break;
+        case PartKind::blank:
+            current_.answer = take_field(at);
+            current_.width = static_cast<unsigned char>(at.front());
+            at.remove_prefix(1);
+            break;
+        case PartKind::compare:
+        case PartKind::line_break:
+            break;
+        case PartKind::figure: {
+            current_.text = take_field(at);
+            const std::size_t count = static_cast<unsigned char>(at.front());
+            at.remove_prefix(1);
+            const std::string_view parameters = at;
+            for (std::size_t i = 0; i < 2 * count; ++i)
+                take_field(at);
+            current_.parameters =
+                FigureParameters(parameters.substr(0, parameters.size() - at.size()), count);
+            break;
+        }
+    }
+    size_ = rest_.size() - at.size();
+}
+
+void Content::field(std::string_view bytes) {
+    put_length(bytes_, bytes.size());
+    bytes_.append(bytes);
+}
+
+void Content::field(std::int64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    field(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
+
+Content& Content::text(std::string_view text) {
+    if (text.empty())
+        return *this;
+    start(PartKind::text);
+    field(text);
+    return *this;
+}
+
+Content& Content::number(std::string_view digits) {
+    start(PartKind::number);
+    field(digits);
+    return *this;
+}
+
+Content& Content::number(std::int64_t value) {
+    start(PartKind::number);
+    field(value);
+    return *this;
+}
+
+Content& Content::fraction(std::string_view numerator, std::string_view denominator) {
+    start(PartKind::fraction);
+    field(numerator);
+    field(denominator);
+    return *this;
+}
+
+Content& Content::fraction(std::int64_t numerator, std::int64_t denominator) {
+    start(PartKind::fraction);
+    field(numerator);
+    field(denominator);
+    return *this;
+}
+
+Content& Content::mixed(std::int64_t whole, std::int64_t numerator, std::int64_t denominator) {
+    start(PartKind::mixed);
+    field(whole);
+    field(numerator);
+    field(denominator);
+    return *this;
+}
+
+Content& Content::op(std::string_view sign) {
+    start(PartKind::op);
+    field(sign);
+    return *this;
+}
+
+Content& Content::blank(std::string_view answer, int width) {
+    if (width < 0 || width > 255)
+        throw std::length_error("a blank is 0 to 255 columns wide");
+    start(PartKind::blank);
+    field(answer);
+    bytes_.push_back(static_cast<char>(width));
+    return *this;
+}
+
+Content& Content::compare() {
+    start(PartKind::compare);
+    return *this;
+}
+
+Content& Content::line_break() {
+    start(PartKind::line_break);
+    return *this;
+}
+
+Content& Content::symbols(std::string_view row) {
+    start(PartKind::symbols);
+    field(row);
+    return *this;
+}
+
+Content& Content::figure(std::string_view kind, std::initializer_list<FigureParameter> parameters) {
+    if (parameters.size() > 255)
+        throw std::length_error("a figure has at most 255 parameters");
+    start(PartKind::figure);
+    field(kind);
+    bytes_.push_back(static_cast<char>(parameters.size()));
+    for (const FigureParameter& parameter : parameters) {
+        field(parameter.name);
+        field(parameter.value);
+    }
+    return *this;
+}
+
+Content& Content::append(const Content& other) {
+    bytes_ += other.bytes_;
+    kinds_ |= other.kinds_;
+    return *this;
+}
+
+}  // namespace qinghe
