@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/utf8.h"
 #include "worksheet/qt/locale_weekdays.h"
 #include "worksheet/qt/pdf_export.h"
 #include "worksheet/qt/print_commands.h"
@@ -100,6 +101,9 @@ std::optional<std::string> take_export_options(std::vector<std::string>& args,
         }
         if (!has_value || value.empty())
             return std::string(flag->name) + " needs a file name";
+        // The file is named through Qt, which would write another name for such bytes.
+        if (!utf8::is_valid(value))
+            return std::string(flag->name) + " needs a file name in UTF-8; the name given is not";
         if (!(request.*flag->path).empty())
             return std::string(flag->name) + " is given twice";
         request.*flag->path = value;

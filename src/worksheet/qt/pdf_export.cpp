@@ -1,5 +1,6 @@
 #include "worksheet/qt/pdf_export.h"
 
+#include <QFile>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QString>
@@ -18,9 +19,13 @@ std::optional<std::string> write_sheets_pdf(const std::vector<const SheetControl
                                             const std::string& path) {
     if (sheets.empty())
         return std::string("there is no worksheet to write");
+    // The name checked is the name written: a name Qt cannot carry byte for byte is refused.
+    const QString name = QFile::decodeName(QByteArray::fromStdString(path));
+    if (QFile::encodeName(name).toStdString() != path)
+        return std::string("the file name is not valid UTF-8, so no file was written");
     if (names_non_regular_file(path))
         return std::string("it is not a regular file, so it was left as it is");
-    QSaveFile file(QString::fromLocal8Bit(path.c_str()));
+    QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString().toStdString();
     {
