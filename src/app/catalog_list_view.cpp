@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/row_colour_delegate.h"
+#include "catalog/catalog_filter.h"
 
 namespace qinghe {
 namespace {
@@ -18,7 +19,8 @@ struct ListColumn {
 constexpr std::array<ListColumn, 6> kColumns{
     {{"序号", 50}, {"学期", 50}, {"类型", 80}, {"题型", 250}, {"举个栗子", 210}, {"备注", 205}}};
 
-constexpr QRect kListGeometry{8, 32, 864, 664};
+// Below the filter bar of the page (catalog_pages.cpp).
+constexpr QRect kListGeometry{8, 60, 864, 636};
 
 QString qt_text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -66,6 +68,27 @@ CatalogSelection CatalogListView::selected_row() const {
     const QTreeWidgetItem* item = selected.front();
     return {item->text(0).toStdString(), item->text(1).toStdString(), item->text(2).toStdString(),
             item->text(3).toStdString()};
+}
+
+QString CatalogListView::selected_remark() const {
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? QString() : selected.front()->text(5);
+}
+
+void CatalogListView::apply_filter(const QString& text, bool available_only) {
+    const std::string wanted = text.toStdString();
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = topLevelItem(i);
+        CatalogRow row;
+        std::string* columns[] = {&row.serial, &row.semester, &row.category,
+                                  &row.name,   &row.example,  &row.remark};
+        for (int c = 0; c < 6; ++c)
+            *columns[c] = item->text(c).toStdString();
+        const bool shown = row_passes_filter(row, wanted, available_only);
+        item->setHidden(!shown);
+        if (!shown && item->isSelected())
+            item->setSelected(false);
+    }
 }
 
 void CatalogListView::mousePressEvent(QMouseEvent* event) {

@@ -29,6 +29,12 @@ class CatalogListView : public QTreeWidget {
 
     // Columns 0 to 3 of the selected row; empty texts when no row is selected.
     CatalogSelection selected_row() const;
+    // Column 5 of the selected row ("功能有效" or why the row has no generator).
+    QString selected_remark() const;
+
+    // Shows only the rows that pass the filter (catalog/catalog_filter.h); a selected row
+    // that is hidden is no longer selected.
+    void apply_filter(const QString& text, bool available_only);
 
   signals:
     // A double click (on a row or on empty space, which drops the selection), or Enter.

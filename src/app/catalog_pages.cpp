@@ -1,10 +1,15 @@
 #include "app/catalog_pages.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QStringList>
 #include <QTabWidget>
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/catalog_list_view.h"
 #include "catalog/catalog.h"
@@ -33,34 +38,118 @@ SeededBatchMaker seeded_maker_of(const GradeDispatchTable& table, const Workshee
     };
 }
 
+QString q_text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString filter_box_name(const CatalogStage& stage) {
+    return QStringLiteral("编辑框_筛选_") + q_text(stage.tab_title);
+}
+
+QString available_switch_name(const CatalogStage& stage) {
+    return QStringLiteral("选择框_只显示功能有效_") + q_text(stage.tab_title);
+}
+
+// The filter bar of one page, above the list, placed from the tab control's corner as the
+// list is.
+void build_filter_bar(QWidget* page, const CatalogStage& stage, QPoint origin) {
+    const std::string box_name = filter_box_name(stage).toStdString();
+    const std::string switch_name = available_switch_name(stage).toStdString();
+    const std::string accessible = std::string(stage.tab_title) + "题型筛选，按题型、例子或序号";
+    const std::string switch_accessible = std::string(stage.tab_title) + "只显示功能有效";
+    using K = ControlKind;
+    const ControlRow rows[] = {
+        {K::kLabel, "", "", "筛选(&S)：", {8, 32, 56, 24}, box_name},
+        {K::kLineEdit, box_name, "", "", {64, 32, 440, 24}, {}, accessible},
+        {K::kCheckBox,
+         switch_name,
+         "",
+         "只显示功能有效",
+         {520, 32, 160, 24},
+         {},
+         switch_accessible},
+    };
+    build_controls(page, rows, origin);
+}
+
+void filter_list(QWidget* page, CatalogListView* list, const CatalogStage& stage) {
+    const auto* box = page->findChild<QLineEdit*>(filter_box_name(stage));
+    const auto* available = page->findChild<QCheckBox*>(available_switch_name(stage));
+    if (box && available)
+        list->apply_filter(box->text(), available->isChecked());
+}
+
+void connect_filter_bar(QWidget* page, CatalogListView* list, const CatalogStage& stage) {
+    auto* box = page->findChild<QLineEdit*>(filter_box_name(stage));
+    auto* available = page->findChild<QCheckBox*>(available_switch_name(stage));
+    box->setPlaceholderText(QStringLiteral("题型、例子或序号"));
+    box->setClearButtonEnabled(true);
+    const auto refilter = [page, list, &stage] { filter_list(page, list, stage); };
+    QObject::connect(box, &QLineEdit::textChanged, list, refilter);
+    QObject::connect(available, &QCheckBox::toggled, list, refilter);
+    // Enter in the box chooses the one row left, as in the list.
+    QObject::connect(box, &QLineEdit::returnPressed, list, [list] {
+        QTreeWidgetItem* only = nullptr;
+        int shown = 0;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (!list->topLevelItem(i)->isHidden()) {
+                only = list->topLevelItem(i);
+                ++shown;
+            }
+        if (shown == 1) {
+            list->setCurrentItem(only);
+            emit list->rowChosen();
+        } else {
+            list->setFocus();
+        }
+    });
+}
+
 }  // namespace
 
 void add_catalog_pages(QTabWidget* tabs, AppContext& context, const GeneratorRegistry& registry,
-                       BatchSink sink, BatchKindSink kind_sink) {
+                       BatchSink sink, BatchKindSink kind_sink, StatusSink status) {
     // One colour table for the seven lists; the lists keep it alive.
     auto colours = std::make_shared<RowColourTable>();
+    if (!status)
+        status = [](const QString&) {};
     for (const CatalogStage& stage : catalog_stages()) {
         auto* page = new QWidget(tabs);
+        const QString title = q_text(stage.tab_title);
+        build_filter_bar(page, stage, tab_page_origin(tabs));
         auto* list = new CatalogListView(stage, colours, page);
         // The list's place is given from the tab control's corner, above the tab strip.
         list->move(list->pos() - tab_page_origin(tabs));
-        const QString title = QString::fromUtf8(stage.tab_title.data(),
-                                                static_cast<qsizetype>(stage.tab_title.size()));
         list->setAccessibleName(title + QStringLiteral("题型列表"));
         tabs->addTab(page, title);
+        connect_filter_bar(page, list, stage);
         auto table = std::make_shared<GradeDispatchTable>(stage.tab_title, registry);
-        QObject::connect(list, &CatalogListView::rowChosen, list,
-                         [tabs, list, table, &context, sink, kind_sink] {
-                             const std::string current_title =
-                                 tabs->tabText(tabs->currentIndex()).toStdString();
-                             std::optional<Batch> batch =
-                                 table->dispatch(context, current_title, list->selected_row());
-                             if (!batch || batch->records.empty() || !sink)
-                                 return;
-                             if (kind_sink)
-                                 kind_sink(seeded_maker_of(*table, context.state));
-                             sink(std::move(*batch));
-                         });
+        QObject::connect(
+            list, &CatalogListView::rowChosen, list,
+            [tabs, list, table, &context, sink, kind_sink, status] {
+                const CatalogSelection row = list->selected_row();
+                const QString current_title = tabs->tabText(tabs->currentIndex());
+                std::optional<Batch> batch =
+                    table->dispatch(context, current_title.toStdString(), row);
+                if (!batch) {
+                    if (!row.serial.empty())
+                        status(QStringLiteral("“%1”（%2第%3行）不能出题：%4")
+                                   .arg(q_text(row.name), current_title, q_text(row.serial),
+                                        list->selected_remark()));
+                    return;
+                }
+                if (batch->records.empty()) {
+                    status(QStringLiteral("“%1”（%2第%3行）这次没有出成题。")
+                               .arg(q_text(row.name), current_title, q_text(row.serial)));
+                    return;
+                }
+                status(QString());
+                if (!sink)
+                    return;
+                if (kind_sink)
+                    kind_sink(seeded_maker_of(*table, context.state));
+                sink(std::move(*batch));
+            });
     }
 }
 
@@ -71,8 +160,16 @@ void fill_catalog_lists(QTabWidget* tabs, const GeneratorRegistry& registry) {
         if (auto* list = tabs->findChild<CatalogListView*>(name)) {
             const std::vector<int> available = available_serials(stage, registry);
             fill_catalog(list, catalog_text(stage), available);
+            filter_list(list->parentWidget(), list, stage);
         }
     }
+}
+
+QString catalog_filter_control_names() {
+    QStringList names;
+    for (const CatalogStage& stage : catalog_stages())
+        names << filter_box_name(stage) << available_switch_name(stage);
+    return names.join(u'|');
 }
 
 }  // namespace qinghe

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QUrl>
 
@@ -68,9 +69,21 @@ MainWindow::MainWindow(AppContext& context, const GeneratorRegistry& registry,
     QWidget* drill_page = add_page(tabs_, "四则运算");
     const QPoint origin = tabs_->page_origin();
     build_drill_page(drill_page, origin);
+    // Below the tab control: what became of a double click on a catalog row.
+    status_bar_ = new QStatusBar(this);
+    status_bar_->setObjectName(QStringLiteral("状态栏"));
+    status_bar_->setSizeGripEnabled(false);
+    const int status_height = status_bar_->sizeHint().height();
+    status_bar_->setGeometry(0, height() - status_height, width(), status_height);
     add_catalog_pages(
         tabs_, context_, registry, [this](Batch batch) { show_batch(std::move(batch)); },
-        [this](SeededBatchMaker maker) { batch_maker_ = std::move(maker); });
+        [this](SeededBatchMaker maker) { batch_maker_ = std::move(maker); },
+        [this](const QString& text) {
+            if (text.isEmpty())
+                status_bar_->clearMessage();
+            else
+                status_bar_->showMessage(text);
+        });
     build_question_bank_page(add_page(tabs_, "题库"), origin);
     build_custom_template_page(add_page(tabs_, "自定义题型"), origin);
     build_about_page(add_page(tabs_, "关于【表格不显示请看这里】"), origin);
@@ -143,8 +156,8 @@ void MainWindow::show_batch(Batch batch) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    save_check_boxes(this, settings_file_, QString());
-    save_edit_boxes(this, settings_file_, QString());
+    save_check_boxes(this, settings_file_, catalog_filter_control_names());
+    save_edit_boxes(this, settings_file_, catalog_filter_control_names());
     save_selectors(this, settings_file_, QString());
     event->accept();
 }

@@ -19,6 +19,7 @@
 #include "ui/form_controls.h"
 
 class QCloseEvent;
+class QStatusBar;
 
 namespace qinghe {
 
@@ -32,6 +33,7 @@ class MainWindow : public QWidget {
                QString settings_file = settings_file_path(), QWidget* parent = nullptr);
 
     QTabWidget* tabs() const { return tabs_; }
+    QStatusBar* status_bar() const { return status_bar_; }
     const QString& settings_file() const { return settings_file_; }
 
     // Page 1 as it stands.
@@ -54,6 +56,7 @@ class MainWindow : public QWidget {
     AppContext& context_;
     QString settings_file_;
     FormTabWidget* tabs_;
+    QStatusBar* status_bar_;
     BatchSink batch_sink_;
     // How the print window makes the other sheets of a class set of the shown kind.
     SeededBatchMaker batch_maker_;

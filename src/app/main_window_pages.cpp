@@ -58,8 +58,8 @@ constexpr ControlRow kDrillPage[] = {
      "选择框_排除小数减大数",
      "分组框5",
      "排除小数减大数(只适用于加减运算)",
-     {16, 16, 216, 24}},
-    {K::kCheckBox, kDistinctBoxName, "分组框5", "题目不重复", {16, 40, 216, 24}},
+     {16, 24, 216, 24}},
+    {K::kCheckBox, kDistinctBoxName, "分组框5", "题目不重复", {16, 48, 216, 24}},
     {K::kButton, kDrillButtonName, "", "出题(&C)", {8, 488, 80, 32}},
 };
 

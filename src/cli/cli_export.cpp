@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/utf8.h"
+#include "worksheet/qt/cups_printer_layer.h"
 #include "worksheet/qt/locale_weekdays.h"
 #include "worksheet/qt/pdf_export.h"
 #include "worksheet/qt/print_commands.h"
@@ -71,6 +72,22 @@ int refuse(const std::string& command, const std::string& message) {
     return 2;
 }
 
+// The print server is asked once, within its bound, for the whole export: a stuck one
+// costs that bound and leaves the sheet on A4, and the user is told why.
+class PrintServerQuestion {
+  public:
+    explicit PrintServerQuestion(const std::string& command) {
+        if (fence_.server_stalled())
+            std::fprintf(stderr,
+                         "%s: the print server did not answer within %d s; the sheet is laid out "
+                         "on A4 paper\n",
+                         command.c_str(), kPrintServerTimeoutMs / 1000);
+    }
+
+  private:
+    PrintServerFence fence_;
+};
+
 }  // namespace
 
 std::optional<std::string> take_export_options(std::vector<std::string>& args,
@@ -120,6 +137,7 @@ int export_worksheet(const WorksheetList& list, const WorksheetState& state,
     if (!request.wanted())
         return 0;
     const GuiSession gui;
+    const PrintServerQuestion server(command);
     // The window's road with its form defaults, up to its first preview.
     SheetControl sheet(std::make_shared<QtTextMeasurer>());
     create_worksheet_sheet(sheet);
@@ -151,6 +169,7 @@ int export_class_set(const std::vector<SetSheet>& sheets, bool answers_apart,
     if (!request.wanted())
         return 0;
     const GuiSession gui;
+    const PrintServerQuestion server(command);
     SetLayoutOptions layout;
     layout.answers_apart = answers_apart;
     layout.now = heading_time(request.clock, locale_weekday_names());

@@ -19,6 +19,7 @@
 #include "core/four_ops_drill.h"
 #include "core/question_model.h"
 #include "core/random_engine.h"
+#include "worksheet/sheet_capacity.h"
 
 namespace qinghe::cli {
 namespace {
@@ -141,15 +142,23 @@ int run_drill_command(const std::vector<std::string>& args) {
         std::printf(kDrillUsage, kSetOptionsUsage);
         return 0;
     }
+    // A sheet to be laid out is bounded by the workbook it may become: refused before any
+    // work rather than after the whole set was laid out.
+    if (export_request.wanted()) {
+        if (auto problem = sheet_capacity_problem(request.settings.question_count,
+                                                  request.settings.questions_per_column))
+            return refuse("drill", "--count " + std::to_string(request.settings.question_count) +
+                                       " with --xls or --pdf: " + *problem);
+    }
     if (set.wanted()) {
         if (auto refused = check_drill_settings(request.settings))
-            return refuse("drill", *refused);
+            return refuse("drill", refused->english);
         const DrillSettings settings = request.settings;
         const auto make_batch = [settings](std::uint64_t seed) {
             RandomEngine random(seed);
             DrillOutcome outcome = run_four_ops_drill(settings, random);
             if (!outcome.ok)
-                throw std::runtime_error(outcome.message);
+                throw std::runtime_error(outcome.english);
             return std::move(outcome.batch);
         };
         return run_class_set(set, request.seed, make_batch, export_request,
@@ -162,7 +171,7 @@ int run_drill_command(const std::vector<std::string>& args) {
 
     const DrillOutcome outcome = run_four_ops_drill(request.settings, random);
     if (!outcome.ok)
-        return refuse("drill", outcome.message);
+        return refuse("drill", outcome.english);
     WorksheetList list;
     WorksheetState state;
     load_batch(outcome.batch, list, state);

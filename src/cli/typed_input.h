@@ -1,17 +1,15 @@
 #pragma once
-// What a person types at qinghe-cli: full-width forms of a Chinese input method read as the
-// ASCII they stand for, and the known word nearest to a mistyped one.
+// What a person types at qinghe-cli: the known word nearest to a mistyped one. Full-width
+// forms of a Chinese input method are read as ASCII (core/ascii_width.h).
 
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace qinghe::cli {
+#include "core/ascii_width.h"
 
-// The text with full-width ASCII forms (０–９, Ａ–Ｚ, （）, －, ＿ …) and the ideographic space
-// replaced by their ASCII characters; every other character stays.
-std::string ascii_width(std::string_view text);
+namespace qinghe::cli {
 
 // The candidates nearest to `word` by edit distance over characters (a swap of two
 // neighbours counts as one edit), when they are near enough to be what was meant: at most

@@ -129,11 +129,21 @@ void drill_numbers(RandomEngine& random, std::vector<std::int32_t>& numbers, int
 // The clock is read once every this many attempts: reading it costs more than an attempt.
 constexpr std::int64_t kAttemptsPerClockRead = 4096;
 
-std::string exhausted_message(const DrillSettings& s, std::int64_t attempts, int accepted) {
-    return "按当前设置试了 " + std::to_string(attempts) + " 次，只出了 " +
-           std::to_string(accepted) + " 道题（要 " + std::to_string(s.question_count) +
-           " 道）：很少有算式的答案是 0 到 " + std::to_string(s.answer_bound) +
-           " 之间的整数。请放宽答案范围、数字范围或运算符。";
+DrillRefusal exhausted_message(const DrillSettings& s, std::int64_t attempts, int accepted) {
+    const std::string tried = std::to_string(attempts);
+    const std::string made = std::to_string(accepted);
+    const std::string wanted = std::to_string(s.question_count);
+    const std::string bound = std::to_string(s.answer_bound);
+    return {"按当前设置试了 " + tried + " 次，只出了 " + made + " 道题（要 " + wanted +
+                " 道）：很少有算式的答案是 0 到 " + bound +
+                " 之间的整数。请放宽答案范围、数字范围或运算符。",
+            "tried " + tried + " expressions and found only " + made + " of the " + wanted +
+                " questions: few of them have a whole answer from 0 to " + bound +
+                "; widen --bound, --min and --max, or --ops"};
+}
+
+DrillOutcome refused(DrillRefusal refusal) {
+    return {false, std::move(refusal.chinese), std::move(refusal.english), {}};
 }
 
 }  // namespace
@@ -141,7 +151,7 @@ std::string exhausted_message(const DrillSettings& s, std::int64_t attempts, int
 DrillOutcome run_four_ops_drill(const DrillSettings& settings, RandomEngine& random,
                                 const DrillLimits& limits) {
     if (auto refusal = check_drill_settings(settings))
-        return {false, std::move(*refusal), {}};
+        return refused(std::move(*refusal));
     const std::string operators = *drill_operator_signs(settings.operators);
     const auto k = static_cast<std::int32_t>(operators.size());
 
@@ -170,7 +180,7 @@ DrillOutcome run_four_ops_drill(const DrillSettings& settings, RandomEngine& ran
         if (attempts >= limits.max_attempts ||
             (attempts % kAttemptsPerClockRead == 0 && attempts > 0 &&
              std::chrono::steady_clock::now() - started > limits.max_duration)) {
-            return {false, exhausted_message(settings, attempts, accepted), {}};
+            return refused(exhausted_message(settings, attempts, accepted));
         }
         ++attempts;
 
@@ -220,7 +230,7 @@ DrillOutcome run_four_ops_drill(const DrillSettings& settings, RandomEngine& ran
     } while (accepted < settings.question_count);
     batch.questions_per_column = settings.questions_per_column;
     batch.question_count = settings.question_count;
-    return {true, {}, std::move(batch)};
+    return {true, {}, {}, std::move(batch)};
 }
 
 }  // namespace qinghe

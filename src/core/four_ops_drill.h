@@ -4,7 +4,8 @@
 //
 // check_drill_settings() refuses settings that cannot give a worksheet before anything is
 // drawn; run_four_ops_drill() generates, and stops with a message when its attempt bound
-// runs out. Messages are Chinese and name the setting, for a message box or stderr.
+// runs out. Each message comes in Chinese for the window, naming its controls, and in
+// English for qinghe-cli, naming its options.
 
 #include <chrono>
 #include <cstdint>
@@ -29,9 +30,16 @@ struct DrillSettings {
     Dealing dealing = Dealing::as_drawn;     // "选择框_题目不重复"
 };
 
+// Why settings give no worksheet, once for each front end.
+struct DrillRefusal {
+    std::string chinese;  // the window's: names the controls ("元运算", 数字范围 …)
+    std::string english;  // qinghe-cli's: names the options (--numbers, --min …)
+};
+
 struct DrillOutcome {
     bool ok = false;
     std::string message;  // Chinese, names the offending setting; empty when ok
+    std::string english;  // the same in English, for the command line
     Batch batch;          // the four-operations batch when ok, else empty
 };
 
@@ -51,7 +59,7 @@ inline constexpr std::int32_t kMaxDrillQuestions = 10000;
 std::optional<std::string> drill_operator_signs(std::string_view operators);
 
 // A clear message for settings that cannot produce a worksheet, or nothing.
-std::optional<std::string> check_drill_settings(const DrillSettings& settings);
+std::optional<DrillRefusal> check_drill_settings(const DrillSettings& settings);
 
 // The questions drawn from `random`, with the settings' question count and questions per
 // column. Refused settings and runs that exhaust the attempt bound report a message and

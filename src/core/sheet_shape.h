@@ -20,7 +20,8 @@ enum class AnswerKey {
 struct SheetShapeEntry {
     SheetShape shape;
     std::string_view name;
-    // Questions a sheet holds; 0 and 0: as many as the drill's settings ask for.
+    // Questions a sheet holds, as its generators deal them; 0 and 0: as many as the drill's
+    // settings ask for.
     int fewest_questions;
     int most_questions;
     // Questions one column holds; 0: as many as the batch says (the drill's setting).
@@ -39,10 +40,6 @@ struct SheetShapeEntry {
 
     bool tall() const { return cell_lines > 1; }
     bool wraps() const { return question_width > 0; }
-    // Whether `count` questions make one sheet of this shape.
-    bool holds(int count) const {
-        return fewest_questions == 0 || (count >= fewest_questions && count <= most_questions);
-    }
 };
 
 inline constexpr std::array<SheetShapeEntry, 5> kSheetShapes = {{
@@ -50,7 +47,7 @@ inline constexpr std::array<SheetShapeEntry, 5> kSheetShapes = {{
     {SheetShape::grade, "grade", 100, 100, 25, 1, 0, "", AnswerKey::answer},
     {SheetShape::written, "written", 20, 20, 5, 0, 0, "", AnswerKey::answer},
     {SheetShape::fraction, "fraction", 100, 100, 25, 3, 0, "", AnswerKey::answer},
-    {SheetShape::sentence, "sentence", 10, 20, 10, 3, 300, "列式：\r\n答：",
+    {SheetShape::sentence, "sentence", 10, 20, 10, 3, 200, "列式：\r\n答：",
      AnswerKey::result_with_unit},
 }};
 

@@ -243,7 +243,7 @@ std::vector<SetPage> lay_out_sheet_set(const std::vector<SetSheet>& sheets,
                                      batch.questions_per_column};
         const SheetOptions options = page_options(page, layout);
         lay_out_worksheet(page.sheet, list, sheet_batch.per_column(), sheet_batch.shape, options,
-                          page.lists);
+                          page.lists, answers);
         write_heading(
             page.sheet,
             answers ? answer_heading_text(source.number, source.name)

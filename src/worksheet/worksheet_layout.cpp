@@ -68,6 +68,21 @@ void set_question_row_heights(SheetControl& sheet, const LayoutLists& lists, int
     }
 }
 
+// The fitting steps leave column 1 (the heading's anchor) and the fixed columns alone.
+std::vector<int> unfitted_columns(const LayoutLists& lists) {
+    std::vector<int> columns = lists.fixed_columns;
+    columns.push_back(1);
+    return columns;
+}
+
+// A question's cell: the question, then on a question page the shape's lines to write on.
+std::string question_cell_text(const std::string& question, const SheetShapeEntry& form,
+                               bool answer_page) {
+    if (answer_page || form.room_below.empty())
+        return question;
+    return question + "\r\n" + std::string(form.room_below);
+}
+
 bool has_heading(const SheetControl& sheet) {
     const CellRange* merge = sheet.merge_at(1, 1);
     return merge != nullptr && merge->last_row == 1 && sheet.cell(1, 1).wrap;
@@ -85,14 +100,15 @@ void apply_all(SheetControl& sheet, const LayoutLists& lists, const SheetOptions
     apply_serial_step(sheet, lists, options);
     apply_answers_step(sheet, lists, options);
     apply_grid_step(sheet, options);
+    const SheetShapeEntry& form = sheet_shape(shape);
     set_width(sheet, lists.spacer_columns, 40);
-    set_width(sheet, lists.question_columns, 100);
+    set_width(sheet, lists.question_columns, form.wraps() ? form.question_width : 100);
     set_width(sheet, lists.answer_columns, 40);
     apply_outside_area_step(sheet, lists);
     apply_orientation_step(sheet, options);
     apply_margins_step(sheet, options);
     sheet.fit_rows({});
-    sheet.fit_columns({});
+    sheet.fit_columns(lists.fixed_columns);
     set_question_row_heights(sheet, lists, options.question_row_height, 0);
     fit_heading_row(sheet);
 }
@@ -100,8 +116,10 @@ void apply_all(SheetControl& sheet, const LayoutLists& lists, const SheetOptions
 }  // namespace
 
 void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list, int per_column,
-                       SheetShape shape, const SheetOptions& options, LayoutLists& lists) {
+                       SheetShape shape, const SheetOptions& options, LayoutLists& lists,
+                       bool answer_page) {
     lists = LayoutLists{};
+    const SheetShapeEntry& form = sheet_shape(shape);
     if (per_column < 1)
         per_column = sheet_shape(SheetShape::grade).per_column;
     const int count = list.size();
@@ -120,7 +138,10 @@ void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list, int per_c
             const int question = 3 * block - 1;
             sheet.set_cell_style(serial, row, kStyleSerial);
             sheet.set_cell_text(serial, row, to_text(i));
-            sheet.set_cell_text(question, row, list.at(i).question);
+            sheet.set_cell_text(question, row,
+                                question_cell_text(list.at(i).question, form, answer_page));
+            if (form.wraps())
+                sheet.set_cell_wrap(question, row, true);
             lists.serial_columns.push_back(serial);
             lists.question_columns.push_back(question);
             lists.spacer_columns.push_back(question + 1);
@@ -130,6 +151,8 @@ void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list, int per_c
         sort_unique(lists.question_columns);
         sort_unique(lists.spacer_columns);
         sort_unique(lists.question_rows);
+        if (form.wraps())
+            lists.fixed_columns = lists.question_columns;
 
         const int block_count = static_cast<int>(lists.question_columns.size());
         const int last_question = lists.question_columns.back();
@@ -195,7 +218,7 @@ void apply_margins_step(SheetControl& sheet, const SheetOptions& options) {
 void apply_question_font_size(SheetControl& sheet, const LayoutLists& lists, int size) {
     apply_font_size_step(sheet, lists, size);
     sheet.fit_rows({});
-    sheet.fit_columns({1});
+    sheet.fit_columns(unfitted_columns(lists));
     fit_heading_row(sheet);
 }
 
@@ -208,7 +231,7 @@ void apply_bold_and_fit(SheetControl& sheet, const LayoutLists& lists,
                         const SheetOptions& options) {
     apply_bold_step(sheet, lists, options);
     sheet.fit_rows({});
-    sheet.fit_columns({1});
+    sheet.fit_columns(unfitted_columns(lists));
     fit_heading_row(sheet);
 }
 

@@ -21,6 +21,8 @@ struct LayoutLists {
     std::vector<int> answer_columns;
     int gap_column = 0;  // 0 when nothing was laid out
     std::vector<int> question_rows;
+    // Columns the fitting steps leave at their width: question columns that wrap their text.
+    std::vector<int> fixed_columns;
     // Rows above the first question row once the heading is in: the heading, and on the
     // sheets of a set the line at its foot.
     int heading_rows = 1;
@@ -51,9 +53,13 @@ inline constexpr int kHeadingRowHeight = 40;
 // Lays out every record of `list` on a sheet of `shape` with `per_column` questions per
 // block (below 1 counts as 25), growing the sheet when the blocks do not fit, then applies
 // all options (the question font size and row height included); every shape but the drill's
-// then left-aligns the question columns. An empty list lays out nothing.
+// then left-aligns the question columns. A shape of fixed question width wraps each question
+// in its cell, and the lines to write on follow each question, except on an answer page
+// (`answer_page`: the answers stand where the questions stood). An empty list lays out
+// nothing.
 void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list, int per_column,
-                       SheetShape shape, const SheetOptions& options, LayoutLists& lists);
+                       SheetShape shape, const SheetOptions& options, LayoutLists& lists,
+                       bool answer_page = false);
 
 // The option steps, each alone as the option handlers run them.
 void apply_bold_step(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options);

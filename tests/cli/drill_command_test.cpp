@@ -16,6 +16,24 @@ using testing::lines_of;
 using testing::occurrences;
 using testing::run_cli;
 
+// A message in English: nothing but ASCII outside its brackets and quotes, where the
+// program's own Chinese names and the user's input may stand.
+bool english_but_quotes(const std::string& message) {
+    bool inside = false;
+    char closing = 0;
+    for (const char c : message) {
+        if (!inside && (c == '(' || c == '\'')) {
+            inside = true;
+            closing = c == '(' ? ')' : '\'';
+        } else if (inside && c == closing) {
+            inside = false;
+        } else if (!inside && static_cast<unsigned char>(c) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
 TEST(DrillCommand, DefaultsGiveOneJsonObjectOfAHundredQuestions) {
     const auto run = run_cli({"drill", "--seed", "1"});
     ASSERT_EQ(run.exit_status, 0) << run.err;
@@ -94,12 +112,27 @@ TEST(DrillCommand, BadInputExitsTwoWithOneLineAndNoOutput) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_TRUE(run.err.starts_with("qinghe-cli drill: ")) << run.err;
+        EXPECT_TRUE(english_but_quotes(run.err)) << run.err;
     }
 }
 
-TEST(DrillCommand, RefusalNamesTheSetting) {
-    const auto run = run_cli({"drill", "--max", "1"});
-    EXPECT_NE(run.err.find("最大值"), std::string::npos) << run.err;
+TEST(DrillCommand, RefusalNamesTheOption) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* option;
+    };
+    const Case cases[] = {
+        {{"drill", "--max", "1"}, "--max (1) cannot be below --min (2)"},
+        {{"drill", "--numbers", "0"}, "--numbers"},
+        {{"drill", "--ops", ""}, "--ops"},
+        {{"drill", "--bound", "-1"}, "--bound"},
+        {{"drill", "--min", "-3", "--reorder"}, "--reorder (排除小数减大数)"},
+        {{"drill", "--ops", "+", "--min", "50", "--bound", "10"}, "--bound"},
+    };
+    for (const Case& c : cases) {
+        const auto run = run_cli(c.args);
+        EXPECT_NE(run.err.find(c.option), std::string::npos) << run.err;
+    }
 }
 
 TEST(DrillCommand, HelpDocumentsEveryOption) {

@@ -148,6 +148,7 @@ TEST(FourOpsDrill, AnswerBoundIsInclusive) {
         drill(settings, 1, {.max_attempts = 20000, .max_duration = std::chrono::seconds(10)});
     EXPECT_FALSE(refused.outcome.ok);
     EXPECT_NE(refused.outcome.message.find("答案范围"), std::string::npos);
+    EXPECT_NE(refused.outcome.english.find("--bound"), std::string::npos);
     EXPECT_EQ(refused.list.size(), 0);
 }
 
@@ -289,7 +290,8 @@ TEST(FourOpsDrill, SameSeedSameWorksheet) {
 struct RefusalCase {
     const char* name;
     DrillSettings settings;
-    const char* names;  // the setting the message must name
+    const char* names;   // the control the window's message must name
+    const char* option;  // the option the command line's message must name
 };
 
 DrillSettings with(void (*change)(DrillSettings&)) {
@@ -300,32 +302,38 @@ DrillSettings with(void (*change)(DrillSettings&)) {
 
 TEST(FourOpsDrill, UnworkableSettingsAreRefusedBeforeDrawing) {
     const std::vector<RefusalCase> cases = {
-        {"no operator", with([](DrillSettings& s) { s.operators = ""; }), "运算符"},
-        {"unknown operator", with([](DrillSettings& s) { s.operators = "+%"; }), "运算符"},
-        {"n below 1", with([](DrillSettings& s) { s.numbers = 0; }), "元运算"},
-        {"n too large", with([](DrillSettings& s) { s.numbers = 5000; }), "元运算"},
-        {"maximum below minimum", with([](DrillSettings& s) { s.maximum = 1; }), "最大值"},
-        {"max is min - 1", with([](DrillSettings& s) { s.minimum = 10, s.maximum = 9; }), "最小值"},
-        {"too few values", with([](DrillSettings& s) { s.minimum = 5, s.maximum = 7; }),
-         "数字范围"},
+        {"no operator", with([](DrillSettings& s) { s.operators = ""; }), "运算符", "--ops"},
+        {"unknown operator", with([](DrillSettings& s) { s.operators = "+%"; }), "运算符", "--ops"},
+        {"n below 1", with([](DrillSettings& s) { s.numbers = 0; }), "元运算", "--numbers"},
+        {"n too large", with([](DrillSettings& s) { s.numbers = 5000; }), "元运算", "--numbers"},
+        {"maximum below minimum", with([](DrillSettings& s) { s.maximum = 1; }), "最大值", "--max"},
+        {"max is min - 1", with([](DrillSettings& s) { s.minimum = 10, s.maximum = 9; }), "最小值",
+         "--min"},
+        {"too few values", with([](DrillSettings& s) { s.minimum = 5, s.maximum = 7; }), "数字范围",
+         "--min and --max"},
         {"beyond the draw reach",
          with([](DrillSettings& s) { s.minimum = 1, s.maximum = 100000000, s.numbers = 40000; }),
-         "元运算"},
-        {"negative bound", with([](DrillSettings& s) { s.answer_bound = -1; }), "答案范围"},
-        {"no questions", with([](DrillSettings& s) { s.question_count = 0; }), "出题数量"},
-        {"too many questions", with([](DrillSettings& s) { s.question_count = 20000; }),
-         "出题数量"},
-        {"no rows per column", with([](DrillSettings& s) { s.questions_per_column = 0; }), "每列"},
+         "元运算", "--numbers"},
+        {"negative bound", with([](DrillSettings& s) { s.answer_bound = -1; }), "答案范围",
+         "--bound"},
+        {"no questions", with([](DrillSettings& s) { s.question_count = 0; }), "出题数量",
+         "--count"},
+        {"too many questions", with([](DrillSettings& s) { s.question_count = 20000; }), "出题数量",
+         "--count"},
+        {"no rows per column", with([](DrillSettings& s) { s.questions_per_column = 0; }), "每列",
+         "--per-column"},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
         const auto message = check_drill_settings(c.settings);
         ASSERT_TRUE(message.has_value());
-        EXPECT_NE(message->find(c.names), std::string::npos) << *message;
+        EXPECT_NE(message->chinese.find(c.names), std::string::npos) << message->chinese;
+        EXPECT_NE(message->english.find(c.option), std::string::npos) << message->english;
         RandomEngine random(1);
         const DrillOutcome outcome = run_four_ops_drill(c.settings, random);
         EXPECT_FALSE(outcome.ok);
-        EXPECT_EQ(outcome.message, *message);
+        EXPECT_EQ(outcome.message, message->chinese);
+        EXPECT_EQ(outcome.english, message->english);
         EXPECT_TRUE(outcome.batch.records.empty());
     }
     EXPECT_FALSE(check_drill_settings(DrillSettings{}).has_value());
@@ -396,12 +404,14 @@ TEST(FourOpsDrill, SettingsThatCanNeverGiveAQuestionAreRefusedAtOnce) {
         c.change(settings);
         settings.question_count = 10;
         const auto message = check_drill_settings(settings);
-        EXPECT_EQ(message.has_value(), c.refused) << message.value_or("");
+        EXPECT_EQ(message.has_value(), c.refused) << (message ? message->chinese : "");
         const DrillRun run = drill(
             settings, 2, {.max_attempts = 2'000'000, .max_duration = std::chrono::seconds(20)});
         EXPECT_EQ(run.outcome.ok, !c.refused) << run.outcome.message;
-        if (c.refused)
-            EXPECT_EQ(run.outcome.message, *message);
+        if (c.refused) {
+            EXPECT_EQ(run.outcome.message, message->chinese);
+            EXPECT_EQ(run.outcome.english, message->english);
+        }
     }
 }
 
@@ -466,8 +476,9 @@ TEST(FourOpsDrillDistinct, NoRepeatsWhileTheSettingsAllowThenEvenRounds) {
             const auto& records = run.outcome.batch.records;
             for (std::size_t i = 0; i < records.size(); ++i) {
                 ++times[records[i].question];
-                if (i > 0)
+                if (i > 0) {
                     ASSERT_NE(records[i].question, records[i - 1].question) << i;
+                }
             }
             const auto count = static_cast<std::size_t>(c.settings.question_count);
             EXPECT_EQ(times.size(), std::min(count, c.questions)) << "seed " << seed;

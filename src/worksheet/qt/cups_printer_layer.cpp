@@ -1,18 +1,18 @@
 #include "worksheet/qt/cups_printer_layer.h"
 
 #include <cups/cups.h>
+#include <sys/socket.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace qinghe {
 
 namespace {
-
-struct HttpCloser {
-    void operator()(http_t* http) const { httpClose(http); }
-};
-using Connection = std::unique_ptr<http_t, HttpCloser>;
 
 // Gives up on the first stall: cupsd either answers quickly or is not there.
 int give_up_on_timeout(http_t*, void*) {
@@ -21,7 +21,7 @@ int give_up_on_timeout(http_t*, void*) {
 
 // A server that accepts the connection but never answers would cost libcups a second of
 // its own waiting plus the timeout on every request, several times per destination
-// lookup: one cheap OPTIONS round trip, bounded by the timeout, tells whether it answers.
+// lookup: one cheap OPTIONS round trip tells whether it answers.
 bool server_answers(http_t* http) {
     httpClearFields(http);  // also sets the Host field cupsd insists on
     if (httpOptions(http, "*") != 0)
@@ -30,23 +30,72 @@ bool server_answers(http_t* http) {
     do {
         status = httpUpdate(http);
     } while (status == HTTP_STATUS_CONTINUE);
+    if (status != HTTP_STATUS_OK)
+        return false;
     httpFlush(http);
-    return status == HTTP_STATUS_OK;
+    return true;
 }
 
-Connection connect_to_server(int timeout_ms) {
-    const char* server = cupsServer();
-    if (server == nullptr || server[0] == '\0')
-        return nullptr;
-    Connection http(httpConnect2(server, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(),
-                                 /*blocking=*/1, timeout_ms, nullptr));
-    if (!http)
-        return nullptr;
-    httpSetTimeout(http.get(), timeout_ms / 1000.0, give_up_on_timeout, nullptr);
-    if (!server_answers(http.get()))
-        return nullptr;
-    return http;
-}
+// One connection to the print server and everything said over it, bounded as a whole: a
+// timeout on each read does not bound a server that sends a byte now and then and never
+// comes to the end of its answer. At the deadline a watchman shuts the socket, and every
+// read of libcups, waiting or about to wait, ends at once.
+class ServerExchange {
+  public:
+    explicit ServerExchange(int timeout_ms)
+        : deadline_(std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms)) {
+        const char* server = cupsServer();
+        if (server == nullptr || server[0] == '\0')
+            return;
+        http_ = httpConnect2(server, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(),
+                             /*blocking=*/1, timeout_ms, nullptr);
+        if (http_ == nullptr)
+            return;
+        connected_ = true;
+        httpSetTimeout(http_, timeout_ms / 1000.0, give_up_on_timeout, nullptr);
+        watchman_ = std::thread([this, socket = httpGetFd(http_)] {
+            std::unique_lock lock(mutex_);
+            if (!over_.wait_until(lock, deadline_, [this] { return done_; })) {
+                shutdown(socket, SHUT_RDWR);
+                timed_out_ = true;
+            }
+        });
+        if (!server_answers(http_))
+            close();
+    }
+    ~ServerExchange() { close(); }
+    ServerExchange(const ServerExchange&) = delete;
+    ServerExchange& operator=(const ServerExchange&) = delete;
+
+    // The connection to ask over; null when the server is not there or did not answer.
+    http_t* http() const { return http_; }
+    // The server took the connection but did not answer within the bound.
+    bool stalled() const { return connected_ && http_ == nullptr && timed_out_; }
+
+  private:
+    void close() {
+        if (watchman_.joinable()) {
+            {
+                const std::lock_guard lock(mutex_);
+                done_ = true;
+            }
+            over_.notify_all();
+            watchman_.join();
+        }
+        if (http_ != nullptr)
+            httpClose(http_);
+        http_ = nullptr;
+    }
+
+    std::chrono::steady_clock::time_point deadline_;
+    http_t* http_ = nullptr;
+    bool connected_ = false;
+    bool timed_out_ = false;
+    std::mutex mutex_;
+    std::condition_variable over_;
+    bool done_ = false;
+    std::thread watchman_;
+};
 
 // The destination list of one request, freed on every path.
 class Destinations {
@@ -84,8 +133,20 @@ constexpr const char* kUnreachableServer = "/nonexistent/qinghe/no-print-server.
 
 }  // namespace
 
+std::function<void()> print_server_of_this_thread() {
+    return [server = std::string(cupsServer()), port = ippPort(), encryption = cupsEncryption()] {
+        cupsSetServer(server.c_str());
+        ippSetPort(port);
+        cupsSetEncryption(encryption);
+    };
+}
+
 PrintServerFence::PrintServerFence(int timeout_ms) {
-    answers_ = connect_to_server(timeout_ms) != nullptr;
+    {
+        const ServerExchange exchange(timeout_ms);
+        answers_ = exchange.http() != nullptr;
+        stalled_ = exchange.stalled();
+    }
     if (answers_)
         return;
     previous_server_ = cupsServer();  // never null: libcups falls back to its default
@@ -103,10 +164,11 @@ PrintServerFence::~PrintServerFence() {
 CupsPrinterLayer::CupsPrinterLayer(int timeout_ms) : timeout_ms_(timeout_ms) {}
 
 std::vector<std::string> CupsPrinterLayer::printer_names() {
-    const Connection http = connect_to_server(timeout_ms_);
-    if (!http)
+    const ServerExchange exchange(timeout_ms_);
+    http_t* http = exchange.http();
+    if (http == nullptr)
         return {};
-    const Destinations dests(http.get());
+    const Destinations dests(http);
     std::vector<std::string> names;
     names.reserve(dests.count());
     for (const cups_dest_t& dest : dests)
@@ -115,10 +177,11 @@ std::vector<std::string> CupsPrinterLayer::printer_names() {
 }
 
 std::string CupsPrinterLayer::default_printer() {
-    const Connection http = connect_to_server(timeout_ms_);
-    if (!http)
+    const ServerExchange exchange(timeout_ms_);
+    http_t* http = exchange.http();
+    if (http == nullptr)
         return {};
-    const Destinations dests(http.get());
+    const Destinations dests(http);
     for (const cups_dest_t& dest : dests) {
         if (dest.is_default)
             return display_name(dest);
@@ -129,10 +192,11 @@ std::string CupsPrinterLayer::default_printer() {
 bool CupsPrinterLayer::set_default_printer(const std::string& name) {
     if (name.empty())
         return false;
-    const Connection http = connect_to_server(timeout_ms_);
-    if (!http)
+    const ServerExchange exchange(timeout_ms_);
+    http_t* http = exchange.http();
+    if (http == nullptr)
         return false;
-    const Destinations dests(http.get());
+    const Destinations dests(http);
     const std::string::size_type slash = name.find('/');
     const std::string printer = name.substr(0, slash);
     const std::string instance = slash == std::string::npos ? "" : name.substr(slash + 1);
@@ -146,7 +210,7 @@ bool CupsPrinterLayer::set_default_printer(const std::string& name) {
     for (cups_dest_t& dest : dests)
         dest.is_default = 0;
     chosen->is_default = 1;
-    return cupsSetDests2(http.get(), dests.count(), dests.data()) == 0;
+    return cupsSetDests2(http, dests.count(), dests.data()) == 0;
 }
 
 std::unique_ptr<PrinterLayer> make_system_printer_layer() {

@@ -1,7 +1,6 @@
 #include "worksheet/qt/print_commands.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
@@ -12,7 +11,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
-#include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -254,10 +252,6 @@ bool export_sheet_xls(const SheetControl& sheet, const QString& path) {
                      path.toLocal8Bit().constData(), error.c_str());
     }
     return error.empty();
-}
-
-bool open_with_default_application(const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 }  // namespace qinghe

@@ -47,9 +47,6 @@ std::string write_sheet_xls(const SheetControl& sheet, const QString& path);
 // One workbook with a worksheet for each sheet, in order.
 std::string write_sheets_xls(const std::vector<const SheetControl*>& sheets, const QString& path);
 
-// Opens a file with the desktop's default application for it; false when none took it.
-bool open_with_default_application(const QString& path);
-
 // Puts the default printer's default paper on the sheet, A4 where there is no printer, it
 // names no size or the print server does not answer within its bound. Needs a
 // QGuiApplication; without one the sheet keeps its paper.

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QStatusBar>
 #include <QStringList>
 #include <algorithm>
 #include <cstdint>
@@ -26,6 +27,7 @@
 #include "ui/selector_box.h"
 #include "worksheet/output_file.h"
 #include "worksheet/qt/cups_printer_layer.h"
+#include "worksheet/qt/file_opener.h"
 #include "worksheet/qt/locale_weekdays.h"
 #include "worksheet/qt/pdf_export.h"
 #include "worksheet/qt/print_commands.h"
@@ -39,8 +41,11 @@ namespace {
 constexpr int kFrameX = 8;
 constexpr int kFrameY = 200;
 constexpr int kFrameWidth = kSheetFrameWidth;
-constexpr int kFrameHeight = kSheetFrameHeight;
 constexpr int kTallRowsEntry = 8;  // "50" in the row-height list
+// The class-set group below the sheet, and the gaps around it.
+constexpr int kSetGroupHeight = 56;
+constexpr int kGap = 2;
+constexpr int kSmallestFrameHeight = 150;
 
 const QString kPrinterBoxName = QStringLiteral("组合框_打印机");
 
@@ -101,8 +106,8 @@ constexpr ControlRow kPrintWindowForm[] = {
     {K::kButton, "按钮_默认打印机设置", "打印机设置", "设置默认打印机(&D)", {16, 48, 200, 32}},
 
     {K::kGroupBox, "导出", "", "导出", {736, 8, 152, 128}},
-    {K::kButton, "按钮_导出execl", "导出", "导出为EXECL文件(&E)", {8, 16, 136, 32}},
-    {K::kButton, "按钮_导出PDF", "导出", "导出PDF(&F)", {8, 56, 136, 32}},
+    {K::kButton, "按钮_导出execl", "导出", "导出为EXECL文件(&E)", {8, 24, 136, 32}},
+    {K::kButton, "按钮_导出PDF", "导出", "导出PDF(&F)", {8, 64, 136, 32}},
 
     {K::kGroupBox, "表格行列设置", "", "表格行列设置", {8, 136, 384, 56}},
     {K::kCheckBox, "选择框_隐藏表格线", "表格行列设置", "隐藏表格线", {16, 24, 80, 24}},
@@ -116,25 +121,26 @@ constexpr ControlRow kPrintWindowForm[] = {
     {K::kRadioButton, "单选框_横向", "打印方向", "横向", {64, 24, 48, 24}, "真"},
 
     {K::kGroupBox, "操作", "", "操作", {544, 136, 344, 56}},
-    {K::kButton, "按钮_打印预览", "操作", "打印预览(&V)", {8, 16, 80, 32}},
-    {K::kButton, "按钮_打印", "操作", "直接打印(&P)", {96, 16, 80, 32}},
+    {K::kButton, "按钮_打印预览", "操作", "打印预览(&V)", {8, 24, 80, 28}},
+    {K::kButton, "按钮_打印", "操作", "直接打印(&P)", {96, 24, 80, 28}},
     {K::kLabel, "", "操作", "打印数量：", {192, 24, 56, 20}, "编辑框_打印数量"},
     {K::kLineEdit, "编辑框_打印数量", "操作", "1", {248, 24, 32, 20}, {}, "打印数量"},
 
-    // Below the sheet frame: a different sheet for every pupil.
-    {K::kGroupBox, "班级套题", "", "班级套题", {8, 713, 880, 36}},
-    {K::kLabel, "", "班级套题", "份数(&N)：", {8, 13, 48, 20}, "编辑框_份数"},
-    {K::kLineEdit, "编辑框_份数", "班级套题", "1", {56, 13, 36, 20}, {}, "份数"},
-    {K::kCheckBox, "选择框_答案另页", "班级套题", "答案另页(&A)", {104, 11, 96, 24}},
-    {K::kLabel, "", "班级套题", "学生名单：", {208, 13, 64, 20}, "编辑框_学生名单"},
+    // Below the sheet frame: a different sheet for every pupil. lay_out_lower_part() moves
+    // the group with the window's lower edge.
+    {K::kGroupBox, "班级套题", "", "班级套题", {8, 0, 880, kSetGroupHeight}},
+    {K::kLabel, "", "班级套题", "份数(&N)：", {8, 28, 48, 20}, "编辑框_份数"},
+    {K::kLineEdit, "编辑框_份数", "班级套题", "1", {56, 28, 36, 20}, {}, "份数"},
+    {K::kCheckBox, "选择框_答案另页", "班级套题", "答案另页(&A)", {104, 26, 96, 24}},
+    {K::kLabel, "", "班级套题", "学生名单：", {208, 28, 64, 20}, "编辑框_学生名单"},
     {K::kTextEdit,
      "编辑框_学生名单",
      "班级套题",
      "",
-     {272, 11, 472, 24},
+     {272, 24, 472, 26},
      {},
      "学生名单，一行一个名字"},
-    {K::kButton, "按钮_载入名单", "班级套题", "载入名单(&L)…", {752, 9, 120, 26}},
+    {K::kButton, "按钮_载入名单", "班级套题", "载入名单(&L)…", {752, 24, 120, 28}},
 };
 
 // The set's count as digits; a count beyond what a set makes is brought down to the most
@@ -171,7 +177,9 @@ PrintSettingsWindow::PrintSettingsWindow(AppContext& context, const QString& set
     if (services_.records_base.isEmpty())
         services_.records_base = QCoreApplication::applicationDirPath();
     if (!services_.open_file)
-        services_.open_file = open_with_default_application;
+        services_.open_file = [](const QString& path) {
+            return open_with_default_application(path);
+        };
 
     setWindowTitle(QStringLiteral("打印设置"));
     setModal(true);
@@ -188,7 +196,9 @@ PrintSettingsWindow::PrintSettingsWindow(AppContext& context, const QString& set
         sheet_count_edit_->validator()->fixup(count);
         sheet_count_edit_->setText(count);
     }
-    fill_printers();
+    printer_lookup_ = std::make_unique<PrinterLookup>(
+        *services_.printers, this,
+        [this](const PrinterList& printers) { fill_printers(printers); });
     connect_handlers();
     open_sheet();
     // A set restored from the settings is shown from the start.
@@ -197,6 +207,7 @@ PrintSettingsWindow::PrintSettingsWindow(AppContext& context, const QString& set
 }
 
 PrintSettingsWindow::~PrintSettingsWindow() {
+    printer_lookup_.reset();  // it asks services_.printers
     close_sheet();
     // The view paints from the sheet and its fonts, which go before the child widgets do.
     sheet_.set_change_listener({});
@@ -245,7 +256,25 @@ void PrintSettingsWindow::build_controls() {
 
     frame_ = new QFrame(this);
     frame_->setObjectName(QStringLiteral("外形框1"));
-    frame_->setGeometry(kFrameX, kFrameY, kFrameWidth, kFrameHeight);
+    status_bar_ = new QStatusBar(this);
+    status_bar_->setObjectName(QStringLiteral("状态栏"));
+    status_bar_->setSizeGripEnabled(false);
+    setMinimumSize(kFrameX * 2 + kFrameWidth + 4, kFrameY + kSmallestFrameHeight + kSetGroupHeight +
+                                                      status_bar_->sizeHint().height() + 3 * kGap);
+    lay_out_lower_part();
+}
+
+void PrintSettingsWindow::lay_out_lower_part() {
+    // From the lower edge up: the status bar, the set's group, and the sheet frame taking
+    // the rest, as wide as the window allows.
+    const int status_height = status_bar_->sizeHint().height();
+    status_bar_->setGeometry(0, height() - status_height, width(), status_height);
+    const int set_top = height() - status_height - kGap - kSetGroupHeight;
+    set_group_->move(kFrameX, set_top);
+    frame_->setGeometry(kFrameX, kFrameY, std::max(kFrameWidth, width() - 2 * kFrameX - 4),
+                        std::max(kSmallestFrameHeight, set_top - kGap - kFrameY));
+    if (view_)
+        view_->setGeometry(0, 0, frame_->width(), frame_->height());
 }
 
 void PrintSettingsWindow::connect_handlers() {
@@ -275,13 +304,12 @@ void PrintSettingsWindow::connect_handlers() {
             [this] { apply_grid_step(sheet_, options()); });
 }
 
-void PrintSettingsWindow::fill_printers() {
-    // One bounded question to the server covers both lists below when it is silent.
-    const PrintServerFence fence;
+void PrintSettingsWindow::fill_printers(const PrinterList& printers) {
+    printers_listed_ = true;
     // The installed printers are added to whatever the settings file restored.
-    for (const std::string& name : services_.printers->printer_names())
+    for (const std::string& name : printers.names)
         printer_box_->addItem(from_utf8(name));
-    const QString chosen = from_utf8(services_.printers->default_printer());
+    const QString chosen = from_utf8(printers.default_name);
     int index = -1;
     for (int i = 0; i < printer_box_->count(); ++i)
         if (printer_box_->itemText(i) == chosen) {
@@ -416,6 +444,8 @@ void PrintSettingsWindow::prepare_preview() {
 }
 
 void PrintSettingsWindow::print_directly() {
+    // One bounded question to the server for the set's paper and for the printout.
+    const PrintServerFence fence;
     std::string problem;
     if (set_request() && class_set_->available()) {
         const std::vector<SheetControl*> pages = pages_to_print();
@@ -472,6 +502,7 @@ bool PrintSettingsWindow::refuse_export_path(const QString& path) {
 }
 
 void PrintSettingsWindow::export_workbook() {
+    status_bar_->clearMessage();
     const QString path = prepare_export();
     if (refuse_export_path(path))
         return;
@@ -491,12 +522,11 @@ void PrintSettingsWindow::export_workbook() {
              QStringLiteral("导出失败：无法写入“%1”。\n原因：%2").arg(shown, from_utf8(error)));
         return;
     }
-    if (!services_.open_file(path))
-        tell(QMessageBox::Information,
-             QStringLiteral("已导出到“%1”。\n没有可以打开它的程序。").arg(shown));
+    tell_exported(path);
 }
 
 void PrintSettingsWindow::export_pdf() {
+    status_bar_->clearMessage();
     const PrintServerFence fence;
     const QString path = prepare_pdf_export();
     if (refuse_export_path(path))
@@ -512,6 +542,12 @@ void PrintSettingsWindow::export_pdf() {
              QStringLiteral("导出失败：无法写入“%1”。\n原因：%2").arg(shown, from_utf8(*error)));
         return;
     }
+    tell_exported(path);
+}
+
+void PrintSettingsWindow::tell_exported(const QString& path) {
+    const QString shown = QDir::toNativeSeparators(path);
+    status_bar_->showMessage(QStringLiteral("已导出到“%1”。").arg(shown));
     if (!services_.open_file(path))
         tell(QMessageBox::Information,
              QStringLiteral("已导出到“%1”。\n没有可以打开它的程序。").arg(shown));
@@ -580,13 +616,7 @@ void PrintSettingsWindow::done(int result) {
 
 void PrintSettingsWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    // The frame takes what the window gains beyond its first size.
-    frame_->setGeometry(kFrameX, kFrameY, std::max(kFrameWidth, width() - 2 * kFrameX - 4),
-                        std::max(kFrameHeight, height() - kFrameY - 38));
-    if (view_)
-        view_->setGeometry(0, 0, frame_->width(), frame_->height());
-    if (set_group_)
-        set_group_->move(kFrameX, frame_->geometry().bottom() + 2);
+    lay_out_lower_part();
 }
 
 void show_print_settings_window(AppContext& context, QWidget* parent,

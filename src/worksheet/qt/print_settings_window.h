@@ -1,7 +1,8 @@
 #pragma once
 // The modal print-settings window ("打印设置"): option controls, printer choice, the four
 // command buttons and the sheet view in the frame "外形框1". Opening restores the
-// controls, lists the printers, creates the sheet and lays the pending worksheet out;
+// controls, asks for the printers (listed when the answer comes), creates the sheet and
+// lays the pending worksheet out;
 // the option handlers re-format the sheet at once; closing empties the worksheet list and
 // saves the controls.
 
@@ -16,6 +17,7 @@
 
 #include "worksheet/format_now.h"
 #include "worksheet/printer_layer.h"
+#include "worksheet/qt/printer_lookup.h"
 #include "worksheet/qt/sheet_painter.h"
 #include "worksheet/qt/window_class_set.h"
 #include "worksheet/sheet_control.h"
@@ -26,6 +28,7 @@ class QFrame;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
+class QStatusBar;
 
 namespace qinghe {
 
@@ -55,6 +58,8 @@ class PrintSettingsWindow : public QDialog {
     ~PrintSettingsWindow() override;
 
     SheetControl& sheet() { return sheet_; }
+    // Whether the printers, asked for on opening away from the window's thread, are listed.
+    bool printers_listed() const { return printers_listed_; }
     const LayoutLists& lists() const { return lists_; }
     // The values of the option controls as the layout reads them.
     SheetOptions options() const;
@@ -92,11 +97,16 @@ class PrintSettingsWindow : public QDialog {
     void build_controls();
     void connect_handlers();
     void open_sheet();
-    void fill_printers();
+    void fill_printers(const PrinterList& printers);
     void close_sheet();
     QString records_file(const char* extension);
     bool refuse_export_path(const QString& path);
     void show_set_page(const SetPage& page);
+    // Places the sheet frame, the set's group and the status bar for the window's size.
+    void lay_out_lower_part();
+    // An export written to `path`: the status bar names it, and a message does when no
+    // application opens it.
+    void tell_exported(const QString& path);
     std::string now_text(std::string_view date_picture, std::string_view time_picture) const;
     // A message box captioned "信息：", one OK button, no owner, modal for the program.
     static void tell(QMessageBox::Icon icon, const QString& text);
@@ -110,6 +120,7 @@ class PrintSettingsWindow : public QDialog {
     bool closed_ = false;
 
     QFrame* frame_ = nullptr;
+    QStatusBar* status_bar_ = nullptr;
     SheetView* view_ = nullptr;
     QCheckBox* bold_box_ = nullptr;
     SelectorBox* font_size_box_ = nullptr;
@@ -134,6 +145,8 @@ class PrintSettingsWindow : public QDialog {
     QPlainTextEdit* names_edit_ = nullptr;
     QCheckBox* answers_apart_box_ = nullptr;
     std::unique_ptr<WindowClassSet> class_set_;
+    bool printers_listed_ = false;
+    std::unique_ptr<PrinterLookup> printer_lookup_;
 };
 
 // Opens the window modally over `parent` on the pending worksheet of `context`, restoring

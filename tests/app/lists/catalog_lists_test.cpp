@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -115,7 +116,7 @@ TEST_F(CatalogPagesTest, PagesTwoToEightHoldTheStageListsWithSixColumns) {
         CatalogListView* view = list(title);
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->parentWidget(), tabs.widget(page));
-        EXPECT_EQ(view->geometry(), QRect(8, 32, 864, 664));
+        EXPECT_EQ(view->geometry(), QRect(8, 60, 864, 636));
         EXPECT_FALSE(view->rootIsDecorated());
         ASSERT_EQ(view->columnCount(), 6);
         for (int c = 0; c < 6; ++c) {
@@ -196,8 +197,13 @@ TEST(CatalogPagesPlace, ListsSitAtTheirPlaceInTheTabControlAndFitTheirPage) {
     ASSERT_GT(tabs.page_origin().y(), 0);
     auto* view = tabs.findChild<CatalogListView*>(QStringLiteral("超级列表框_一年级"));
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->mapTo(&tabs, QPoint(0, 0)), QPoint(8, 32));
-    EXPECT_EQ(view->size(), QSize(864, 664));
+    // The filter bar above the list, the list down to the page's foot.
+    EXPECT_EQ(view->mapTo(&tabs, QPoint(0, 0)), QPoint(8, 60));
+    EXPECT_EQ(view->size(), QSize(864, 636));
+    auto* filter = tabs.findChild<QLineEdit*>(QStringLiteral("编辑框_筛选_一年级"));
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->mapTo(&tabs, QPoint(0, 0)).y(), 32);
+    EXPECT_LT(filter->geometry().bottom(), view->geometry().top());
     EXPECT_TRUE(view->parentWidget()->rect().contains(view->geometry()))
         << "page " << view->parentWidget()->width() << "x" << view->parentWidget()->height();
 }

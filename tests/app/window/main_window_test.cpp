@@ -139,8 +139,8 @@ TEST_F(MainWindowTest, FirstRunMakesTheDataFolderAndShowsTheFormDefaults) {
          "QCheckBox",
          "分组框5",
          "排除小数减大数(只适用于加减运算) 假",
-         {16, 16, 216, 24}},
-        {"选择框_题目不重复", "QCheckBox", "分组框5", "题目不重复 假", {16, 40, 216, 24}},
+         {16, 24, 216, 24}},
+        {"选择框_题目不重复", "QCheckBox", "分组框5", "题目不重复 假", {16, 48, 216, 24}},
         {"按钮_出题", "QPushButton", "", "出题(&C)", {8, 488, 80, 32}},
     };
     QWidget* page = window->tabs()->widget(0);
@@ -409,8 +409,9 @@ TEST_F(MainWindowTest, DrillDealsDistinctWithTheBoxOn) {
     std::map<std::string, int> times;
     for (std::size_t i = 0; i < shown_.records.size(); ++i) {
         ++times[shown_.records[i].question];
-        if (i > 0)
+        if (i > 0) {
             EXPECT_NE(shown_.records[i].question, shown_.records[i - 1].question);
+        }
     }
     EXPECT_EQ(times,
               (std::map<std::string, int>{{"1=", 4}, {"2=", 4}, {"3=", 4}, {"4=", 4}, {"5=", 4}}));

@@ -60,6 +60,45 @@ TEST(CliFiles, DrillLaysOutItsColumnCount) {
     EXPECT_EQ(dump.cells.count({11, 0}), 0u);
 }
 
+// A sheet holds what a workbook sheet has room for: 63 blocks in 256 columns. A count
+// beyond it is refused before any work, naming the limit, and nothing is written.
+TEST(CliFiles, CountsBeyondWhatASheetHoldsAreRefusedNamingTheLimit) {
+    TempDir dir;
+    struct Case {
+        std::vector<std::string> args;
+        const char* said;  // empty: written
+    };
+    const std::string xls = dir.file("big.xls");
+    const std::string pdf = dir.file("big.pdf");
+    const Case cases[] = {
+        {{"--count", "1576", "--xls", xls}, "at most 1575 questions"},
+        {{"--count", "10000", "--sheets", "100", "--xls", xls}, "at most 1575 questions"},
+        {{"--count", "2000", "--per-column", "10", "--pdf", pdf}, "at most 630 questions"},
+        {{"--count", "10000", "--per-column", "65535", "--xls", xls}, "deeper than a sheet"},
+        {{"--count", "1575", "--xls", xls}, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"drill", "--seed", "7", "--format", "text"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const testing::ToolRun run = testing::run_cli_without_printer(dir, args);
+        if (*c.said != '\0') {
+            EXPECT_EQ(run.exit_status, 2) << run.output;
+            EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
+            EXPECT_FALSE(std::filesystem::exists(xls) || std::filesystem::exists(pdf));
+            continue;
+        }
+        ASSERT_EQ(run.exit_status, 0) << run.output;
+        const std::string python = testing::python_with_xlrd();
+        if (python.empty())
+            GTEST_SKIP() << "python3-xlrd is not installed";
+        const testing::XlrdDump dump = testing::read_with_xlrd(python, xls, dir);
+        ASSERT_TRUE(dump.ok) << dump.error;
+        // The last block's serial 1551 in column 187, its answers end in column 253.
+        EXPECT_EQ(dump.cells.at({1, 186}).text, "1551");
+        EXPECT_EQ(dump.cells.count({25, 252}), 1u);
+    }
+}
+
 // The PDF's text layer gives back the heading as drawn, weekday name included; on a sheet
 // of one narrow column the heading goes on further lines, whole.
 TEST(CliFiles, PdfTextReadsBackUnderAChineseLocale) {
@@ -120,6 +159,27 @@ TEST(CliFiles, PdfComesBackOnLandscapeA4WhenThePrintServerIsSilent) {
                  {"CUPS_SERVER=" + server.path()});
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
     ASSERT_EQ(run.exit_status, 0) << run.output;
+    const testing::ToolRun info = run_tool({"pdfinfo", pdf}, 30);
+    if (info.exit_status == -1)
+        GTEST_SKIP() << "poppler-utils is not installed";
+    EXPECT_NE(info.output.find("842 x 595 pts (A4)"), std::string::npos) << info.output;
+}
+
+// A server that sends a byte every 1.5 s never lets a read time out; the whole exchange is
+// bounded all the same, the PDF comes on A4 and the user is told why.
+TEST(CliFiles, PdfComesBackWithinTheBoundWhenThePrintServerTrickles) {
+    TempDir dir;
+    const testing::SilentPrintServer server(dir.file("trickle.sock"),
+                                            std::chrono::milliseconds(1500));
+    ASSERT_TRUE(server.listening());
+    const std::string pdf = dir.file("g.pdf");
+    const testing::ToolRun run = run_tool(
+        {testing::kCliBinary, "generate", "一年级", "18", "--format", "text", "--pdf", pdf}, 30,
+        {"CUPS_SERVER=" + server.path()});
+    ASSERT_EQ(run.exit_status, 0) << run.output;
+    EXPECT_NE(run.output.find("the print server did not answer within 2 s"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(server.connections(), 1);
     const testing::ToolRun info = run_tool({"pdfinfo", pdf}, 30);
     if (info.exit_status == -1)
         GTEST_SKIP() << "poppler-utils is not installed";

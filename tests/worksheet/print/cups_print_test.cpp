@@ -4,16 +4,22 @@
 //
 // libcups reads its server and server root once per thread, so the printing half runs in
 // a child process started with the private server's environment.
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QObject>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "worksheet/export/sample_worksheet.h"
 #include "worksheet/print/private_cupsd.h"
 #include "worksheet/qt/cups_printer_layer.h"
 #include "worksheet/qt/print_commands.h"
+#include "worksheet/qt/printer_lookup.h"
 #include "worksheet/qt/sheet_painter.h"
 
 namespace qinghe {
@@ -87,6 +93,29 @@ TEST(PrivateCups, PrintsTwoCopiesOfAWorksheet) {
     // The job went out under the sheet's name on the printer's A4 paper.
     const std::string page_log = cupsd.page_log();
     EXPECT_NE(page_log.find(" 2019125_1439 A4 "), std::string::npos) << page_log;
+}
+
+// libcups keeps the server per thread: the window's look-up, on a thread of its own, asks
+// the server the window's thread was pointed at.
+TEST(PrivateCups, TheLookUpOnItsOwnThreadAsksTheWindowsServer) {
+    if (!testing::PrivateCupsd::available())
+        GTEST_SKIP() << "cupsd is not installed";
+    testing::PrivateCupsd cupsd;
+    std::string error;
+    ASSERT_TRUE(cupsd.start_with_pdf_queue(error)) << error;
+    cupsSetServer(cupsd.socket_path().c_str());
+    CupsPrinterLayer printers;
+    QObject receiver;
+    std::optional<PrinterList> listed;
+    {
+        const PrinterLookup lookup(printers, &receiver,
+                                   [&listed](const PrinterList& list) { listed = list; });
+    }
+    QCoreApplication::processEvents();
+    cupsSetServer(nullptr);
+    ASSERT_TRUE(listed.has_value());
+    EXPECT_NE(std::find(listed->names.begin(), listed->names.end(), testing::kQueueName),
+              listed->names.end());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The CUPS printer layer without a working server: no server at all, and one that takes
-// the connection and never answers. Both must give an empty answer quickly.
+// The CUPS printer layer without a working server: no server at all, one that takes the
+// connection and never answers, and one that trickles an answer that never ends. Each
+// must give an empty answer quickly.
 #include "worksheet/qt/cups_printer_layer.h"
 
 #include <cups/cups.h>
@@ -9,6 +10,7 @@
 #include <memory>
 
 #include "worksheet/export/tool_runner.h"
+#include "worksheet/print/hang_guard.h"
 #include "worksheet/print/silent_print_server.h"
 
 namespace qinghe {
@@ -20,8 +22,9 @@ class ServerPointedAt : public ::testing::Test {
 
     void point_at(const std::string& socket_path) { cupsSetServer(socket_path.c_str()); }
 
-    std::string silent_server() {
-        silent_ = std::make_unique<testing::SilentPrintServer>(dir_.file("silent.sock"));
+    std::string silent_server(std::chrono::milliseconds trickle_every = {}) {
+        silent_ =
+            std::make_unique<testing::SilentPrintServer>(dir_.file("silent.sock"), trickle_every);
         EXPECT_TRUE(silent_->listening());
         return silent_->path();
     }
@@ -49,6 +52,15 @@ TEST_F(ServerPointedAt, SilentServerIsGivenUpAfterTheTimeout) {
     point_at(silent_server());
     CupsPrinterLayer printers(300);
     // Three requests, each bounded by its 0.3 s timeout, far below a hang.
+    expect_nothing_within(printers, std::chrono::seconds(10));
+}
+
+TEST_F(ServerPointedAt, TricklingServerIsGivenUpAtTheDeadline) {
+    // A byte every 1.5 s keeps each read within the 2 s timeout, so only a deadline on the
+    // whole exchange ends it: three requests of at most 2 s each.
+    point_at(silent_server(std::chrono::milliseconds(1500)));
+    CupsPrinterLayer printers;
+    const testing::HangGuard guard(std::chrono::seconds(60), "the printer layer");
     expect_nothing_within(printers, std::chrono::seconds(10));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// A print server that takes every connection and never answers: a local socket whose
-// connections are accepted and held open, unread, until the server goes.
+// A print server that takes every connection and never answers in full: a local socket
+// whose connections are accepted and held open, unread, until the server goes. A silent
+// one sends nothing; a trickling one sends the start of an answer one byte at a time, each
+// byte well within any per-read timeout, and never comes to its end.
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -8,6 +10,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,7 +20,10 @@ namespace qinghe::testing {
 
 class SilentPrintServer {
   public:
-    explicit SilentPrintServer(std::string socket_path) : path_(std::move(socket_path)) {
+    // `trickle_every` zero: silent.
+    explicit SilentPrintServer(std::string socket_path,
+                               std::chrono::milliseconds trickle_every = {})
+        : path_(std::move(socket_path)), trickle_every_(trickle_every) {
         listener_ = socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
@@ -31,8 +38,8 @@ class SilentPrintServer {
         stop_ = true;
         if (acceptor_.joinable())
             acceptor_.join();
-        for (int connection : held_)
-            close(connection);
+        for (const Held& held : held_)
+            close(held.connection);
         if (listener_ >= 0)
             close(listener_);
         unlink(path_.c_str());
@@ -42,24 +49,53 @@ class SilentPrintServer {
 
     bool listening() const { return listening_; }
     const std::string& path() const { return path_; }
+    // The connections taken so far.
+    int connections() const { return connections_; }
 
   private:
+    struct Held {
+        int connection;
+        std::size_t sent;
+        std::chrono::steady_clock::time_point next;
+    };
+
     void hold_connections() {
         while (!stop_) {
             pollfd waiting{listener_, POLLIN, 0};
-            if (poll(&waiting, 1, 50) > 0) {
+            if (poll(&waiting, 1, 10) > 0) {
                 const int connection = accept(listener_, nullptr, nullptr);
-                if (connection >= 0)
-                    held_.push_back(connection);
+                if (connection >= 0) {
+                    held_.push_back({connection, 0, std::chrono::steady_clock::now()});
+                    ++connections_;
+                }
             }
+            if (trickle_every_.count() > 0)
+                trickle();
+        }
+    }
+
+    // An answer whose header never ends.
+    void trickle() {
+        static const std::string kAnswer =
+            "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nX-Wait: ";
+        const auto now = std::chrono::steady_clock::now();
+        for (Held& held : held_) {
+            if (now < held.next)
+                continue;
+            const char byte = held.sent < kAnswer.size() ? kAnswer[held.sent] : 'a';
+            if (send(held.connection, &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1)
+                ++held.sent;
+            held.next = now + trickle_every_;
         }
     }
 
     std::string path_;
+    std::chrono::milliseconds trickle_every_;
     int listener_ = -1;
     bool listening_ = false;
     std::atomic<bool> stop_ = false;
-    std::vector<int> held_;
+    std::atomic<int> connections_ = 0;
+    std::vector<Held> held_;
     std::thread acceptor_;
 };
 

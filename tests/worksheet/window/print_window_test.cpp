@@ -49,7 +49,7 @@ TEST_F(PrintWindowTest, EveryControlWithItsNameGroupPlaceCaptionAndDefault) {
         {"编辑框_页边距右", "页边距设置", {72, 56, 24, 20}, nullptr, "50"},
         {"组合框_打印机", "打印机设置", {16, 24, 200, 20}, nullptr, ""},
         {"按钮_默认打印机设置", "打印机设置", {16, 48, 200, 32}, "设置默认打印机(&D)", nullptr},
-        {"按钮_导出execl", "导出", {8, 16, 136, 32}, "导出为EXECL文件(&E)", nullptr},
+        {"按钮_导出execl", "导出", {8, 24, 136, 32}, "导出为EXECL文件(&E)", nullptr},
         {"选择框_隐藏表格线", "表格行列设置", {16, 24, 80, 24}, "隐藏表格线", "0"},
         {"选择框_隐藏序号", "表格行列设置", {104, 24, 72, 24}, "隐藏序号", "0"},
         {"选择框_隐藏答案", "表格行列设置", {176, 24, 72, 24}, "隐藏答案", "0"},
@@ -57,8 +57,8 @@ TEST_F(PrintWindowTest, EveryControlWithItsNameGroupPlaceCaptionAndDefault) {
         {"选择框_居中对齐", "表格行列设置", {304, 24, 72, 24}, "居中对齐", "0"},
         {"单选框_纵向", "打印方向", {16, 24, 48, 24}, "纵向", "0"},
         {"单选框_横向", "打印方向", {64, 24, 48, 24}, "横向", "1"},
-        {"按钮_打印预览", "操作", {8, 16, 80, 32}, "打印预览(&V)", nullptr},
-        {"按钮_打印", "操作", {96, 16, 80, 32}, "直接打印(&P)", nullptr},
+        {"按钮_打印预览", "操作", {8, 24, 80, 28}, "打印预览(&V)", nullptr},
+        {"按钮_打印", "操作", {96, 24, 80, 28}, "直接打印(&P)", nullptr},
         {"编辑框_打印数量", "操作", {248, 24, 32, 20}, nullptr, "1"},
     };
     for (const Control& c : controls) {
@@ -90,7 +90,12 @@ TEST_F(PrintWindowTest, EveryControlWithItsNameGroupPlaceCaptionAndDefault) {
                                        "表格行列设置", "打印方向",   "操作"};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(child<QGroupBox>(window.get(), group_names[i])->geometry(), groups[i]);
-    EXPECT_EQ(child<QWidget>(window.get(), "外形框1")->geometry(), QRect(8, 200, 880, 512));
+    // The sheet frame takes what the set's group and the status bar leave of the height.
+    const QRect frame = child<QWidget>(window.get(), "外形框1")->geometry();
+    EXPECT_EQ(frame.topLeft(), QPoint(8, 200));
+    EXPECT_EQ(frame.width(), 880);
+    EXPECT_EQ(frame.bottom() + 1 + 2, child<QGroupBox>(window.get(), "班级套题")->y());
+    EXPECT_EQ(child<QWidget>(window.get(), "状态栏")->geometry().bottom(), 749);
 
     auto entries = [&](const char* name) {
         QStringList texts;

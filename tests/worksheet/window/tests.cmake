@@ -8,3 +8,9 @@ if(XVFB_RUN)
         ENVIRONMENT "QT_QPA_PLATFORM=xcb;QINGHE_SCREENSHOT=${CMAKE_BINARY_DIR}/print_window.png"
         RESOURCE_LOCK virtual_display)
 endif()
+
+# The form seen whole at 150 % as well (QT_SCALE_FACTOR, as on a high-density screen).
+add_test(NAME worksheet_window_form_at_150_percent
+    COMMAND $<TARGET_FILE:${target}> --gtest_filter=PrintWindowFormFit.*)
+set_tests_properties(worksheet_window_form_at_150_percent PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=1.5")

@@ -88,7 +88,17 @@ class PrintWindowTest : public ::testing::Test {
         };
         services.batch_maker = batch_maker;
         services.set_seed = 8812734;
-        return std::make_unique<PrintSettingsWindow>(context, settings_file(), std::move(services));
+        auto window =
+            std::make_unique<PrintSettingsWindow>(context, settings_file(), std::move(services));
+        wait_for_printers(*window);
+        return window;
+    }
+
+    // The printers are asked for away from the window's thread; the fakes answer at once.
+    static void wait_for_printers(const PrintSettingsWindow& window) {
+        while (!window.printers_listed())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents,
+                                            10);
     }
 
     template <typename T>
