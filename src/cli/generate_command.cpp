@@ -19,6 +19,7 @@
 #include "cli/row_choice.h"
 #include "core/app_context.h"
 #include "generators/generator_registry.h"
+#include "generators/seeded_generator.h"
 #include "worksheet/sheet_pipeline.h"
 
 namespace qinghe::cli {
@@ -36,8 +37,8 @@ constexpr const char* kGenerateUsage =
     "           (qinghe-cli list --available shows them)\n"
     "  GRADE    the stage's tab title (一年级 … 六年级) or its number 1 … 6\n"
     "  SERIAL   the row's serial in that stage's list, e.g. 18 (full-width digits too)\n"
-    "  NAME     the row's name, e.g. 20以内的进位加法, when one row of the stage with a\n"
-    "           generator has it\n"
+    "  NAME     the row's name, e.g. 20以内的进位加法; of rows sharing a name, the one\n"
+    "           with a generator\n"
     "\n"
     "options:\n"
     "  --seed S          make the worksheet reproducible (unsigned 64-bit integer)\n"
@@ -116,13 +117,9 @@ int generate_class_set(const ChosenRow& chosen, const GenerateRequest& request,
         return refuse("generate", std::string(chosen.stage->tab_title) + " row " +
                                       chosen.selection.serial + " (" + chosen.selection.name +
                                       ") has no generator");
-    const auto make_batch = [generator, dealing = request.dealing](std::uint64_t seed) {
-        RandomEngine random(seed);
-        QuestionRecord family_record;
-        return generator(random, family_record, dealing);
-    };
-    return run_class_set(set, request.seed, make_batch, files,
-                         printed_format(request.format, request.format_given, files), "generate",
+    return run_class_set(set, request.seed, generator_batch_maker(generator, request.dealing),
+                         files, printed_format(request.format, request.format_given, files),
+                         "generate",
                          [&](const Batch& batch) { return json_output(chosen.key, batch); });
 }
 
