@@ -14,7 +14,7 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 targets=(test_core test_generators_lower test_generators_upper test_generators_written
     test_generators_units test_generators_engine test_generators_oral test_catalog
     test_worksheet_model test_worksheet_export test_settings_profile test_cli qinghe-cli
-    fuzz_settings fuzz_name_list fuzz_xls fuzz_inline_text fuzz_pattern)
+    fuzz_settings fuzz_name_list fuzz_xls fuzz_one_line fuzz_pattern)
 cmake --build "$build_dir" --parallel "${QINGHE_JOBS:-$(nproc)}" --target "${targets[@]}"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1
