@@ -16,6 +16,8 @@ class QWidget;
 
 namespace qinghe {
 
+class StagedFile;
+
 // Lets the window repaint between the steps of a long search.
 void keep_painting();
 
@@ -46,6 +48,8 @@ bool export_sheet_xls(const SheetControl& sheet, const QString& path);
 std::string write_sheet_xls(const SheetControl& sheet, const QString& path);
 // One workbook with a worksheet for each sheet, in order.
 std::string write_sheets_xls(const std::vector<const SheetControl*>& sheets, const QString& path);
+// The same workbook written aside into `file`, put in place when the caller commits it.
+std::string stage_sheets_xls(const std::vector<const SheetControl*>& sheets, StagedFile& file);
 
 // Puts the default printer's default paper on the sheet, A4 where there is no printer, it
 // names no size or the print server does not answer within its bound. Needs a
