@@ -21,6 +21,13 @@ bool is_writable_folder(const QFileInfo& folder) {
     return folder.isDir() && folder.isWritable();
 }
 
+bool is_in_install_tree(const QString& program_folder) {
+    const QDir folder(program_folder);
+    return folder.dirName() == QLatin1String(kInstalledProgramFolderName) &&
+           QFileInfo(folder.filePath(QStringLiteral("../") + QLatin1String(kInstalledDataFolder)))
+               .isDir();
+}
+
 }  // namespace
 
 QString user_config_folder() {
@@ -42,6 +49,7 @@ DataLocations locate_data_folders(const QString& program_folder) {
     const QFileInfo data(QDir(folder).filePath(QLatin1String(kDataFolderName)));
     DataLocationFacts facts;
     facts.program_folder = native(folder);
+    facts.in_install_tree = is_in_install_tree(folder);
     facts.program_folder_writable = is_writable_folder(program);
     facts.data_folder_exists = data.isDir();
     facts.data_folder_writable = is_writable_folder(data);

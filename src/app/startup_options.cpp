@@ -11,9 +11,10 @@ constexpr char kHelp[] =
     "  -h, --help     show this help and exit\n"
     "  -v, --version  show the version and exit\n"
     "\n"
-    "Settings are kept in data/config.abc beside the program when that folder can be\n"
-    "written, otherwise in $XDG_CONFIG_HOME/qinghe-suanpan/config.abc; exported sheets go\n"
-    "to 出题记录 beside the program or in the documents folder.\n"
+    "Installed (in .../bin beside .../share/qinghe-suanpan), the program keeps its\n"
+    "settings in $XDG_CONFIG_HOME/qinghe-suanpan/config.abc and exports sheets to 出题记录\n"
+    "in the documents folder; run from a copied folder, or with a data folder beside it,\n"
+    "it keeps data/config.abc and 出题记录 beside itself.\n"
     "The same generators run without a window in qinghe-cli(1).\n";
 
 constexpr char kVersion[] = "qinghe-suanpan " QINGHE_VERSION "\n";

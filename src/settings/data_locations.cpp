@@ -3,8 +3,10 @@
 namespace qinghe {
 
 DataLocations resolve_data_locations(const DataLocationFacts& facts) {
-    const bool portable =
+    const bool copied_folder = facts.data_folder_exists || !facts.in_install_tree;
+    const bool takes_the_files =
         facts.data_folder_exists ? facts.data_folder_writable : facts.program_folder_writable;
+    const bool portable = copied_folder && takes_the_files;
     // Without a documents folder the records still go somewhere the user can write.
     const std::filesystem::path& documents =
         facts.documents_folder.empty() ? facts.config_folder : facts.documents_folder;

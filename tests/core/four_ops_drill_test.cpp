@@ -476,8 +476,9 @@ TEST(FourOpsDrillDistinct, NoRepeatsWhileTheSettingsAllowThenEvenRounds) {
             const auto& records = run.outcome.batch.records;
             for (std::size_t i = 0; i < records.size(); ++i) {
                 ++times[records[i].question];
-                if (i > 0)
+                if (i > 0) {
                     ASSERT_NE(records[i].question, records[i - 1].question) << i;
+                }
             }
             const auto count = static_cast<std::size_t>(c.settings.question_count);
             EXPECT_EQ(times.size(), std::min(count, c.questions)) << "seed " << seed;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The desktop entry and the metainfo pass their validators, and cpack makes a Debian package
-# that holds both programs, their manual pages, the desktop entry, icon and metainfo, depends
-# on what the library scan cannot see, and on which lintian reports no error. A validator
+# that holds both programs, their manual pages, the desktop entry, icon and metainfo and the
+# mark of an install tree, depends on what the library scan cannot see, gives the number of
+# exercise types the built program offers, and on which lintian reports no error. A validator
 # that is not installed is skipped with a note; without cpack's Debian tools the test is
 # skipped (77).
 #   package_test.sh SOURCE_DIR BUILD_DIR
@@ -51,12 +52,19 @@ done
 for package in xdg-utils cups-client; do
     [[ ", $recommends," == *", $package,"* ]] || fail "Recommends lacks $package: $recommends"
 done
+# The description's figure is the number of rows the built qinghe-cli offers.
+description=$(dpkg-deb -f "$deb" Description)
+offered=$("$build_dir/src/cli/qinghe-cli" list --available --format json |
+    python3 -c 'import json, sys; print(len(json.load(sys.stdin)))')
+[[ "$description" == *" any of $offered textbook exercise types"* ]] ||
+    fail "the description does not say the $offered exercise types: $description"
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in ./usr/bin/qinghe-suanpan ./usr/bin/qinghe-cli \
     ./usr/share/applications/org.qinghe.suanpan.desktop \
     ./usr/share/icons/hicolor/scalable/apps/org.qinghe.suanpan.svg \
     ./usr/share/metainfo/org.qinghe.suanpan.metainfo.xml \
-    ./usr/share/doc/qinghe-suanpan/copyright ./usr/share/doc/qinghe-suanpan/changelog.gz; do
+    ./usr/share/doc/qinghe-suanpan/copyright ./usr/share/doc/qinghe-suanpan/changelog.gz \
+    ./usr/share/qinghe-suanpan/install-tree; do
     grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
 if command -v help2man >/dev/null; then
@@ -67,6 +75,12 @@ if command -v help2man >/dev/null; then
     dpkg-deb -x "$deb" "$scratch/unpacked"
     zcat "$scratch/unpacked/usr/share/man/man1/qinghe-cli.1.gz" | grep -q -- '--per-column' ||
         fail "the qinghe-cli manual page lacks the drill options"
+    # The window's page is more than its --help: the windows, the files, the environment.
+    page=$(zcat "$scratch/unpacked/usr/share/man/man1/qinghe-suanpan.1.gz")
+    for wanted in '^\.SH FILES' '^\.SH ENVIRONMENT' '^\.SH EXAMPLES' '^\.SS The print-settings window' \
+        'XDG_CONFIG_HOME/qinghe-suanpan/config\.abc' 'share/qinghe-suanpan' '班级套题'; do
+        grep -q -- "$wanted" <<<"$page" || fail "the qinghe-suanpan manual page lacks $wanted"
+    done
 else
     note "help2man is not installed: no manual pages to check"
 fi

@@ -1,9 +1,15 @@
-# Packaging: the validators, the Debian package and lintian; the installed program run as an
-# ordinary user from a read-only install folder.
+# Packaging: the validators, the Debian package and lintian; install and uninstall; the
+# installed program run as an ordinary user from its install folder.
 add_test(NAME packaging_debian_package
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/package_test.sh ${CMAKE_SOURCE_DIR}
         ${CMAKE_BINARY_DIR})
 set_tests_properties(packaging_debian_package PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
+
+# The build's install manifest is shared by every install from it.
+add_test(NAME packaging_install_and_uninstall
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/install_uninstall_test.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(packaging_install_and_uninstall PROPERTIES TIMEOUT 300
+    RESOURCE_LOCK install_manifest)
 
 find_package(Qt6 COMPONENTS Test)
 if(TARGET Qt6::Test)

@@ -409,8 +409,9 @@ TEST_F(MainWindowTest, DrillDealsDistinctWithTheBoxOn) {
     std::map<std::string, int> times;
     for (std::size_t i = 0; i < shown_.records.size(); ++i) {
         ++times[shown_.records[i].question];
-        if (i > 0)
+        if (i > 0) {
             EXPECT_NE(shown_.records[i].question, shown_.records[i - 1].question);
+        }
     }
     EXPECT_EQ(times,
               (std::map<std::string, int>{{"1=", 4}, {"2=", 4}, {"3=", 4}, {"4=", 4}, {"5=", 4}}));

@@ -12,6 +12,7 @@
 #include <QImageReader>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -107,12 +108,54 @@ TEST(SettingsFolder, UserConfigFolderFollowsXdgConfigHome) {
     EXPECT_EQ(folder, home.path() + "/qinghe-suanpan");
 }
 
-TEST(SettingsFolder, AWritableProgramFolderRunsPortable) {
-    QTemporaryDir program;
-    const DataLocations where = locate_data_folders(program.path());
-    EXPECT_TRUE(where.portable);
-    EXPECT_EQ(to_qt_path(where.settings_file), program.path() + "/data/config.abc");
-    EXPECT_EQ(to_qt_path(where.records_base), program.path());
+TEST(SettingsFolder, TheProgramFoldersShapeDecidesPortableOrInstalled) {
+    QTemporaryDir root;
+    QTemporaryDir config_home;
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_home.path()));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    struct Case {
+        const char* what;
+        const char* program;               // the program's folder under root
+        std::vector<const char*> folders;  // made under root besides it
+        bool portable;
+    };
+    // Every folder here can be written: writing decides nothing while the shape says it.
+    for (const Case& c : {
+             Case{"a copied folder", "copy", {}, true},
+             Case{"a copied folder with its data", "copy-data", {"copy-data/data"}, true},
+             Case{"an install tree", "usr/bin", {"usr/share/qinghe-suanpan"}, false},
+             Case{"an install tree with data beside the program",
+                  "local/bin",
+                  {"local/share/qinghe-suanpan", "local/bin/data"},
+                  true},
+             Case{"a bin folder of another program's tree", "other/bin", {"other/share/doc"}, true},
+             Case{"a tree whose program folder is not bin",
+                  "tree/libexec",
+                  {"tree/share/qinghe-suanpan"},
+                  true},
+         }) {
+        const QString program = root.filePath(QString::fromUtf8(c.program));
+        ASSERT_TRUE(QDir().mkpath(program)) << c.what;
+        for (const char* folder : c.folders)
+            ASSERT_TRUE(QDir().mkpath(root.filePath(QString::fromUtf8(folder)))) << c.what;
+        const DataLocations where = locate_data_folders(program);
+        EXPECT_EQ(where.portable, c.portable) << c.what;
+        if (c.portable) {
+            EXPECT_EQ(where.settings_file.string(), (program + "/data/config.abc").toStdString())
+                << c.what;
+            EXPECT_EQ(where.records_base.string(), program.toStdString()) << c.what;
+        } else {
+            EXPECT_EQ(where.settings_file.string(),
+                      (config_home.path() + "/qinghe-suanpan/config.abc").toStdString())
+                << c.what;
+            EXPECT_EQ(where.records_base.string(), documents.toStdString()) << c.what;
+        }
+    }
+    if (before.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", before);
 }
 
 TEST(SettingsFolder, ReadOnlyPortableSettingsStartTheUsersFileOnce) {

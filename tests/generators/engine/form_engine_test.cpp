@@ -136,8 +136,9 @@ TEST(FormEngineDistinct, NoRepeatsWhileTheRowAllowsThenAsEvenAsPossible) {
             std::map<std::string, int> times;
             for (std::size_t i = 0; i < batch.records.size(); ++i) {
                 ++times[batch.records[i].question];
-                if (c.values > 1 && i > 0)
+                if (c.values > 1 && i > 0) {
                     ASSERT_NE(batch.records[i].question, batch.records[i - 1].question) << i;
+                }
             }
             EXPECT_EQ(static_cast<int>(times.size()), std::min(c.values, 100));
             int fewest = 100;
@@ -170,8 +171,9 @@ TEST(FormEngineDistinct, RareQuestionsAreFoundAndTurnsKept) {
         const Batch turned = batch_of(turns, seed);
         for (std::size_t i = 0; i < turned.records.size(); ++i) {
             ASSERT_EQ(turned.records[i].question.find('+') != std::string::npos, i % 2 == 0) << i;
-            if (i > 0)
+            if (i > 0) {
                 ASSERT_NE(turned.records[i].question, turned.records[i - 1].question) << i;
+            }
         }
     }
 }
@@ -229,8 +231,9 @@ TEST(FormEngineDistinct, CountedRowsDealEvenlyThroughTheGenerator) {
         std::map<std::string, int> times;
         for (std::size_t i = 0; i < batch.records.size(); ++i) {
             ++times[batch.records[i].question];
-            if (i > 0)
+            if (i > 0) {
                 ASSERT_NE(batch.records[i].question, batch.records[i - 1].question) << seed;
+            }
         }
         ASSERT_EQ(times.size(), 12u) << seed;
         for (const auto& entry : times) {
@@ -303,8 +306,9 @@ TEST(FormEngineKeptSets, QuestionsAndOddsAreThoseOfRedrawing) {
     for (const auto& [question, count] : by_kept_sets) {
         SCOPED_TRACE(question);
         ASSERT_TRUE(by_redrawing.count(question));
-        if (question.find('-') == std::string::npos)
+        if (question.find('-') == std::string::npos) {
             EXPECT_NEAR(count, by_redrawing.at(question), 0.25 * by_redrawing.at(question) + 25);
+        }
     }
     for (const char* question : {"1/2=", "1/4=", "3/4=", "1+6=", "6+1=", "3+4=", "2-1="})
         EXPECT_TRUE(by_kept_sets.count(question)) << question;

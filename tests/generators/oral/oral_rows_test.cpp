@@ -402,8 +402,9 @@ TEST(OralRows, QuestionsAreDealtWithoutRepeatsOrEqualNeighbours) {
             std::map<std::string, int> times;
             for (std::size_t i = 0; i < batch.size(); ++i) {
                 ++times[batch[i].text];
-                if (i > 0)
+                if (i > 0) {
                     ASSERT_NE(batch[i].text, batch[i - 1].text) << key << " at " << i;
+                }
             }
             if (space.size() >= 100) {
                 ASSERT_EQ(times.size(), 100u) << key;
