@@ -1,13 +1,19 @@
-// Registers one benchmark per generator of a registry: each times one batch of that row.
+// Registers one benchmark per generator of a registry: each times one batch of that row, and
+// reports it also as "per_drill", its time over that of a default drill batch timed in the
+// same run, a figure that holds from one machine to another where microseconds do not.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "catalog/catalog.h"
+#include "core/four_ops_drill.h"
 #include "core/random_engine.h"
 #include "generators/generator_registry.h"
 
@@ -21,13 +27,42 @@ struct BatchBenchmarkOptions {
     std::function<std::string(const std::string&)> name;
 };
 
+// The time of one batch of the default drill (the program's first sheet), in seconds: the
+// median of 15 rounds of 100 batches, timed once per run, when a row first asks for it.
+inline double drill_batch_seconds() {
+    static const double seconds = [] {
+        const DrillSettings settings;
+        RandomEngine random(2026);
+        std::vector<double> rounds;
+        for (int round = 0; round < 15; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < 100; ++i) {
+                const DrillOutcome outcome = run_four_ops_drill(settings, random);
+                benchmark::DoNotOptimize(outcome.batch.records.data());
+            }
+            rounds.push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                100);
+        }
+        std::nth_element(rounds.begin(), rounds.begin() + 7, rounds.end());
+        return rounds[7];
+    }();
+    return seconds;
+}
+
 inline void time_one_batch(benchmark::State& state, Generator generator, std::uint64_t seed) {
+    const double drill = drill_batch_seconds();
     RandomEngine random(seed);
     QuestionRecord family_record;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const Batch batch = generator(random, family_record);
         benchmark::DoNotOptimize(batch.records.data());
     }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (state.iterations() > 0)
+        state.counters["per_drill"] = seconds / static_cast<double>(state.iterations()) / drill;
 }
 
 // A generator made anew and its first batch: what a user waits for on the first click, with

@@ -45,11 +45,16 @@ class RandomEngine {
 // A value in [low, high] within the 15-bit reach (low .. low + 32767); high 0 means
 // 2147483647; high < low - 1 gives low + r; high == low - 1 gives low. Inline: generators
 // draw hundreds of thousands of times per second.
+// The historical 15-bit value of one draw.
+inline std::uint32_t random_bits15(RandomEngine& random) {
+    const auto t = static_cast<std::uint32_t>(random.next() >> 32);
+    return ((t * 214013u + 2531011u) >> 16) & 0x7FFFu;
+}
+
 inline std::int32_t random_between(RandomEngine& random, std::int32_t low, std::int32_t high) {
     if (high == 0)
         high = std::numeric_limits<std::int32_t>::max();
-    const auto t = static_cast<std::uint32_t>(random.next() >> 32);
-    const std::uint32_t r = ((t * 214013u + 2531011u) >> 16) & 0x7FFFu;
+    const std::uint32_t r = random_bits15(random);
     const std::uint32_t span =
         static_cast<std::uint32_t>(high) - static_cast<std::uint32_t>(low) + 1u;
     if (span == 0) {
@@ -63,6 +68,39 @@ inline std::int32_t random_between(RandomEngine& random, std::int32_t low, std::
     const std::uint32_t offset = span > r ? r : r % span;
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(low) + offset);
 }
+
+// random_between(random, low, high) for a range drawn from again and again: the remainder
+// by the span is found by one multiplication by its reciprocal, made once, instead of a
+// division, whose cost differs several times over between processors and which the rows
+// that redraw a dozen numbers per attempt pay thousands of times a batch. ceil(2^32 / span)
+// gives the exact quotient of every 15-bit value by every span up to 2^15.
+class DrawRange {
+  public:
+    DrawRange(std::int32_t low, std::int32_t high) : low_(low) {
+        if (high == 0)
+            high = std::numeric_limits<std::int32_t>::max();
+        span_ = static_cast<std::uint32_t>(high) - static_cast<std::uint32_t>(low) + 1u;
+        if (span_ != 0 && span_ <= 0x8000u)
+            reciprocal_ = ((std::uint64_t{1} << 32) + span_ - 1) / span_;
+    }
+
+    std::int32_t draw(RandomEngine& random) const {
+        const std::uint32_t r = random_bits15(random);
+        if (span_ == 0) {
+            if (low_ != std::numeric_limits<std::int32_t>::min())
+                return low_;
+            return static_cast<std::int32_t>(static_cast<std::uint32_t>(low_) + r);
+        }
+        const std::uint32_t offset =
+            span_ > r ? r : r - span_ * static_cast<std::uint32_t>((r * reciprocal_) >> 32);
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(low_) + offset);
+    }
+
+  private:
+    std::int32_t low_;
+    std::uint32_t span_ = 0;
+    std::uint64_t reciprocal_ = 0;  // used only for spans up to 2^15
+};
 
 // A value in [0, count), count ≥ 1, over the engine's full 32 bits: for picks among more
 // values than random_between reaches.

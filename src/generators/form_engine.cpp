@@ -23,8 +23,23 @@ void set_number(Number& slot, std::int32_t value, const Draw& draw) {
         slot = std::int64_t{draw.scale} * value;
 }
 
-void draw_number(Number& slot, RandomEngine& random, const Draw& draw) {
-    set_number(slot, random_between(random, draw.low, draw.high), draw);
+}  // namespace
+
+FormDealer::ReadyDraw::ReadyDraw(const Draw& draw)
+    : range(draw.low, draw.high), scale(draw.scale), places(draw.places) {}
+
+namespace {
+
+void draw_number(Number& slot, RandomEngine& random, const FormDealer::ReadyDraw& draw) {
+    const std::int32_t value = draw.range.draw(random);
+    if (draw.places > 0)
+        slot = Number::decimal(value, draw.places);
+    else
+        slot = std::int64_t{draw.scale} * value;
+}
+
+std::vector<FormDealer::ReadyDraw> ready(const std::vector<Draw>& draws) {
+    return {draws.begin(), draws.end()};
 }
 
 // The texts of an accepted attempt of a form without a checked render.
@@ -161,7 +176,13 @@ FormDealer::FormDealer(const FormRow& row, bool distinct, int question_space,
     : row_(row),
       distinct_(distinct || row.distinct),
       question_space_(question_space),
-      kept_sets_(row.draw_kept_sets ? kept_sets : nullptr) {}
+      kept_sets_(row.draw_kept_sets ? kept_sets : nullptr),
+      shared_draws_(ready(row.shared_draws)),
+      form_choice_(1, static_cast<std::int32_t>(row.forms.size())) {
+    form_draws_.reserve(row.forms.size());
+    for (const Form& form : row.forms)
+        form_draws_.push_back(ready(form.draws));
+}
 
 int FormDealer::question_space(const FormRow& row) {
     if (row.alternate_forms)
@@ -234,7 +255,7 @@ bool FormDealer::try_once(RandomEngine& random) {
     attempt.form_ = 0;
     attempt.form_row_ = nullptr;  // the shared test sees no form
     std::size_t at = 0;
-    for (const Draw& draw : row_.shared_draws)
+    for (const ReadyDraw& draw : shared_draws_)
         draw_number(attempt.drawn_[at++], random, draw);
     if (row_.shared_test != nullptr && !row_.shared_test(attempt))
         return false;
@@ -242,7 +263,7 @@ bool FormDealer::try_once(RandomEngine& random) {
     if (row_.alternate_forms)
         attempt.form_ = turn_;
     else if (forms > 1)
-        attempt.form_ = random_between(random, 1, forms) - 1;
+        attempt.form_ = form_choice_.draw(random) - 1;
     const Form& form = row_.forms[static_cast<std::size_t>(attempt.form_)];
     attempt.form_row_ = &form;
     const int count = static_cast<int>(form.draws.size());
@@ -251,14 +272,16 @@ bool FormDealer::try_once(RandomEngine& random) {
         if (!sets.empty())
             return draw_kept_set(random, sets, at);
     }
-    for (int i = 0; i < form.kept_draws; ++i)
-        draw_number(attempt.drawn_[at++], random, form.draws[static_cast<std::size_t>(i)]);
+    const std::vector<ReadyDraw>& draws = form_draws_[static_cast<std::size_t>(attempt.form_)];
+    const auto kept = static_cast<std::size_t>(form.kept_draws);
+    for (std::size_t i = 0; i < kept; ++i)
+        draw_number(attempt.drawn_[at++], random, draws[i]);
     if (form.kept_draws == count)
         return keeps(form);
     for (;;) {
         std::size_t place = at;
-        for (int i = form.kept_draws; i < count; ++i)
-            draw_number(attempt.drawn_[place++], random, form.draws[static_cast<std::size_t>(i)]);
+        for (std::size_t i = kept; i < draws.size(); ++i)
+            draw_number(attempt.drawn_[place++], random, draws[i]);
         attempt.shown_ready_ = false;
         attempt.value_.reset();
         if (keeps(form))
@@ -271,9 +294,10 @@ bool FormDealer::draw_kept_set(RandomEngine& random, const KeptDrawSets& sets, s
     const Form& form = *attempt.form_row_;
     const auto kept = static_cast<std::size_t>(form.kept_draws);
     std::size_t group = 0;
+    const std::vector<ReadyDraw>& draws = form_draws_[static_cast<std::size_t>(attempt.form_)];
     for (std::size_t i = 0; i < kept; ++i) {
         const Draw& draw = form.draws[i];
-        const std::int32_t value = random_between(random, draw.low, draw.high);
+        const std::int32_t value = draws[i].range.draw(random);
         set_number(attempt.drawn_[at++], value, draw);
         group = group * static_cast<std::size_t>(std::int64_t{draw.high} - draw.low + 1) +
                 static_cast<std::size_t>(value - draw.low);

@@ -193,6 +193,14 @@ class FormDealer {
     // draws when they are few (rows of whole draws with small ranges); 0 when they are many.
     static int question_space(const FormRow& row);
 
+    // A draw made ready for drawing again and again: its range and how its value is shown.
+    struct ReadyDraw {
+        explicit ReadyDraw(const Draw& draw);
+        DrawRange range;
+        std::int32_t scale;
+        int places;
+    };
+
   private:
     // Fills attempt_; false when the attempt is discarded.
     bool try_once(RandomEngine& random);
@@ -216,6 +224,10 @@ class FormDealer {
     bool distinct_;
     int question_space_;
     const std::vector<KeptDrawSets>* kept_sets_;
+    // The row's draws made ready: the shared ones, and each form's.
+    std::vector<ReadyDraw> shared_draws_;
+    std::vector<std::vector<ReadyDraw>> form_draws_;
+    DrawRange form_choice_;  // random_between(1, K) for a row of K forms
     int turn_ = 0;
     Numbers previous_{};
     Attempt attempt_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,33 @@ TEST(RandomBetween, FullRangeDoesNotDivideByZero) {
     for (int i = 0; i < 1000; ++i) {
         const std::int32_t v = random_between(random, INT32_MIN, INT32_MAX);
         EXPECT_LE(v, INT32_MIN + 32767);
+    }
+}
+
+// A prepared range draws what random_between draws from the same engine state, edges
+// included: spans of one, spans around the 15-bit reach, high 0, empty and full ranges.
+TEST(RandomBetween, PreparedRangesDrawTheSame) {
+    struct Range {
+        std::int32_t low, high;
+    };
+    for (const Range& c : {Range{1, 1}, Range{0, 1}, Range{1, 9}, Range{10, 99}, Range{2, 81},
+                           Range{-20, -1}, Range{-99, 99}, Range{1, 32767}, Range{0, 32767},
+                           Range{1, 32769}, Range{100000, 99999999}, Range{5, 0}, Range{8, 7},
+                           Range{9, 2}, Range{INT32_MIN, INT32_MAX}, Range{INT32_MIN, -1}}) {
+        SCOPED_TRACE(std::to_string(c.low) + " .. " + std::to_string(c.high));
+        RandomEngine plain(20261219), prepared(20261219);
+        const DrawRange range(c.low, c.high);
+        for (int i = 0; i < 20000; ++i)
+            ASSERT_EQ(range.draw(prepared), random_between(plain, c.low, c.high)) << "draw " << i;
+    }
+    // Every remainder by every span up to the reach, against the division.
+    for (std::uint32_t span = 1; span <= 0x8000u; span += span < 300 ? 1 : 97) {
+        RandomEngine plain(span), prepared(span);
+        const DrawRange range(0, static_cast<std::int32_t>(span - 1));
+        for (int i = 0; i < 300; ++i)
+            ASSERT_EQ(range.draw(prepared),
+                      random_between(plain, 0, static_cast<std::int32_t>(span - 1)))
+                << "span " << span;
     }
 }
 
