@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/question_model.h"
+#include "core/seeded_batch.h"
 #include "worksheet/sheet_control.h"
 #include "worksheet/sheet_pipeline.h"
 #include "worksheet/worksheet_layout.h"
@@ -28,10 +29,6 @@ inline constexpr std::uint64_t kSheetSeedLimit = 100'000'000;
 // The seed of sheet `number` (1-based) of a set of several sheets made from `set_seed`; a
 // set of one sheet uses `set_seed` itself.
 std::uint64_t set_sheet_seed(std::uint64_t set_seed, int number);
-
-// Makes one batch from its seed. It is called from several threads at once, so it keeps
-// nothing between calls: an engine and a family record of its own each time.
-using SeededBatchMaker = std::function<Batch(std::uint64_t seed)>;
 
 struct SetRequest {
     int count = 1;                   // sheets when no names are given (1 … kMaxSetSheets)

@@ -387,8 +387,11 @@ std::vector<SheetControl*> PrintSettingsWindow::pages_to_print() {
     layout.now = heading_time(services_.clock, locale_weekday_names());
     layout.paper = default_printer_paper();
     const std::vector<SetPage>* pages = class_set_->pages(*request, layout, this);
-    if (pages == nullptr)
+    if (pages == nullptr) {
+        if (!class_set_->refusal().empty())
+            tell(QMessageBox::Warning, from_utf8(class_set_->refusal()));
         return {};
+    }
     show_set_page(pages->front());
     std::vector<SheetControl*> out;
     for (const SetPage& page : *pages)
