@@ -13,6 +13,7 @@
 #include "worksheet/qt/sheet_painter.h"
 #include "worksheet/sheet_control.h"
 #include "worksheet/sheet_pipeline.h"
+#include "worksheet/staged_file.h"
 
 namespace qinghe::cli {
 
@@ -63,10 +64,6 @@ class GuiSession {
     std::unique_ptr<QGuiApplication> app_;
 };
 
-QString path_of(const std::string& path) {
-    return QString::fromLocal8Bit(path.c_str());
-}
-
 int refuse(const std::string& command, const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", command.c_str(), message.c_str());
     return 2;
@@ -87,6 +84,48 @@ class PrintServerQuestion {
   private:
     PrintServerFence fence_;
 };
+
+// Both files or neither: each is written aside in full before either is put in place, so
+// a PDF that cannot be written leaves no workbook behind, nor the other way round.
+int write_requested(const std::vector<const SheetControl*>& sheets, const ExportRequest& request,
+                    const std::string& command) {
+    struct Output {
+        const std::string& path;
+        const char* what;
+        std::string (*stage)(const std::vector<const SheetControl*>&, StagedFile&);
+    };
+    const Output outputs[] = {{request.xls_path, "the workbook", stage_sheets_xls},
+                              {request.pdf_path, "the PDF", stage_sheets_pdf}};
+    std::vector<std::unique_ptr<StagedFile>> staged;
+    std::vector<std::string> failures;
+    std::vector<std::string> kept_back;
+    for (const Output& output : outputs) {
+        if (output.path.empty())
+            continue;
+        auto file = std::make_unique<StagedFile>(output.path);
+        const std::string error = output.stage(sheets, *file);
+        if (error.empty()) {
+            kept_back.push_back(std::string(output.what) + " " + output.path);
+            staged.push_back(std::move(file));
+        } else {
+            failures.push_back("cannot write " + std::string(output.what) + " " + output.path +
+                               ": " + error);
+        }
+    }
+    for (const std::string& kept : kept_back) {
+        if (!failures.empty())
+            failures.back() += "; " + kept + " was not written either";
+    }
+    for (const std::string& failure : failures)
+        refuse(command, failure);
+    if (!failures.empty())
+        return 2;
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+        if (const std::string error = staged[i]->commit(); !error.empty())
+            return refuse(command, "cannot write " + kept_back[i] + ": " + error);
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -155,18 +194,7 @@ int export_sheets(const std::vector<SetSheet>& sheets, bool answers_apart, bool 
         shown.push_back(&page.sheet);
     }
 
-    int status = 0;
-    if (!request.xls_path.empty()) {
-        const std::string error = write_sheets_xls(shown, path_of(request.xls_path));
-        if (!error.empty())
-            status =
-                refuse(command, "cannot write the workbook " + request.xls_path + ": " + error);
-    }
-    if (!request.pdf_path.empty()) {
-        if (const auto error = write_sheets_pdf(shown, request.pdf_path))
-            status = refuse(command, "cannot write the PDF " + request.pdf_path + ": " + *error);
-    }
-    return status;
+    return write_requested(shown, request, command);
 }
 
 }  // namespace

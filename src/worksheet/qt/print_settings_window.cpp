@@ -206,8 +206,8 @@ PrintSettingsWindow::PrintSettingsWindow(AppContext& context, const QString& set
 }
 
 PrintSettingsWindow::~PrintSettingsWindow() {
-    printer_lookup_.reset();  // it asks services_.printers
-    close_sheet();
+    printer_lookup_.reset();             // it asks services_.printers
+    close_sheet(/*say_failure=*/false);  // no message box while the window goes
     // The view paints from the sheet and its fonts, which go before the child widgets do.
     sheet_.set_change_listener({});
     delete view_;
@@ -587,19 +587,22 @@ void PrintSettingsWindow::set_default_printer() {
          done ? QStringLiteral("默认打印机设置成功！") : QStringLiteral("默认打印机设置失败！"));
 }
 
-void PrintSettingsWindow::close_sheet() {
+void PrintSettingsWindow::close_sheet(bool say_failure) {
     if (closed_)
         return;
     closed_ = true;
     context_.worksheet.clear();
     context_.state.shape = SheetShape::grade;
-    save_check_boxes(this, settings_file_);
-    save_edit_boxes(this, settings_file_);
-    save_selectors(this, settings_file_, kPrinterBoxName);
+    bool written = true;
+    save_check_boxes(this, settings_file_, {}, &written);
+    save_edit_boxes(this, settings_file_, {}, &written);
+    save_selectors(this, settings_file_, kPrinterBoxName, &written);
+    if (!written && say_failure)
+        tell(QMessageBox::Warning, settings_not_saved_text(settings_file_));
 }
 
 void PrintSettingsWindow::done(int result) {
-    close_sheet();
+    close_sheet(/*say_failure=*/true);
     QDialog::done(result);
 }
 
