@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "core/utf8.h"
 #include "worksheet/qt/cups_printer_layer.h"
@@ -14,6 +15,8 @@
 #include "worksheet/sheet_control.h"
 #include "worksheet/sheet_pipeline.h"
 #include "worksheet/staged_file.h"
+#include "worksheet/xls_compound_document.h"
+#include "worksheet/xls_from_sheet.h"
 
 namespace qinghe::cli {
 
@@ -173,6 +176,43 @@ std::optional<std::string> take_export_options(std::vector<std::string>& args,
 
 namespace {
 
+// A workbook's container holds a few megabytes. The first two sheets, laid out and written,
+// tell what each further sheet adds: a set whose workbook would not fit is refused before
+// the whole of it is laid out.
+std::optional<std::string> workbook_size_problem(const std::vector<SetSheet>& sheets,
+                                                 const SetLayoutOptions& layout,
+                                                 const MeasurerFactory& measurer) {
+    if (sheets.size() < 3)
+        return std::nullopt;  // two sheets are as much work as the set
+    const std::vector<SetSheet> first_two(sheets.begin(), sheets.begin() + 2);
+    std::vector<SetPage> pages = lay_out_sheet_set(first_two, layout, measurer);
+    std::vector<const SheetControl*> first;
+    std::vector<const SheetControl*> both;
+    for (SetPage& page : pages) {
+        page.sheet.set_sheet_name(set_page_name(page, first_two));
+        if (page.number == 1)
+            first.push_back(&page.sheet);
+        both.push_back(&page.sheet);
+    }
+    std::string error;
+    const double one = static_cast<double>(xls_file_of(first, &error).size());
+    const double two = static_cast<double>(xls_file_of(both, &error).size());
+    if (one == 0 || two <= one)
+        return std::nullopt;  // the write itself says what is wrong
+    const double estimate = one + static_cast<double>(sheets.size() - 1) * (two - one);
+    const double limit = static_cast<double>(max_compound_document_bytes());
+    if (estimate <= limit)
+        return std::nullopt;
+    const auto megabytes = [](double bytes) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", bytes / (1024.0 * 1024.0));
+        return std::string(text);
+    };
+    return "the workbook of " + std::to_string(sheets.size()) + " sheets would take about " +
+           megabytes(estimate) + " MB, more than the " + megabytes(limit) +
+           " MB an Excel 97-2003 file holds here (fewer sheets or fewer questions fit)";
+}
+
 // Every page of the sheets, laid out as the print window lays out a set's, to the files.
 int export_sheets(const std::vector<SetSheet>& sheets, bool answers_apart, bool numbered,
                   const ExportRequest& request, const std::string& command) {
@@ -185,8 +225,15 @@ int export_sheets(const std::vector<SetSheet>& sheets, bool answers_apart, bool 
     layout.numbered = numbered;
     layout.now = heading_time(request.clock, locale_weekday_names());
     layout.paper = default_printer_paper();
-    std::vector<SetPage> pages = lay_out_sheet_set(
-        sheets, layout, [fonts = SheetFonts()] { return std::make_shared<QtTextMeasurer>(fonts); });
+    const MeasurerFactory measurer = [fonts = SheetFonts()] {
+        return std::make_shared<QtTextMeasurer>(fonts);
+    };
+    if (!request.xls_path.empty()) {
+        if (auto problem = workbook_size_problem(sheets, layout, measurer))
+            return refuse(command,
+                          "cannot write the workbook " + request.xls_path + ": " + *problem);
+    }
+    std::vector<SetPage> pages = lay_out_sheet_set(sheets, layout, measurer);
     std::vector<const SheetControl*> shown;
     for (SetPage& page : pages) {
         if (numbered)
