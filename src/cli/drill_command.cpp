@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -153,15 +152,7 @@ int run_drill_command(const std::vector<std::string>& args) {
     if (set.wanted()) {
         if (auto refused = check_drill_settings(request.settings))
             return refuse("drill", refused->english);
-        const DrillSettings settings = request.settings;
-        const auto make_batch = [settings](std::uint64_t seed) {
-            RandomEngine random(seed);
-            DrillOutcome outcome = run_four_ops_drill(settings, random);
-            if (!outcome.ok)
-                throw std::runtime_error(outcome.english);
-            return std::move(outcome.batch);
-        };
-        return run_class_set(set, request.seed, make_batch, export_request,
+        return run_class_set(set, request.seed, drill_batch_maker(request.settings), export_request,
                              printed_format(request.format, request.format_given, export_request),
                              "drill", [](const Batch& batch) { return json_of(batch); });
     }

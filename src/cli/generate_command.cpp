@@ -19,6 +19,7 @@
 #include "cli/row_choice.h"
 #include "core/app_context.h"
 #include "generators/generator_registry.h"
+#include "generators/seeded_generator.h"
 #include "worksheet/sheet_pipeline.h"
 
 namespace qinghe::cli {
@@ -116,13 +117,9 @@ int generate_class_set(const ChosenRow& chosen, const GenerateRequest& request,
         return refuse("generate", std::string(chosen.stage->tab_title) + " row " +
                                       chosen.selection.serial + " (" + chosen.selection.name +
                                       ") has no generator");
-    const auto make_batch = [generator, dealing = request.dealing](std::uint64_t seed) {
-        RandomEngine random(seed);
-        QuestionRecord family_record;
-        return generator(random, family_record, dealing);
-    };
-    return run_class_set(set, request.seed, make_batch, files,
-                         printed_format(request.format, request.format_given, files), "generate",
+    return run_class_set(set, request.seed, generator_batch_maker(generator, request.dealing),
+                         files, printed_format(request.format, request.format_given, files),
+                         "generate",
                          [&](const Batch& batch) { return json_output(chosen.key, batch); });
 }
 

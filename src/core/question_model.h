@@ -96,5 +96,7 @@ struct WorksheetState {
 // Puts `batch` where the print window reads it: the list holds its records, the state its
 // question count, questions per column (drill batches), its shape and the pending layout.
 void load_batch(const Batch& batch, WorksheetList& list, WorksheetState& state);
+// The batch load_batch put there.
+Batch loaded_batch(const WorksheetList& list, const WorksheetState& state);
 
 }  // namespace qinghe
