@@ -11,16 +11,14 @@ Question falling_terms(const Attempt& a) {
     const std::int64_t step = a[1];
     const std::int64_t blank = a[2];
     Question text;
+    text.answer.number(start - blank * step);
     for (int term = 1; term <= 4; ++term) {
         if (term > 1)
-            text.question += ",";
-        const std::string number = std::to_string(start - term * step);
-        if (term == blank) {
-            text.question += "(    )";
-            text.answer = number;
-        } else {
-            text.question += number;
-        }
+            text.question.text(",");
+        if (term == blank)
+            text.question.blank(std::to_string(start - term * step), 4);
+        else
+            text.question.number(start - term * step);
     }
     return text;
 }

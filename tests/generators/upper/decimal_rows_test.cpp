@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/content_text.h"
 #include "generators/upper/grade_four_decimals.h"
 #include "upper_batch_support.h"
 
@@ -180,8 +181,8 @@ TEST(DecimalQuestions, WorkedExamples) {
              Case{decimal_point_shift(123.45f, 100, 1), "123.45×100=", "12345"},
              Case{decimal_point_shift(0.5f, 1000, 2), "0.5÷1000=", "0.0005"},
          }) {
-        EXPECT_EQ(c.made.question, c.question);
-        EXPECT_EQ(c.made.answer, c.answer) << c.question;
+        EXPECT_EQ(printed_text(c.made.question), c.question);
+        EXPECT_EQ(printed_text(c.made.answer), c.answer) << c.question;
     }
 }
 
