@@ -359,10 +359,6 @@ std::vector<std::u16string> unique_sheet_names(const std::vector<XlsSheet>& shee
 
 }  // namespace
 
-std::vector<std::uint8_t> write_xls_workbook(const XlsSheet& sheet, std::string* error) {
-    return write_xls_workbook(std::vector<XlsSheet>{sheet}, error);
-}
-
 std::vector<std::uint8_t> write_xls_workbook(const std::vector<XlsSheet>& sheets,
                                              std::string* error) {
     const auto fail = [error](const char* message) {

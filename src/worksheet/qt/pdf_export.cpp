@@ -10,10 +10,6 @@
 
 namespace qinghe {
 
-std::optional<std::string> write_sheet_pdf(const SheetControl& sheet, const std::string& path) {
-    return write_sheets_pdf(std::vector<const SheetControl*>{&sheet}, path);
-}
-
 std::optional<std::string> write_sheets_pdf(const std::vector<const SheetControl*>& sheets,
                                             const std::string& path) {
     if (sheets.empty())

@@ -178,8 +178,7 @@ PrintSettingsWindow::PrintSettingsWindow(AppContext& context, const QString& set
     connect_handlers();
     open_sheet();
     // A set restored from the settings is shown from the start.
-    if (set_request() && class_set_->available())
-        pages_to_print();
+    show_set();
 }
 
 PrintSettingsWindow::~PrintSettingsWindow() {
@@ -253,13 +252,8 @@ void PrintSettingsWindow::lay_out_lower_part() {
 }
 
 void PrintSettingsWindow::connect_handlers() {
-    // The view shows the set's first sheet as soon as the set is asked for.
-    const auto show_set = [this] {
-        if (set_request() && class_set_->available())
-            pages_to_print();
-    };
-    connect(sheet_count_edit_, &QLineEdit::editingFinished, this, show_set);
-    connect(answers_apart_box_, &QCheckBox::clicked, this, show_set);
+    connect(sheet_count_edit_, &QLineEdit::editingFinished, this, &PrintSettingsWindow::show_set);
+    connect(answers_apart_box_, &QCheckBox::clicked, this, &PrintSettingsWindow::show_set);
     connect(bold_box_, &QCheckBox::clicked, this,
             [this] { apply_bold_and_fit(sheet_, lists_, options()); });
     connect(font_size_box_, &QComboBox::activated, this, [this](int index) {
@@ -370,13 +364,20 @@ std::optional<SetRequest> PrintSettingsWindow::set_request() const {
     return request;
 }
 
-std::vector<SheetControl*> PrintSettingsWindow::pages_to_print() {
+void PrintSettingsWindow::show_set() {
+    // The view shows the set's first sheet as soon as the set is asked for.
+    if (set_request() && class_set_->available())
+        pages_to_print();
+}
+
+std::vector<SheetControl*> PrintSettingsWindow::pages_to_print(bool prepare_shown) {
     const std::optional<SetRequest> request = set_request();
     if (!request || !class_set_->available()) {
         if (request)
             tell(QMessageBox::Information,
                  QStringLiteral("这份题目不能生成班级套题，只打印这一份。"));
-        prepare_preview();
+        if (prepare_shown)
+            prepare_preview();
         return {&sheet_};
     }
     SetLayoutOptions layout;
@@ -425,28 +426,14 @@ void PrintSettingsWindow::prepare_preview() {
 void PrintSettingsWindow::print_directly() {
     // One bounded question to the server for the set's paper and for the printout.
     const PrintServerFence fence;
-    std::string problem;
-    if (set_request() && class_set_->available()) {
-        const std::vector<SheetControl*> pages = pages_to_print();
-        if (pages.empty())
-            return;
-        const std::vector<const SheetControl*> sheets(pages.begin(), pages.end());
-        problem = print_sheets_directly(sheets, text_to_int(copies_edit_->text()),
-                                        now_text("yyyyMd_", "hms"));
-    } else {
-        prepare_direct_print();
-        problem = print_sheet_directly(sheet_);
-    }
+    const std::vector<SheetControl*> pages = pages_to_print(false);
+    if (pages.empty())
+        return;
+    const std::string problem =
+        print_sheets_directly(std::vector<const SheetControl*>(pages.begin(), pages.end()),
+                              text_to_int(copies_edit_->text()), now_text("yyyyMd_", "hms"));
     if (!problem.empty())
         tell(QMessageBox::Warning, from_utf8(problem));
-}
-
-void PrintSettingsWindow::prepare_direct_print() {
-    // A count beyond the 16-bit range is held at its end rather than wrapped round.
-    const std::int32_t copies =
-        std::clamp<std::int32_t>(text_to_int(copies_edit_->text()), INT16_MIN, INT16_MAX);
-    sheet_.set_print_copies(static_cast<std::int16_t>(copies));
-    sheet_.set_sheet_name(now_text("yyyyMd_", "hms"));
 }
 
 QString PrintSettingsWindow::prepare_export() {
@@ -486,16 +473,11 @@ void PrintSettingsWindow::export_workbook() {
     if (refuse_export_path(path))
         return;
     const QString shown = QDir::toNativeSeparators(path);
-    std::string error;
-    if (set_request() && class_set_->available()) {
-        const std::vector<SheetControl*> pages = pages_to_print();
-        if (pages.empty())
-            return;
-        error =
-            write_sheets_xls(std::vector<const SheetControl*>(pages.begin(), pages.end()), path);
-    } else {
-        error = write_sheet_xls(sheet_, path);
-    }
+    const std::vector<SheetControl*> pages = pages_to_print(false);
+    if (pages.empty())
+        return;
+    const std::string error =
+        write_sheets_xls(std::vector<const SheetControl*>(pages.begin(), pages.end()), path);
     if (!error.empty()) {
         tell(QMessageBox::Critical,
              QStringLiteral("导出失败：无法写入“%1”。\n原因：%2").arg(shown, from_utf8(error)));
@@ -550,8 +532,8 @@ void PrintSettingsWindow::load_names() {
     for (const std::string& name : names)
         lines << from_utf8(name);
     names_edit_->setPlainText(lines.join(u'\n'));
-    if (!names.empty() && class_set_->available())
-        pages_to_print();
+    if (!names.empty())
+        show_set();
     if (names.empty())
         tell(QMessageBox::Information,
              QStringLiteral("名单“%1”里没有名字。").arg(QDir::toNativeSeparators(path)));

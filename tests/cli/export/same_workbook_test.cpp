@@ -38,7 +38,7 @@ class SameWorkbook : public PrintWindowTest {
         auto window = open();
         window->prepare_preview();
         const std::string from_window = folder.filePath(QStringLiteral("window.xls")).toStdString();
-        ASSERT_EQ(write_sheet_xls(window->sheet(), QString::fromStdString(from_window)), "");
+        ASSERT_EQ(write_sheets_xls({&window->sheet()}, QString::fromStdString(from_window)), "");
 
         cli::ExportRequest request;
         request.xls_path = folder.filePath(QStringLiteral("cli.xls")).toStdString();

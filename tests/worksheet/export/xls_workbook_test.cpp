@@ -28,7 +28,7 @@ XlsSheet two_cell_sheet() {
 
 std::vector<BiffRecord> records_of(const XlsSheet& sheet) {
     std::string error;
-    const auto file = write_xls_workbook(sheet, &error);
+    const auto file = write_xls_workbook({sheet}, &error);
     EXPECT_FALSE(file.empty()) << error;
     const auto stream = workbook_stream(file);
     EXPECT_TRUE(stream.has_value());
@@ -51,8 +51,8 @@ double double_of(const std::vector<std::uint8_t>& payload, std::size_t at) {
 
 TEST(XlsContainer, SameSheetGivesSameBytesInWholeSectors) {
     std::string error;
-    const auto first = write_xls_workbook(two_cell_sheet(), &error);
-    const auto second = write_xls_workbook(two_cell_sheet(), &error);
+    const auto first = write_xls_workbook({two_cell_sheet()}, &error);
+    const auto second = write_xls_workbook({two_cell_sheet()}, &error);
     ASSERT_FALSE(first.empty()) << error;
     EXPECT_EQ(first, second);
     EXPECT_EQ(first.size() % 512, 0u);
@@ -164,7 +164,7 @@ TEST(XlsSharedStrings, ManyAndLongStringsSurviveRecordBoundaries) {
     long_text += "\xF0\x9D\x9F\x98";  // U+1D7D8
     sheet.cells.push_back({0, 1, long_text, {}});
     std::string error;
-    const auto file = write_xls_workbook(sheet, &error);
+    const auto file = write_xls_workbook({sheet}, &error);
     ASSERT_FALSE(file.empty()) << error;
     testing::TempDir dir;
     ASSERT_TRUE(testing::write_bytes(dir.file("long.xls"), file));
@@ -181,13 +181,13 @@ TEST(XlsLimits, CellsBeyondTheFormatAreRefusedWithAReason) {
     XlsSheet sheet = two_cell_sheet();
     sheet.cells.push_back({70000, 0, "too far", {}});
     std::string error;
-    EXPECT_TRUE(write_xls_workbook(sheet, &error).empty());
+    EXPECT_TRUE(write_xls_workbook({sheet}, &error).empty());
     EXPECT_FALSE(error.empty());
 
     XlsSheet wide;
     wide.columns.resize(300);
     error.clear();
-    EXPECT_TRUE(write_xls_workbook(wide, &error).empty());
+    EXPECT_TRUE(write_xls_workbook({wide}, &error).empty());
     EXPECT_FALSE(error.empty());
 }
 
