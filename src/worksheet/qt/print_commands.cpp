@@ -10,19 +10,18 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "worksheet/output_file.h"
 #include "worksheet/printer_layer.h"
 #include "worksheet/qt/cups_printer_layer.h"
 #include "worksheet/qt/sheet_painter.h"
 #include "worksheet/sheet_control.h"
 #include "worksheet/sheet_pipeline.h"
+#include "worksheet/staged_file.h"
 #include "worksheet/xls_from_sheet.h"
 
 namespace qinghe {
@@ -212,21 +211,17 @@ std::string print_sheets_directly(const std::vector<const SheetControl*>& sheets
 }
 
 std::string write_sheets_xls(const std::vector<const SheetControl*>& sheets, const QString& path) {
-    if (names_non_regular_file(QFile::encodeName(path).toStdString()))
-        return "it is not a regular file, so it was left as it is";
+    StagedFile file(QFile::encodeName(path).toStdString());
+    const std::string error = stage_sheets_xls(sheets, file);
+    return error.empty() ? file.commit() : error;
+}
+
+std::string stage_sheets_xls(const std::vector<const SheetControl*>& sheets, StagedFile& file) {
     std::string error;
     const std::vector<std::uint8_t> bytes = xls_file_of(sheets, &error);
     if (bytes.empty())
         return error.empty() ? std::string("the workbook could not be built") : error;
-    // Written aside and renamed at the end: a failure never leaves half a workbook.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
-        return file.errorString().toStdString();
-    }
-    return {};
+    return file.write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace qinghe

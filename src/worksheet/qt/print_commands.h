@@ -16,6 +16,8 @@ class QWidget;
 
 namespace qinghe {
 
+class StagedFile;
+
 // Lets the window repaint between the steps of a long search.
 void keep_painting();
 
@@ -39,6 +41,8 @@ std::string print_sheets_directly(const std::vector<const SheetControl*>& sheets
 // why it failed, empty when the whole file was written. Something at `path` that is not a
 // regular file (a device, a FIFO, a folder) is refused and left alone.
 std::string write_sheets_xls(const std::vector<const SheetControl*>& sheets, const QString& path);
+// The same workbook written aside into `file`, put in place when the caller commits it.
+std::string stage_sheets_xls(const std::vector<const SheetControl*>& sheets, StagedFile& file);
 
 // Puts the default printer's default paper on the sheet, A4 where there is no printer, it
 // names no size or the print server does not answer within its bound. Needs a

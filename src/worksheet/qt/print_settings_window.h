@@ -99,7 +99,7 @@ class PrintSettingsWindow : public QDialog {
     void connect_handlers();
     void open_sheet();
     void fill_printers(const PrinterList& printers);
-    void close_sheet();
+    void close_sheet(bool say_failure);
     QString records_file(const char* extension);
     bool refuse_export_path(const QString& path);
     void show_set();
