@@ -19,7 +19,7 @@ const Generator* GradeDispatchTable::find(std::string_view key) const {
 
 std::optional<Batch> GradeDispatchTable::dispatch(AppContext& context,
                                                   std::string_view current_tab_title,
-                                                  const CatalogSelection& selected_row) {
+                                                  const CatalogSelection& selected_row, int count) {
     context.worksheet.clear();
     context.state.selected_row = selected_row;
     context.state.selected_tab = std::string(current_tab_title);
@@ -29,7 +29,7 @@ std::optional<Batch> GradeDispatchTable::dispatch(AppContext& context,
     const Generator* generator = find(key);
     if (generator == nullptr || !*generator)
         return std::nullopt;
-    return (*generator)(context.random, family_record_, context.state.dealing);
+    return (*generator)(context.random, family_record_, context.state.dealing, count);
 }
 
 }  // namespace qinghe

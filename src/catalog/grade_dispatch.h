@@ -33,10 +33,10 @@ class GradeDispatchTable {
 
     // Empties the worksheet, records the selection (empty texts when no row is selected) and
     // the current tab title, and runs the generator whose key equals the row's folded key
-    // with the context's engine and dealing. Returns its batch, or nothing for an unmatched key;
-    // what happens to the batch is the caller's choice.
+    // with the context's engine and dealing, for `count` questions. Returns its batch, or
+    // nothing for an unmatched key; what happens to the batch is the caller's choice.
     std::optional<Batch> dispatch(AppContext& context, std::string_view current_tab_title,
-                                  const CatalogSelection& selected_row);
+                                  const CatalogSelection& selected_row, int count = kRowsOwnCount);
 
   private:
     std::vector<Entry> entries_;

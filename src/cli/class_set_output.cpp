@@ -145,7 +145,6 @@ int run_class_set(const SetOptions& options, std::optional<std::uint64_t> seed,
     // The files first: a set is printed only when everything asked for was written.
     if (export_class_set(*sheets, options.answers_apart, files, "qinghe-cli " + command) != 0)
         return 2;
-    tell_written(files);
     if (!format)
         return 0;
     std::string out;

@@ -2,16 +2,21 @@
 
 #include <QGuiApplication>
 #include <QString>
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <system_error>
 
+#include "core/ascii_width.h"
 #include "core/utf8.h"
 #include "worksheet/qt/cups_printer_layer.h"
 #include "worksheet/qt/locale_weekdays.h"
 #include "worksheet/qt/pdf_export.h"
 #include "worksheet/qt/print_commands.h"
 #include "worksheet/qt/sheet_painter.h"
+#include "worksheet/selector_entries.h"
 #include "worksheet/sheet_control.h"
 #include "worksheet/sheet_pipeline.h"
 #include "worksheet/staged_file.h"
@@ -19,6 +24,13 @@
 #include "worksheet/xls_from_sheet.h"
 
 namespace qinghe::cli {
+
+const char* const kSheetOptionsUsage =
+    "  --orientation O   the files' pages portrait or landscape (default landscape; sheets\n"
+    "                    of tall questions are printed portrait, as the print window does)\n"
+    "  --font-size PT    the questions' type size: 10, 12, 14, 16, 18, 20, 22 or 24\n"
+    "                    (default 10)\n"
+    "  --hide-answers    the files' sheets without the answer key\n";
 
 namespace {
 
@@ -127,7 +139,68 @@ int write_requested(const std::vector<const SheetControl*>& sheets, const Export
         if (const std::string error = staged[i]->commit(); !error.empty())
             return refuse(command, "cannot write " + kept_back[i] + ": " + error);
     }
+    int pages = 0;
+    for (const SheetControl* sheet : sheets)
+        pages += sheet->print_page_count();
+    for (const Output& output : outputs)
+        if (!output.path.empty())
+            std::fprintf(stderr, "wrote %s (%d %s)\n", output.path.c_str(), pages,
+                         pages == 1 ? "page" : "pages");
     return 0;
+}
+
+// One of the options that shape the files' sheets, or nothing when `arg` is none of them.
+// `value` is the next argument, when there is one.
+std::optional<std::string> take_sheet_option(const std::string& arg, const std::string* next,
+                                             bool& used_next, SheetOptions& options, bool& taken) {
+    taken = false;
+    used_next = false;
+    const auto value_of = [&](const std::string& name, std::string& value) -> bool {
+        if (arg == name) {
+            if (next == nullptr)
+                return false;
+            value = *next;
+            used_next = true;
+            return true;
+        }
+        value = arg.substr(name.size() + 1);
+        return true;
+    };
+    const auto is = [&](const std::string& name) {
+        return arg == name || arg.starts_with(name + "=");
+    };
+    std::string value;
+    if (is("--orientation")) {
+        taken = true;
+        if (!value_of("--orientation", value))
+            return std::string("--orientation needs a value: portrait or landscape");
+        if (value == "portrait" || value == "landscape")
+            options.landscape = value == "landscape";
+        else
+            return "--orientation takes portrait or landscape, not '" + value + "'";
+    } else if (is("--font-size")) {
+        taken = true;
+        if (!value_of("--font-size", value))
+            return std::string("--font-size needs a value");
+        const std::string digits = ascii_width(value);
+        int size = 0;
+        const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), size);
+        const std::vector<int> sizes = selector_numbers(kQuestionFontSizeEntries);
+        if (digits.empty() || result.ec != std::errc{} ||
+            result.ptr != digits.data() + digits.size() ||
+            std::find(sizes.begin(), sizes.end(), size) == sizes.end())
+            return "--font-size takes a type size of " +
+                   selector_choices_text(kQuestionFontSizeEntries) + " points, not '" + value + "'";
+        options.question_font_size = size;
+    } else if (arg == "--hide-answers") {
+        taken = true;
+        options.hide_answers = true;
+    } else if (arg.starts_with("--hide-answers=")) {
+        return std::string("--hide-answers takes no value");
+    } else {
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -135,8 +208,24 @@ int write_requested(const std::vector<const SheetControl*>& sheets, const Export
 std::optional<std::string> take_export_options(std::vector<std::string>& args,
                                                ExportRequest& request) {
     std::vector<std::string> rest;
+    std::vector<std::string> sheet_options_seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        bool taken = false;
+        bool used_next = false;
+        const std::string* next = i + 1 < args.size() ? &args[i + 1] : nullptr;
+        if (auto error = take_sheet_option(arg, next, used_next, request.options, taken))
+            return error;
+        if (taken) {
+            const std::string name = arg.substr(0, arg.find('='));
+            if (std::find(sheet_options_seen.begin(), sheet_options_seen.end(), name) !=
+                sheet_options_seen.end())
+                return name + " is given twice";
+            sheet_options_seen.push_back(name);
+            if (used_next)
+                ++i;
+            continue;
+        }
         const ExportFlag* flag = nullptr;
         std::string value;
         bool has_value = false;
@@ -170,6 +259,9 @@ std::optional<std::string> take_export_options(std::vector<std::string>& args,
     if (!request.xls_path.empty() && request.xls_path == request.pdf_path) {
         return std::string("--xls and --pdf name the same file");
     }
+    if (!request.wanted() && !sheet_options_seen.empty())
+        return sheet_options_seen.front() +
+               " shapes the sheet of the --xls or --pdf file; name one of them";
     args = std::move(rest);
     return std::nullopt;
 }
@@ -221,6 +313,7 @@ int export_sheets(const std::vector<SetSheet>& sheets, bool answers_apart, bool 
     const GuiSession gui;
     const PrintServerQuestion server(command);
     SetLayoutOptions layout;
+    layout.options = request.options;
     layout.answers_apart = answers_apart;
     layout.numbered = numbered;
     layout.now = heading_time(request.clock, locale_weekday_names());

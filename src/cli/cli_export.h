@@ -19,13 +19,20 @@ struct ExportRequest {
     std::string xls_path;
     std::string pdf_path;
     Clock clock;  // the heading's date and time; empty: the system clock
+    // What the print window's orientation, font-size and hide-answers selectors say; their
+    // defaults unless --orientation, --font-size or --hide-answers is given.
+    SheetOptions options{};
 
     bool wanted() const { return !xls_path.empty() || !pdf_path.empty(); }
 };
 
-// Takes "--xls FILE", "--xls=FILE", "--pdf FILE" and "--pdf=FILE" out of `args`, leaving
-// the command's own options; an error text for a missing or empty value, a repeated
-// option or one file named for both.
+// The help lines of the options that shape the files' sheets.
+extern const char* const kSheetOptionsUsage;
+
+// Takes "--xls FILE", "--xls=FILE", "--pdf FILE" and "--pdf=FILE" out of `args`, and the
+// options that shape the files' sheets, leaving the command's own options; an error text
+// for a missing, empty or bad value, a repeated option, one file named for both, or a sheet
+// option without a file to shape.
 std::optional<std::string> take_export_options(std::vector<std::string>& args,
                                                ExportRequest& request);
 

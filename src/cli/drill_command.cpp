@@ -51,8 +51,9 @@ constexpr const char* kDrillUsage =
     "                    Excel 97-2003 workbook\n"
     "  --pdf FILE        write it as a PDF, painted as the print preview paints it\n"
     "                    (with a file the questions are printed only when --format is given;\n"
-    "                    \"wrote FILE\" on standard error names each file written)\n"
-    "%s"
+    "                    \"wrote FILE (N pages)\" on standard error names each file\n"
+    "                    written)\n"
+    "%s%s"
     "  -h, --help        this text\n"
     "\n"
     "Options take their value as the next argument or after \"=\" (--count=50).\n"
@@ -139,7 +140,7 @@ int run_drill_command(const std::vector<std::string>& args) {
             parse_options(rest, drill_options(), "drill", request, nullptr, kBatchFileOptions))
         return refuse("drill", *error);
     if (request.help) {
-        std::printf(kDrillUsage, kSetOptionsUsage);
+        std::printf(kDrillUsage, kSheetOptionsUsage, kSetOptionsUsage);
         return 0;
     }
     // A sheet to be laid out is bounded by the workbook it may become: refused before any
@@ -170,7 +171,6 @@ int run_drill_command(const std::vector<std::string>& args) {
     // The files first: a batch is printed only when everything asked for was written.
     if (export_worksheet(list, state, export_request, "qinghe-cli drill") != 0)
         return 2;
-    tell_written(export_request);
     const std::optional<OutputFormat> format =
         printed_format(request.format, request.format_given, export_request);
     if (format == OutputFormat::Json)

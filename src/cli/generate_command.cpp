@@ -1,10 +1,13 @@
-// qinghe-cli generate: the 100-question batch of one catalog row, made by the same dispatch
+// qinghe-cli generate: the batch of one catalog row, made by the same dispatch
 // and generator a double click runs, with the print window replaced by the output.
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "catalog/catalog.h"
@@ -20,6 +23,7 @@
 #include "core/app_context.h"
 #include "generators/generator_registry.h"
 #include "generators/seeded_generator.h"
+#include "worksheet/selector_entries.h"
 #include "worksheet/sheet_pipeline.h"
 
 namespace qinghe::cli {
@@ -42,6 +46,9 @@ constexpr const char* kGenerateUsage =
     "\n"
     "options:\n"
     "  --seed S          make the worksheet reproducible (unsigned 64-bit integer)\n"
+    "  --count N         the sheet's 题量: 10, 20, 30, 50 or 100 questions (default the row's\n"
+    "                    own number, 100, or 20 for written calculation); a row with fewer\n"
+    "                    different questions deals each as evenly as it can\n"
     "  --distinct        no question twice in a sheet while the row has 100 different\n"
     "                    ones; otherwise each as evenly as it allows, never twice in a\n"
     "                    row (the main window's 题目不重复)\n"
@@ -56,8 +63,9 @@ constexpr const char* kGenerateUsage =
     "                    Excel 97-2003 workbook\n"
     "  --pdf FILE        write it as a PDF, painted as the print preview paints it\n"
     "                    (with a file the questions are printed only when --format is given;\n"
-    "                    \"wrote FILE\" on standard error names each file written)\n"
-    "%s"
+    "                    \"wrote FILE (N pages)\" on standard error names each file\n"
+    "                    written)\n"
+    "%s%s"
     "  -h, --help        this text\n"
     "\n"
     "Options take their value as the next argument or after \"=\" (--seed=7).\n"
@@ -69,13 +77,31 @@ struct GenerateRequest {
     OutputFormat format = OutputFormat::Json;
     bool format_given = false;
     Dealing dealing = Dealing::as_drawn;
+    int count = kRowsOwnCount;
     bool help = false;
 };
+
+std::optional<std::string> read_question_count(const std::string& value, int& count) {
+    const std::string digits = ascii_width(value);
+    int read = 0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), read);
+    const std::vector<int> counts = selector_numbers(kQuestionCountEntries);
+    if (digits.empty() || result.ec != std::errc{} || result.ptr != digits.data() + digits.size() ||
+        std::find(counts.begin(), counts.end(), read) == counts.end())
+        return "--count takes a number of questions of " +
+               selector_choices_text(kQuestionCountEntries) + ", not '" + value + "'";
+    count = read;
+    return std::nullopt;
+}
 
 // The one table of generate options; a new option is one more row.
 const std::vector<OptionSpec<GenerateRequest>>& generate_options() {
     static const auto options = [] {
         std::vector<OptionSpec<GenerateRequest>> rows = {
+            {"--count", true,
+             [](GenerateRequest& r, const std::string& value) {
+                 return read_question_count(value, r.count);
+             }},
             {"--distinct", false,
              [](GenerateRequest& r, const std::string&) -> std::optional<std::string> {
                  r.dealing = Dealing::distinct;
@@ -118,9 +144,9 @@ int generate_class_set(const ChosenRow& chosen, const GenerateRequest& request,
         return refuse("generate", std::string(chosen.stage->tab_title) + " row " +
                                       chosen.selection.serial + " (" + chosen.selection.name +
                                       ") has no generator");
-    return run_class_set(set, request.seed, generator_batch_maker(generator, request.dealing),
-                         files, printed_format(request.format, request.format_given, files),
-                         "generate",
+    return run_class_set(set, request.seed,
+                         generator_batch_maker(generator, request.dealing, request.count), files,
+                         printed_format(request.format, request.format_given, files), "generate",
                          [&](const Batch& batch) { return json_output(chosen.key, batch); });
 }
 
@@ -138,7 +164,7 @@ int run_generate_command(const std::vector<std::string>& args, const GeneratorRe
     if (auto error = parse_generate_args(rest, request))
         return refuse("generate", *error);
     if (request.help) {
-        std::printf(kGenerateUsage, kSetOptionsUsage);
+        std::printf(kGenerateUsage, kSheetOptionsUsage, kSetOptionsUsage);
         return 0;
     }
     ChosenRow chosen;
@@ -154,7 +180,7 @@ int run_generate_command(const std::vector<std::string>& args, const GeneratorRe
     const std::string row_name = std::string(chosen.stage->tab_title) + " row " +
                                  chosen.selection.serial + " (" + chosen.selection.name + ")";
     const std::optional<Batch> batch =
-        table.dispatch(context, chosen.stage->tab_title, chosen.selection);
+        table.dispatch(context, chosen.stage->tab_title, chosen.selection, request.count);
     if (!batch)
         return refuse("generate", row_name + " has no generator");
     if (batch->records.empty())
@@ -164,7 +190,6 @@ int run_generate_command(const std::vector<std::string>& args, const GeneratorRe
     if (export_worksheet(context.worksheet, context.state, export_request, "qinghe-cli generate") !=
         0)
         return 2;
-    tell_written(export_request);
     const std::optional<OutputFormat> format =
         printed_format(request.format, request.format_given, export_request);
     if (format) {

@@ -531,9 +531,35 @@ const std::vector<std::vector<KeptDrawSets>>& RowTables::kept_sets(
     return kept_sets_;
 }
 
+std::vector<int> part_counts(const std::vector<RowPart>& parts, int count) {
+    std::vector<int> counts;
+    std::int64_t own = 0;
+    for (const RowPart& part : parts) {
+        counts.push_back(part.count);
+        own += part.count;
+    }
+    if (count == kRowsOwnCount || count == own || own == 0)
+        return counts;
+    std::vector<std::int64_t> lost(parts.size());
+    int dealt = 0;
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        const std::int64_t share = std::int64_t{parts[p].count} * count;
+        counts[p] = static_cast<int>(share / own);
+        lost[p] = share % own;
+        dealt += counts[p];
+    }
+    for (; dealt < count; ++dealt) {
+        const auto most = std::max_element(lost.begin(), lost.end());
+        ++counts[static_cast<std::size_t>(most - lost.begin())];
+        *most = -1;
+    }
+    return counts;
+}
+
 Batch form_batch(const std::vector<RowPart>& parts, RandomEngine& random,
-                 QuestionRecord& family_record, bool distinct_all, RowTables* tables) {
+                 QuestionRecord& family_record, bool distinct_all, RowTables* tables, int count) {
     BatchBuilder builder(family_record);
+    const std::vector<int> counts = part_counts(parts, count);
     const bool any_distinct =
         distinct_all || std::any_of(parts.begin(), parts.end(),
                                     [](const RowPart& part) { return part.row.distinct; });
@@ -550,7 +576,7 @@ Batch form_batch(const std::vector<RowPart>& parts, RandomEngine& random,
         const RowPart& part = parts[p];
         FormDealer dealer(part.row, distinct_all, known != nullptr ? (*known)[p] : 0,
                           kept_sets != nullptr ? &(*kept_sets)[p] : nullptr);
-        for (int made = 0; made < part.count; ++made) {
+        for (int made = 0; made < counts[p]; ++made) {
             dealer.next(random, builder.add());
             if (part.row.solved_line)
                 builder.solve_last();
@@ -568,8 +594,9 @@ Generator form_generator(std::vector<RowPart> parts) {
     for (const RowPart& part : parts)
         check_form_row(part.row);
     return [parts = std::move(parts), tables = std::make_shared<RowTables>()](
-               RandomEngine& random, QuestionRecord& family_record, Dealing dealing) {
-        return form_batch(parts, random, family_record, dealing == Dealing::distinct, tables.get());
+               RandomEngine& random, QuestionRecord& family_record, Dealing dealing, int count) {
+        return form_batch(parts, random, family_record, dealing == Dealing::distinct, tables.get(),
+                          count);
     };
 }
 

@@ -296,11 +296,16 @@ Generator form_generator(FormRow row);
 RowEntry form_entry(int serial, std::vector<RowPart> parts);
 RowEntry form_entry(int serial, FormRow row);
 
-// One batch of `parts` (what form_generator's generators run); `distinct_all` deals every
-// part as a distinct row. `tables` keeps what the generator found in earlier batches;
-// without it, this batch finds what it needs for itself.
+// How many questions each of `parts` deals in a batch of `count` (kRowsOwnCount: their own
+// counts): each part keeps its share, the questions a share's rounding leaves going to the
+// parts that lost most by it, the earlier first.
+std::vector<int> part_counts(const std::vector<RowPart>& parts, int count);
+
+// One batch of `parts` (what form_generator's generators run) of `count` questions;
+// `distinct_all` deals every part as a distinct row. `tables` keeps what the generator
+// found in earlier batches; without it, this batch finds what it needs for itself.
 Batch form_batch(const std::vector<RowPart>& parts, RandomEngine& random,
                  QuestionRecord& family_record, bool distinct_all = false,
-                 RowTables* tables = nullptr);
+                 RowTables* tables = nullptr, int count = kRowsOwnCount);
 
 }  // namespace qinghe

@@ -31,24 +31,29 @@
 
 namespace qinghe {
 
-// A generator is called as generator(random, family_record) or, with the dealing chosen,
-// generator(random, family_record, dealing). It is made from any callable taking all three,
-// so a row cannot be registered that ignores the caller's dealing.
+// The question count a batch is asked for when it is to hold its row's own number (100, or
+// the written-calculation sheet's 20).
+inline constexpr int kRowsOwnCount = 0;
+
+// A generator is called as generator(random, family_record) or, with the dealing and the
+// question count chosen, generator(random, family_record, dealing, count). It is made from
+// any callable taking all four, so a row cannot be registered that ignores the caller's
+// dealing or count.
 class Generator {
   public:
-    using Function =
-        std::function<Batch(RandomEngine& random, QuestionRecord& family_record, Dealing dealing)>;
+    using Function = std::function<Batch(RandomEngine& random, QuestionRecord& family_record,
+                                         Dealing dealing, int count)>;
 
     Generator() = default;
     template <typename Callable>
     requires(!std::is_same_v<std::remove_cvref_t<Callable>, Generator> &&
-             std::is_invocable_r_v<Batch, Callable&, RandomEngine&, QuestionRecord&, Dealing>)
+             std::is_invocable_r_v<Batch, Callable&, RandomEngine&, QuestionRecord&, Dealing, int>)
         Generator(Callable callable)
         : function_(std::move(callable)) {}  // NOLINT: implicit
 
     Batch operator()(RandomEngine& random, QuestionRecord& family_record,
-                     Dealing dealing = Dealing::as_drawn) const {
-        return function_(random, family_record, dealing);
+                     Dealing dealing = Dealing::as_drawn, int count = kRowsOwnCount) const {
+        return function_(random, family_record, dealing, count);
     }
     explicit operator bool() const { return static_cast<bool>(function_); }
 

@@ -4,11 +4,11 @@
 
 namespace qinghe {
 
-SeededBatchMaker generator_batch_maker(Generator generator, Dealing dealing) {
-    return seeded_batch_maker(
-        [generator = std::move(generator), dealing](RandomEngine& random, QuestionRecord& family) {
-            return generator(random, family, dealing);
-        });
+SeededBatchMaker generator_batch_maker(Generator generator, Dealing dealing, int count) {
+    return seeded_batch_maker([generator = std::move(generator), dealing, count](
+                                  RandomEngine& random, QuestionRecord& family) {
+        return generator(random, family, dealing, count);
+    });
 }
 
 }  // namespace qinghe

@@ -6,7 +6,9 @@
 
 namespace qinghe {
 
-// Each batch dealt as `dealing` says, from its seed with a family record of its own.
-SeededBatchMaker generator_batch_maker(Generator generator, Dealing dealing);
+// Each batch dealt as `dealing` says, `count` questions, from its seed with a family record of
+// its own.
+SeededBatchMaker generator_batch_maker(Generator generator, Dealing dealing,
+                                       int count = kRowsOwnCount);
 
 }  // namespace qinghe

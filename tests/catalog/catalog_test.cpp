@@ -86,7 +86,9 @@ TEST(CatalogStages, AvailableSerialsFollowTheTable) {
 // The marks come from the registry the caller gives, not from the program's own.
 TEST(CatalogStages, RowsAreMarkedByTheGivenRegistry) {
     GeneratorRegistry some;
-    const Generator none_made = [](RandomEngine&, QuestionRecord&, Dealing) { return Batch{}; };
+    const Generator none_made = [](RandomEngine&, QuestionRecord&, Dealing, int) {
+        return Batch{};
+    };
     some.add("一年级_上册_知识运用_比多少_20", none_made);
     some.add("一年级_上册_口算练习_5以内的加法_2", none_made);
     some.add("一年级_上册_口算练习_5以内的加法_99", none_made);  // no such row
@@ -115,7 +117,7 @@ TEST(RowEntries, KeysFollowTheCatalogAndRowsItLacksAreRefused) {
     const auto made = [](std::string_view stage, std::string_view category, int serial) {
         RowEntries entries;
         add_rows(entries, stage, category,
-                 {{serial, [](RandomEngine&, QuestionRecord&, Dealing) { return Batch{}; }}});
+                 {{serial, [](RandomEngine&, QuestionRecord&, Dealing, int) { return Batch{}; }}});
         return entries;
     };
     // 一年级 with its second row renamed: the lines of the built-in text, line 2's name changed.

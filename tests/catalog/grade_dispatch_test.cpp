@@ -36,17 +36,17 @@ struct FakeGenerators {
         }
     }
     void add(const std::string& key) {
-        registry.add(key,
-                     [this, key](RandomEngine&, QuestionRecord& family_record, Dealing dealing) {
-                         ran.push_back(key);
-                         dealt.push_back(dealing);
-                         family_record.question += "+1";
-                         family_record.answer = key;
-                         Batch batch;
-                         batch.records.push_back(family_record);
-                         batch.question_count = 1;
-                         return batch;
-                     });
+        registry.add(
+            key, [this, key](RandomEngine&, QuestionRecord& family_record, Dealing dealing, int) {
+                ran.push_back(key);
+                dealt.push_back(dealing);
+                family_record.question += "+1";
+                family_record.answer = key;
+                Batch batch;
+                batch.records.push_back(family_record);
+                batch.question_count = 1;
+                return batch;
+            });
     }
 };
 

@@ -180,7 +180,8 @@ TEST_F(TypedFiles, FilesAreNamedOnStandardErrorAndTheQuestionsPrintedOnlyWhenAsk
         for (const std::string& file : {xls, pdf}) {
             for (const std::string& arg : c.args) {
                 if (arg == file || arg.ends_with("=" + file)) {
-                    written.push_back("wrote " + file);
+                    written.push_back("wrote " + file +
+                                      (c.args[3] == "--sheets" ? " (3 pages)" : " (1 page)"));
                     EXPECT_TRUE(fs::exists(file)) << shown;
                 }
             }

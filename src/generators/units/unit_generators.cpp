@@ -14,9 +14,10 @@ void register_unit_rows(RowEntries& entries) {
         // (grade two's solved lines) reaches these questions.
         add_rows(entries, row.tab_title, "单位换算",
                  {{row.serial, [parts = std::move(parts)](RandomEngine& random, QuestionRecord&,
-                                                          Dealing dealing) {
+                                                          Dealing dealing, int count) {
                        QuestionRecord own_record;
-                       return form_batch(parts, random, own_record, dealing == Dealing::distinct);
+                       return form_batch(parts, random, own_record, dealing == Dealing::distinct,
+                                         nullptr, count);
                    }}});
     }
 }

@@ -35,11 +35,12 @@ void even_out_heights(Batch& batch) {
 // A row of the question engine, always dealt distinct (whatever the caller asks): each question
 // drawn as its one-line content and printed as written. The rows write every field they use on
 // records of their own, so nothing passes between them and the family's other rows.
-Batch written_batch(const FormRow& row, RandomEngine& random) {
+Batch written_batch(const FormRow& row, RandomEngine& random, int count) {
     Batch batch;
     batch.shape = SheetShape::written;
     FormDealer dealer(row, true);
-    for (int i = 0; i < kWrittenBatchSize; ++i) {
+    const int questions = count == kRowsOwnCount ? kWrittenBatchSize : count;
+    for (int i = 0; i < questions; ++i) {
         QuestionRecord& record = batch.records.emplace_back();
         dealer.next(random, record);
         record.answer_content = written_answer(record.content);
@@ -57,10 +58,11 @@ void register_written_rows(RowEntries& entries) {
     for (const WrittenCatalogRow& row : written_catalog_rows()) {
         check_form_row(row.row);
         const FormRow& form_row = row.row;
-        add_rows(entries, row.tab_title, "竖式计算",
-                 {{row.serial, [&form_row](RandomEngine& random, QuestionRecord&, Dealing) {
-                       return written_batch(form_row, random);
-                   }}});
+        add_rows(
+            entries, row.tab_title, "竖式计算",
+            {{row.serial, [&form_row](RandomEngine& random, QuestionRecord&, Dealing, int count) {
+                  return written_batch(form_row, random, count);
+              }}});
     }
 }
 

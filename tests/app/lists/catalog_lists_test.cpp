@@ -34,14 +34,15 @@ class CatalogPagesTest : public ::testing::Test {
         for (const CatalogStage& stage : catalog_stages()) {
             for (const std::string& key :
                  available_generator_keys(stage.tab_title, program_registry)) {
-                registry.add(key, [this, key](RandomEngine&, QuestionRecord&, Dealing dealing) {
-                    ran.push_back(key);
-                    dealt.push_back(dealing);
-                    Batch batch;
-                    batch.records.push_back({"", "1+1=", "2", ""});
-                    batch.question_count = 1;
-                    return batch;
-                });
+                registry.add(key,
+                             [this, key](RandomEngine&, QuestionRecord&, Dealing dealing, int) {
+                                 ran.push_back(key);
+                                 dealt.push_back(dealing);
+                                 Batch batch;
+                                 batch.records.push_back({"", "1+1=", "2", ""});
+                                 batch.question_count = 1;
+                                 return batch;
+                             });
             }
         }
         tabs.resize(880, 704);
@@ -311,7 +312,7 @@ TEST(CatalogPagesRegistry, ListsAndDispatchFollowTheRegistryGiven) {
     const std::string key = "一年级_上册_知识运用_比多少_20";
     GeneratorRegistry one_row;
     int runs = 0;
-    one_row.add(key, [&runs](RandomEngine&, QuestionRecord&, Dealing) {
+    one_row.add(key, [&runs](RandomEngine&, QuestionRecord&, Dealing, int) {
         ++runs;
         Batch batch;
         batch.records.push_back({"", "1+1=", "2", ""});
