@@ -103,7 +103,9 @@ RowEntries grade_two_first_rows() {
                                     [](A a) {
                                         return tens(a, 0) > tens(a, 1) && units(a, 0) < units(a, 1);
                                     })),
-        form_entry(5, two_digit_row(3, "{0}+{1}+{2}=", nullptr)),
+        // Within 100, the unit's numbers: the whole sum, and so each step, at most 100.
+        form_entry(5,
+                   two_digit_row(3, "{0}+{1}+{2}=", [](A a) { return a[0] + a[1] + a[2] <= 100; })),
         form_entry(6, two_digit_row(3, "{0}-{1}-{2}=",
                                     [](A a) { return tens(a, 0) > tens(a, 1) && a.value() >= 0; })),
         form_entry(7, two_digit_row(3, "{0}+{1}-{2}=",

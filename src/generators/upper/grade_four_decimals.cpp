@@ -32,6 +32,11 @@ std::string decimal_text_of(std::int64_t whole, std::int64_t fraction) {
 std::string decimal_text_of(A a, int first) {
     return decimal_text_of(a[first], a[first + 1]);
 }
+// The same for two places drawn 10 … 99, written without a trailing zero (32.20 as 32.2).
+std::string trimmed_decimal_text_of(A a, int first) {
+    const std::int64_t places = a[first + 1];
+    return places % 10 == 0 ? decimal_text_of(a[first], places / 10) : decimal_text_of(a, first);
+}
 float decimal_value_of(A a, int first) {
     return decimal_single(a[first], a[first + 1]);
 }
@@ -56,9 +61,27 @@ Form two_place_form(const char* sign, AttemptTest accept) {
                 return decimal_chain(decimal_text_of(a, 0), sign, decimal_text_of(a, 2));
             }};
 }
+// The rows that keep every column free of carries and borrows write their numbers as a
+// teacher does, without trailing zeros.
+Form trimmed_two_place_form(const char* sign, AttemptTest accept) {
+    Form form = two_place_form(sign, std::move(accept));
+    form.render = [sign](A a) {
+        return decimal_chain(trimmed_decimal_text_of(a, 0), sign, trimmed_decimal_text_of(a, 2));
+    };
+    return form;
+}
+
+// The whole parts' units and tens, for the rows that keep them from carrying or borrowing.
+std::int64_t whole_units(A a, int first) {
+    return a[first] % 10;
+}
+std::int64_t whole_tens(A a, int first) {
+    return a[first] / 10;
+}
 
 bool no_carry(A a) {
-    return hundredths(a, 0) + hundredths(a, 2) < 10 && tenths(a, 0) + tenths(a, 2) < 10;
+    return hundredths(a, 0) + hundredths(a, 2) < 10 && tenths(a, 0) + tenths(a, 2) < 10 &&
+           whole_units(a, 0) + whole_units(a, 2) < 10 && whole_tens(a, 0) + whole_tens(a, 2) < 10;
 }
 bool carry_from_hundredths(A a) {
     return hundredths(a, 0) + hundredths(a, 2) >= 10;
@@ -67,7 +90,8 @@ bool carry_from_tenths(A a) {
     return tenths(a, 0) + tenths(a, 2) >= 10;
 }
 bool no_borrow(A a) {
-    return not_smaller(a) && hundredths(a, 0) >= hundredths(a, 2) && tenths(a, 0) >= tenths(a, 2);
+    return not_smaller(a) && hundredths(a, 0) >= hundredths(a, 2) && tenths(a, 0) >= tenths(a, 2) &&
+           whole_units(a, 0) >= whole_units(a, 2) && whole_tens(a, 0) >= whole_tens(a, 2);
 }
 bool borrow_in_both_places(A a) {
     return not_smaller(a) && hundredths(a, 0) < hundredths(a, 2) && tenths(a, 0) < tenths(a, 2);
@@ -164,10 +188,17 @@ Question decimal_chain(std::string_view first, std::string_view sign_one, std::s
 
 FormRow compare_decimals() {
     const std::vector<Draw> two_decimals(4, Draw{0, 999});
-    return {.forms = {{.draws = two_decimals, .render = [](A a) {
-                           return decimal_comparison(decimal_value_of(a, 0),
-                                                     decimal_value_of(a, 2));
-                       }}}};
+    // Half the pairs share their whole part (w.f and w.g), so the places decide.
+    const std::vector<Draw> one_whole_two_places(3, Draw{0, 999});
+    return {.forms = {
+                {.draws = two_decimals,
+                 .render =
+                     [](A a) {
+                         return decimal_comparison(decimal_value_of(a, 0), decimal_value_of(a, 2));
+                     }},
+                {.draws = one_whole_two_places, .render = [](A a) {
+                     return decimal_comparison(decimal_value_of(a, 0), decimal_single(a[0], a[2]));
+                 }}}};
 }
 
 FormRow move_decimal_point() {
@@ -180,7 +211,7 @@ FormRow move_decimal_point() {
 }
 
 FormRow add_two_place_decimals_without_carry() {
-    return {.forms = {two_place_form("+", no_carry)}};
+    return {.forms = {trimmed_two_place_form("+", no_carry)}};
 }
 
 FormRow add_two_place_decimals_with_carry() {
@@ -189,7 +220,7 @@ FormRow add_two_place_decimals_with_carry() {
 }
 
 FormRow subtract_two_place_decimals_without_borrow() {
-    return {.forms = {two_place_form("-", no_borrow)}};
+    return {.forms = {trimmed_two_place_form("-", no_borrow)}};
 }
 
 FormRow subtract_two_place_decimals_with_borrow() {
