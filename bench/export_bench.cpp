@@ -27,7 +27,7 @@ void lay_out_hundred(SheetControl& sheet) {
         list.append(
             {"", std::to_string(i) + " + " + std::to_string(b) + " =", std::to_string(i + b), ""});
     }
-    sheet.create_in_frame(0, 0, 880, 512, 5);
+    sheet.create_in_frame(5);
     sheet.set_column_count(kSheetColumns);
     sheet.set_row_count(kSheetRows);
     LayoutLists lists;

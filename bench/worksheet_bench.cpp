@@ -67,7 +67,7 @@ void BM_LayOutHundredQuestions(benchmark::State& state) {
     auto measurer = std::make_shared<QtTextMeasurer>();
     for (auto _ : state) {
         SheetControl sheet(measurer);
-        sheet.create_in_frame(0, 0, 880, 512, 5);
+        sheet.create_in_frame(5);
         sheet.set_column_count(kSheetColumns);
         sheet.set_row_count(kSheetRows);
         LayoutLists lists;
@@ -81,7 +81,7 @@ BENCHMARK(BM_LayOutHundredQuestions)->Unit(benchmark::kMillisecond);
 void BM_PaintFullSheetView(benchmark::State& state) {
     SheetFonts fonts;
     SheetControl sheet(std::make_shared<QtTextMeasurer>(fonts));
-    sheet.create_in_frame(0, 0, 880, 512, 5);
+    sheet.create_in_frame(5);
     sheet.set_column_count(kSheetColumns);
     sheet.set_row_count(kSheetRows);
     for (int row = 1; row <= kSheetRows; ++row)

@@ -16,6 +16,7 @@
 #include "catalog/grade_dispatch.h"
 #include "core/app_context.h"
 #include "generators/generator_registry.h"
+#include "generators/seeded_generator.h"
 #include "ui/form_controls.h"
 
 namespace qinghe {
@@ -31,11 +32,7 @@ SeededBatchMaker seeded_maker_of(const GradeDispatchTable& table, const Workshee
     const Generator* generator = table.find(key);
     if (generator == nullptr || !*generator)
         return {};
-    return [generator = *generator, dealing = state.dealing](std::uint64_t seed) {
-        RandomEngine random(seed);
-        QuestionRecord family_record;
-        return generator(random, family_record, dealing);
-    };
+    return generator_batch_maker(*generator, state.dealing);
 }
 
 QString q_text(std::string_view text) {

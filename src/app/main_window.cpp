@@ -136,10 +136,7 @@ void MainWindow::make_drill_worksheet() {
                                  QString::fromStdString(outcome.message));
         return;
     }
-    batch_maker_ = [settings](std::uint64_t seed) {
-        RandomEngine random(seed);
-        return run_four_ops_drill(settings, random).batch;
-    };
+    batch_maker_ = drill_batch_maker(settings);
     show_batch(std::move(outcome.batch));
 }
 

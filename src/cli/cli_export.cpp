@@ -128,53 +128,26 @@ std::optional<std::string> take_export_options(std::vector<std::string>& args,
     return std::nullopt;
 }
 
-int export_worksheet(const WorksheetList& list, const WorksheetState& state,
-                     const ExportRequest& request, const std::string& command) {
-    if (!request.wanted())
-        return 0;
-    const GuiSession gui;
-    const PrintServerQuestion server(command);
-    // The window's road with its form defaults, up to its first preview.
-    SheetControl sheet(std::make_shared<QtTextMeasurer>());
-    create_worksheet_sheet(sheet);
-    const SheetOptions options;
-    LayoutLists lists;
-    const SheetBatch batch{list, state.question_count, state.shape, state.questions_per_column};
-    lay_out_batch(sheet, batch, options, heading_time(request.clock, locale_weekday_names()),
-                  lists);
-    use_default_printer_paper(sheet);
-    prepare_for_printing(sheet, lists, options, PrintChoices{}, state.shape);
+namespace {
 
-    int status = 0;
-    if (!request.xls_path.empty()) {
-        const std::string error = write_sheet_xls(sheet, path_of(request.xls_path));
-        if (!error.empty())
-            status =
-                refuse(command, "cannot write the workbook " + request.xls_path + ": " + error);
-    }
-    if (!request.pdf_path.empty()) {
-        if (const auto error = write_sheet_pdf(sheet, request.pdf_path)) {
-            status = refuse(command, "cannot write the PDF " + request.pdf_path + ": " + *error);
-        }
-    }
-    return status;
-}
-
-int export_class_set(const std::vector<SetSheet>& sheets, bool answers_apart,
-                     const ExportRequest& request, const std::string& command) {
+// Every page of the sheets, laid out as the print window lays out a set's, to the files.
+int export_sheets(const std::vector<SetSheet>& sheets, bool answers_apart, bool numbered,
+                  const ExportRequest& request, const std::string& command) {
     if (!request.wanted())
         return 0;
     const GuiSession gui;
     const PrintServerQuestion server(command);
     SetLayoutOptions layout;
     layout.answers_apart = answers_apart;
+    layout.numbered = numbered;
     layout.now = heading_time(request.clock, locale_weekday_names());
     layout.paper = default_printer_paper();
     std::vector<SetPage> pages = lay_out_sheet_set(
         sheets, layout, [fonts = SheetFonts()] { return std::make_shared<QtTextMeasurer>(fonts); });
     std::vector<const SheetControl*> shown;
     for (SetPage& page : pages) {
-        page.sheet.set_sheet_name(set_page_name(page, sheets));
+        if (numbered)
+            page.sheet.set_sheet_name(set_page_name(page, sheets));
         shown.push_back(&page.sheet);
     }
 
@@ -190,6 +163,22 @@ int export_class_set(const std::vector<SetSheet>& sheets, bool answers_apart,
             status = refuse(command, "cannot write the PDF " + request.pdf_path + ": " + *error);
     }
     return status;
+}
+
+}  // namespace
+
+int export_worksheet(const WorksheetList& list, const WorksheetState& state,
+                     const ExportRequest& request, const std::string& command) {
+    // One sheet is a set of one, without the number and seed of a class set's sheets.
+    SetSheet sheet;
+    sheet.number = 1;
+    sheet.batch = loaded_batch(list, state);
+    return export_sheets({sheet}, false, false, request, command);
+}
+
+int export_class_set(const std::vector<SetSheet>& sheets, bool answers_apart,
+                     const ExportRequest& request, const std::string& command) {
+    return export_sheets(sheets, answers_apart, true, request, command);
 }
 
 }  // namespace qinghe::cli

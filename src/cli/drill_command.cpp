@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -47,8 +46,9 @@ constexpr const char* kDrillUsage =
     "  --seed S          make the worksheet reproducible (unsigned 64-bit integer)\n"
     "  --format json     one JSON object: question_count, questions_per_column and\n"
     "                    questions [{expression, question, answer, solved_line, inline,\n"
-    "                    inline_answer}] (default; inline and inline_answer are the\n"
-    "                    question and its answer on one line)\n"
+    "                    inline_answer, content, answer_content}] (default; inline and\n"
+    "                    inline_answer are the question and its answer on one line,\n"
+    "                    content and answer_content the same as parts)\n"
     "  --format text     one line per question: question, a tab, answer\n"
     "  --xls FILE        write the worksheet, laid out as the print window lays it out, as an\n"
     "                    Excel 97-2003 workbook\n"
@@ -161,15 +161,7 @@ int run_drill_command(const std::vector<std::string>& args) {
     if (set.wanted()) {
         if (auto refused = check_drill_settings(request.settings))
             return refuse("drill", refused->english);
-        const DrillSettings settings = request.settings;
-        const auto make_batch = [settings](std::uint64_t seed) {
-            RandomEngine random(seed);
-            DrillOutcome outcome = run_four_ops_drill(settings, random);
-            if (!outcome.ok)
-                throw std::runtime_error(outcome.english);
-            return std::move(outcome.batch);
-        };
-        return run_class_set(set, request.seed, make_batch, export_request,
+        return run_class_set(set, request.seed, drill_batch_maker(request.settings), export_request,
                              printed_format(request.format, request.format_given, export_request),
                              "drill", [](const Batch& batch) { return json_of(batch); });
     }

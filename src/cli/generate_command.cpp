@@ -19,6 +19,7 @@
 #include "cli/row_choice.h"
 #include "core/app_context.h"
 #include "generators/generator_registry.h"
+#include "generators/seeded_generator.h"
 #include "worksheet/sheet_pipeline.h"
 
 namespace qinghe::cli {
@@ -46,8 +47,9 @@ constexpr const char* kGenerateUsage =
     "                    row (the main window's 题目不重复)\n"
     "  --format json     one JSON object: key, question_count and questions\n"
     "                    [{expression, question, answer, solved_line, inline,\n"
-    "                    inline_answer}] (default; inline and inline_answer are the\n"
-    "                    question and its answer on one line, fractions as a/b)\n"
+    "                    inline_answer, content, answer_content}] (default; inline and\n"
+    "                    inline_answer are the question and its answer on one line,\n"
+    "                    fractions as a/b, content and answer_content the same as parts)\n"
     "  --format text     one line per question: question, a tab, answer (a line break\n"
     "                    inside a text is written as \\n)\n"
     "  --xls FILE        write the worksheet, laid out as the print window lays it out, as an\n"
@@ -116,13 +118,9 @@ int generate_class_set(const ChosenRow& chosen, const GenerateRequest& request,
         return refuse("generate", std::string(chosen.stage->tab_title) + " row " +
                                       chosen.selection.serial + " (" + chosen.selection.name +
                                       ") has no generator");
-    const auto make_batch = [generator, dealing = request.dealing](std::uint64_t seed) {
-        RandomEngine random(seed);
-        QuestionRecord family_record;
-        return generator(random, family_record, dealing);
-    };
-    return run_class_set(set, request.seed, make_batch, files,
-                         printed_format(request.format, request.format_given, files), "generate",
+    return run_class_set(set, request.seed, generator_batch_maker(generator, request.dealing),
+                         files, printed_format(request.format, request.format_given, files),
+                         "generate",
                          [&](const Batch& batch) { return json_output(chosen.key, batch); });
 }
 

@@ -8,7 +8,7 @@
 #include "cli/content_json.h"
 #include "cli/json_text.h"
 #include "cli/option_table.h"
-#include "core/inline_text.h"
+#include "core/content_text.h"
 
 namespace qinghe::cli {
 
@@ -36,8 +36,8 @@ std::string json_questions_member(const std::vector<QuestionRecord>& records) {
                ", \"question\": " + json_quoted(r.question) +
                ", \"answer\": " + json_quoted(r.answer) +
                ", \"solved_line\": " + json_quoted(r.solved_line) +
-               ", \"inline\": " + json_quoted(inline_question_of(r)) +
-               ", \"inline_answer\": " + json_quoted(inline_answer_of(r)) +
+               ", \"inline\": " + json_quoted(one_line_text(r.content)) +
+               ", \"inline_answer\": " + json_quoted(one_line_text(r.answer_content)) +
                ", \"content\": " + json_content(r.content) +
                ", \"answer_content\": " + json_content(r.answer_content) + "}";
     }

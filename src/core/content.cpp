@@ -7,6 +7,10 @@ namespace qinghe {
 
 namespace {
 
+// A kind byte with this bit: a fraction placed by hand, its placement in three bytes after
+// its fields.
+constexpr unsigned char kPlaced = 0x80;
+
 // A field's length: seven bits a byte, low bits first, the high bit saying more follow.
 void put_length(std::string& out, std::size_t length) {
     while (length >= 0x80) {
@@ -79,7 +83,8 @@ void Content::iterator::read() {
         return;
     std::string_view at = rest_;
     current_ = Part{};
-    current_.kind = static_cast<PartKind>(at.front());
+    const auto kind_byte = static_cast<unsigned char>(at.front());
+    current_.kind = static_cast<PartKind>(kind_byte & ~kPlaced);
     at.remove_prefix(1);
     switch (current_.kind) {
         case PartKind::text:
@@ -94,6 +99,13 @@ void Content::iterator::read() {
         case PartKind::fraction:
             current_.numerator = take_field(at);
             current_.denominator = take_field(at);
+            if ((kind_byte & kPlaced) != 0) {
+                current_.placed = true;
+                current_.placement = {static_cast<unsigned char>(at[0]),
+                                      static_cast<signed char>(at[1]),
+                                      static_cast<signed char>(at[2])};
+                at.remove_prefix(3);
+            }
             break;
         case PartKind::blank:
             current_.answer = take_field(at);
@@ -163,6 +175,22 @@ Content& Content::fraction(std::int64_t numerator, std::int64_t denominator) {
     return *this;
 }
 
+Content& Content::fraction(std::int64_t numerator, std::int64_t denominator,
+                           FractionPlacement placement) {
+    const auto fits = [](int value, int low, int high) { return value >= low && value <= high; };
+    if (!fits(placement.bars, 1, 255) || !fits(placement.numerator_at, -128, 127) ||
+        !fits(placement.denominator_at, -128, 127))
+        throw std::length_error("a fraction placed beyond what its part holds");
+    start(PartKind::fraction);
+    bytes_.back() = static_cast<char>(static_cast<unsigned char>(bytes_.back()) | kPlaced);
+    field(numerator);
+    field(denominator);
+    bytes_.push_back(static_cast<char>(placement.bars));
+    bytes_.push_back(static_cast<char>(placement.numerator_at));
+    bytes_.push_back(static_cast<char>(placement.denominator_at));
+    return *this;
+}
+
 Content& Content::mixed(std::int64_t whole, std::int64_t numerator, std::int64_t denominator) {
     start(PartKind::mixed);
     field(whole);
@@ -213,6 +241,13 @@ Content& Content::figure(std::string_view kind, std::initializer_list<FigurePara
         field(parameter.value);
     }
     return *this;
+}
+
+void Content::assign_bytes(std::string_view bytes) {
+    bytes_.assign(bytes);
+    kinds_ = 0;
+    for (const Part& part : *this)
+        kinds_ |= bit(part.kind);
 }
 
 Content& Content::append(const Content& other) {

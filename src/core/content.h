@@ -93,6 +93,16 @@ class FigureParameters {
     std::size_t count_ = 0;
 };
 
+// Where a fraction's parts stand over its bar, for sheets laid out by hand: the bar's count
+// of "━" and the columns from the bar's start to the numerator and to the denominator
+// (negative: that far before it). Without one, a fraction's bar is one column wider than
+// its longer part on each side and both parts are centred over it.
+struct FractionPlacement {
+    int bars = 2;
+    int numerator_at = 1;
+    int denominator_at = 1;
+};
+
 // One part as read from a content; its views point into the content.
 struct Part {
     PartKind kind = PartKind::text;
@@ -103,6 +113,9 @@ struct Part {
     // fraction and mixed.
     std::string_view numerator;
     std::string_view denominator;
+    // fraction: placed by hand (otherwise centred).
+    bool placed = false;
+    FractionPlacement placement;
     // blank: the answer it takes and the spaces between its brackets.
     std::string_view answer;
     int width = 0;
@@ -153,6 +166,8 @@ class Content {
     Content& number(std::int64_t value);
     Content& fraction(std::string_view numerator, std::string_view denominator);
     Content& fraction(std::int64_t numerator, std::int64_t denominator);
+    Content& fraction(std::int64_t numerator, std::int64_t denominator,
+                      FractionPlacement placement);
     Content& mixed(std::int64_t whole, std::int64_t numerator, std::int64_t denominator);
     Content& op(std::string_view sign);
     Content& blank(std::string_view answer, int width);
@@ -185,6 +200,11 @@ class Content {
     }
 
     bool operator==(const Content& other) const { return bytes_ == other.bytes_; }
+
+    // The parts as stored, for keeping many contents side by side in one buffer;
+    // assign_bytes() takes such bytes back.
+    std::string_view bytes() const { return bytes_; }
+    void assign_bytes(std::string_view bytes);
 
   private:
     static constexpr std::uint16_t bit(PartKind kind) {

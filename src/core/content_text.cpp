@@ -64,6 +64,8 @@ int flat_columns(const Part& part) {
 
 // A bar of whole "━" one column wider than the longer part on each side.
 int bar_count(const Part& part) {
+    if (part.placed)
+        return part.placement.bars;
     const auto longer = static_cast<int>(std::max(part.numerator.size(), part.denominator.size()));
     return std::max(2, (longer + 3) / 2);
 }
@@ -91,12 +93,15 @@ void append_row(std::string& out, Content::iterator first, Content::iterator las
                 out += kBar;
             continue;
         }
-        // Each part centred over its bar, the spare column after it.
+        // Each part centred over its bar (the spare column after it), or where it was placed.
         const std::string_view digits = row == Row::top ? part.numerator : part.denominator;
         const int spare = 2 * bars - static_cast<int>(digits.size());
-        append_spaces(out, pending + static_cast<int>(part.whole.size()) + spare / 2);
+        const int at = !part.placed      ? spare / 2
+                       : row == Row::top ? part.placement.numerator_at
+                                         : part.placement.denominator_at;
+        append_spaces(out, pending + static_cast<int>(part.whole.size()) + at);
         out += digits;
-        pending = spare - spare / 2;
+        pending = spare - at;
     }
 }
 

@@ -301,4 +301,13 @@ DrillOutcome run_four_ops_drill(const DrillSettings& settings, RandomEngine& ran
     return {true, {}, {}, std::move(batch)};
 }
 
+SeededBatchMaker drill_batch_maker(const DrillSettings& settings) {
+    return seeded_batch_maker([settings](RandomEngine& random, QuestionRecord&) {
+        DrillOutcome outcome = run_four_ops_drill(settings, random);
+        if (!outcome.ok)
+            throw BatchRefused(outcome.message, outcome.english);
+        return std::move(outcome.batch);
+    });
+}
+
 }  // namespace qinghe

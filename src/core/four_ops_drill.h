@@ -16,6 +16,7 @@
 
 #include "core/question_model.h"
 #include "core/random_engine.h"
+#include "core/seeded_batch.h"
 
 namespace qinghe {
 
@@ -70,5 +71,9 @@ std::optional<DrillRefusal> check_drill_settings(const DrillSettings& settings);
 // an empty batch.
 DrillOutcome run_four_ops_drill(const DrillSettings& settings, RandomEngine& random,
                                 const DrillLimits& limits = {});
+
+// More drills of `settings`, each from its seed; settings the drill refuses, or a seed that
+// finds too few questions within the limits, throw BatchRefused with the drill's message.
+SeededBatchMaker drill_batch_maker(const DrillSettings& settings);
 
 }  // namespace qinghe

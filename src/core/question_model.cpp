@@ -13,4 +13,13 @@ void load_batch(const Batch& batch, WorksheetList& list, WorksheetState& state) 
     state.layout_pending = true;
 }
 
+Batch loaded_batch(const WorksheetList& list, const WorksheetState& state) {
+    Batch batch;
+    batch.records = list.records();
+    batch.question_count = state.question_count;
+    batch.questions_per_column = state.questions_per_column;
+    batch.shape = state.shape;
+    return batch;
+}
+
 }  // namespace qinghe

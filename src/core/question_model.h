@@ -10,7 +10,6 @@
 //   content.h              a question or answer as parts; content_text.h prints them
 //   random_engine.h        RandomEngine, the seeded random source every draw goes through
 //   number_text.h          to_text / to_int / to_single, full-width folding, 1e-7 comparisons
-//   inline_text.h          the one-line form of a question and its answer
 //   multi_replace.h        ordered replacement of (find, replacement) pairs over UTF-8
 //   expression_evaluator.h the drill's arithmetic, with script-style number texts
 //   pattern_matcher.h      ECMAScript-style matching over PCRE2
@@ -32,13 +31,11 @@ struct QuestionRecord {
     std::string question;     // the text printed on the worksheet
     std::string answer;       // the text printed in the answer key
     std::string solved_line;  // question directly followed by answer (drill, grade two upper)
-    // The question and its answer as parts (content.h), which the texts are printed from.
+    // The question and its answer as parts (content.h): the texts above are printed from
+    // them (written calculation lays its question out in columns), the one-line forms are
+    // written from them (content_text.h).
     Content content{};
     Content answer_content{};
-    // One-line forms for machine-readable output, set only where the printed text cannot be
-    // read back into one line (see inline_text.h); empty means "read it from the text".
-    std::string inline_question{};
-    std::string inline_answer{};
 };
 
 // The one ordered list of the last generation's questions.
@@ -96,5 +93,7 @@ struct WorksheetState {
 // Puts `batch` where the print window reads it: the list holds its records, the state its
 // question count, questions per column (drill batches), its shape and the pending layout.
 void load_batch(const Batch& batch, WorksheetList& list, WorksheetState& state);
+// The batch load_batch put there.
+Batch loaded_batch(const WorksheetList& list, const WorksheetState& state);
 
 }  // namespace qinghe

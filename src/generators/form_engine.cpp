@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "core/content_text.h"
 #include "generators/generator_steps.h"
 
 namespace qinghe {
@@ -42,13 +43,29 @@ std::vector<FormDealer::ReadyDraw> ready(const std::vector<Draw>& draws) {
     return {draws.begin(), draws.end()};
 }
 
-// The texts of an accepted attempt of a form without a checked render.
-Question texts_of(const Form& form, const Attempt& attempt) {
-    if (form.render != nullptr)
-        return form.render(attempt);
+// The content of an accepted attempt of a form without a checked render, into `out`.
+void texts_of(const Form& form, const Attempt& attempt, Question& out, std::string& scratch) {
+    if (form.render != nullptr) {
+        out = form.render(attempt);
+        return;
+    }
     const std::span<const Number> shown(&attempt.shown(0), kMaxFormNumbers);
-    return {form.text.write(shown),
-            form.answer != nullptr ? form.answer(attempt) : form.text.answer(shown)};
+    if (form.answer != nullptr)
+        out.answer = form.answer(attempt);
+    else
+        form.text.answer(shown, out.answer);
+    // A blank takes the answer as printed.
+    if (form.text.has_blank())
+        printed_into(out.answer, scratch);
+    else
+        scratch.clear();
+    form.text.write(shown, out.question, scratch);
+}
+
+// The key of a question (content_key) into `key`.
+void key_into(const Content& question, std::string& key) {
+    printed_into(question, key);
+    append_figure_key(question, key);
 }
 
 }  // namespace
@@ -208,6 +225,8 @@ int FormDealer::question_space(const FormRow& row) {
     std::unordered_set<std::string> questions;
     Attempt attempt;
     attempt.previous_ = &no_previous;
+    Question texts;
+    std::string scratch;
     for (std::size_t f = 0; f < row.forms.size(); ++f) {
         const Form& form = row.forms[f];
         draws = row.shared_draws;
@@ -226,11 +245,11 @@ int FormDealer::question_space(const FormRow& row) {
                 attempt.form_ = static_cast<int>(f);
                 attempt.form_row_ = &form;
                 if (form.checked_render != nullptr) {
-                    Question texts;
                     if (form.checked_render(attempt, &texts))
-                        questions.insert(std::move(texts.question));
+                        questions.insert(content_key(texts.question));
                 } else if (form.test == nullptr || form.test(attempt)) {
-                    questions.insert(texts_of(form, attempt).question);
+                    texts_of(form, attempt, texts, scratch);
+                    questions.insert(content_key(texts.question));
                 }
             }
             std::size_t i = 0;
@@ -327,24 +346,24 @@ bool FormDealer::keeps(const Form& form) {
 const Question& FormDealer::texts() {
     const Form& form = *attempt_.form_row_;
     if (form.checked_render == nullptr)
-        rendered_ = texts_of(form, attempt_);
+        texts_of(form, attempt_, rendered_, key_);
     else if (!rendered_ready_)
         form.checked_render(attempt_, &rendered_);
     rendered_ready_ = true;
     return rendered_;
 }
 
-Question FormDealer::take_texts() {
-    const Form& form = *attempt_.form_row_;
-    if (form.checked_render == nullptr)
-        return texts_of(form, attempt_);
-    texts();
-    return std::move(rendered_);
+Question FormDealer::next(RandomEngine& random) {
+    QuestionRecord record;
+    next(random, record);
+    return {std::move(record.content), std::move(record.answer_content)};
 }
 
-Question FormDealer::next(RandomEngine& random) {
-    if (distinct_ && all_found_)
-        return deal_known(random);
+void FormDealer::next(RandomEngine& random, QuestionRecord& record) {
+    if (distinct_ && all_found_) {
+        deal_known(random, record);
+        return;
+    }
     for (;;) {
         while (!try_once(random)) {
         }
@@ -353,7 +372,12 @@ Question FormDealer::next(RandomEngine& random) {
             if (row_.alternate_forms)
                 turn_ = (turn_ + 1) % static_cast<int>(row_.forms.size());
             previous_ = attempt.drawn_;
-            return take_texts();
+            const Question& question = texts();
+            record.content = question.question;
+            record.answer_content = question.answer;
+            printed_into(question.question, record.question);
+            printed_into(question.answer, record.answer);
+            return;
         }
         // A question is dealt again only once every one found has been dealt as often,
         // and never right after itself while others are to be found.
@@ -362,13 +386,15 @@ Question FormDealer::next(RandomEngine& random) {
             if (!row_.alternate_forms && question_space_ > 0 &&
                 static_cast<int>(found_.size()) >= question_space_) {
                 all_found_ = true;
-                return deal_known(random);
+                deal_known(random, record);
+                return;
             }
             if (!dealing_.miss())
                 continue;
             if (!row_.alternate_forms) {
                 all_found_ = true;
-                return deal_known(random);
+                deal_known(random, record);
+                return;
             }
             // Forms that take turns keep drawing: one more of each is allowed.
             dealing_.allow_one_more();
@@ -379,7 +405,8 @@ Question FormDealer::next(RandomEngine& random) {
         if (row_.alternate_forms)
             turn_ = (turn_ + 1) % static_cast<int>(row_.forms.size());
         std::copy_n(attempt.drawn_.begin(), draws_of(attempt.form_), previous_.begin());
-        return texts_of_found(found_[place]);
+        write_found(found_[place], record);
+        return;
     }
 }
 
@@ -420,10 +447,10 @@ std::size_t FormDealer::place_of_attempt() {
         found_draws_.reserve(kBatchSize * draws);
     }
     const Question& question = texts();
-    const std::uint64_t text_hash = hash_of_text(question.question);
-    const auto known = by_text_.find(text_hash, [&](std::uint32_t place) {
-        return question_of(found_[place]) == question.question;
-    });
+    key_into(question.question, key_);
+    const std::uint64_t text_hash = hash_of_text(key_);
+    const auto known = by_text_.find(
+        text_hash, [&](std::uint32_t place) { return key_of(found_[place]) == key_; });
     if (known) {
         if (!draws_known_) {
             // Rows whose draws seldom repeat never pay for hashing them.
@@ -440,14 +467,21 @@ std::size_t FormDealer::place_of_attempt() {
     }
     const auto place = static_cast<std::uint32_t>(found_.size());
     const auto at = static_cast<std::uint32_t>(found_texts_.size());
-    found_texts_ += question.question;
-    found_texts_ += question.answer;
-    // Only the draws the question was made with are kept (they are all a test reads).
+    // The printed question is the key's beginning: the figures' share comes after it.
     Found& added = found_.emplace_back();
-    added.question_at = at;
-    added.question_size = static_cast<std::uint32_t>(question.question.size());
-    added.answer_at = static_cast<std::uint32_t>(at + question.question.size());
-    added.answer_size = static_cast<std::uint32_t>(question.answer.size());
+    added.key_at = at;
+    added.key_size = static_cast<std::uint32_t>(key_.size());
+    found_texts_ += key_;
+    printed_into(question.question, key_);
+    added.question_size = static_cast<std::uint32_t>(key_.size());
+    printed_into(question.answer, key_);
+    found_texts_ += key_;
+    added.answer_size = static_cast<std::uint32_t>(key_.size());
+    found_texts_ += question.question.bytes();
+    added.content_size = static_cast<std::uint32_t>(question.question.bytes().size());
+    found_texts_ += question.answer.bytes();
+    added.answer_content_size = static_cast<std::uint32_t>(question.answer.bytes().size());
+    // Only the draws the question was made with are kept (they are all a test reads).
     added.form = attempt.form_;
     added.draws_at = static_cast<std::uint32_t>(found_draws_.size());
     found_draws_.insert(found_draws_.end(), attempt.drawn_.begin(),
@@ -463,15 +497,21 @@ std::size_t FormDealer::draws_of(int form) const {
     return row_.shared_draws.size() + row_.forms[static_cast<std::size_t>(form)].draws.size();
 }
 
-Question FormDealer::texts_of_found(const Found& found) const {
-    return {std::string(question_of(found)),
-            found_texts_.substr(found.answer_at, found.answer_size)};
+void FormDealer::write_found(const Found& found, QuestionRecord& record) const {
+    std::string_view rest = std::string_view(found_texts_).substr(found.key_at);
+    record.question.assign(rest.substr(0, found.question_size));
+    rest.remove_prefix(found.key_size);
+    record.answer.assign(rest.substr(0, found.answer_size));
+    rest.remove_prefix(found.answer_size);
+    record.content.assign_bytes(rest.substr(0, found.content_size));
+    rest.remove_prefix(found.content_size);
+    record.answer_content.assign_bytes(rest.substr(0, found.answer_content_size));
 }
 
-Question FormDealer::deal_known(RandomEngine& random) {
+void FormDealer::deal_known(RandomEngine& random, QuestionRecord& record) {
     const Found& found = found_[dealing_.deal_known(random)];
     std::copy_n(&found_draws_[found.draws_at], draws_of(found.form), previous_.begin());
-    return texts_of_found(found);
+    write_found(found, record);
 }
 
 const std::vector<int>& RowTables::spaces(const std::vector<RowPart>& parts) {
@@ -511,14 +551,9 @@ Batch form_batch(const std::vector<RowPart>& parts, RandomEngine& random,
         FormDealer dealer(part.row, distinct_all, known != nullptr ? (*known)[p] : 0,
                           kept_sets != nullptr ? &(*kept_sets)[p] : nullptr);
         for (int made = 0; made < part.count; ++made) {
-            Question question = dealer.next(random);
+            dealer.next(random, builder.add());
             if (part.row.solved_line)
-                builder.emit(question.question, question.answer,
-                             question.question + question.answer);
-            else if (dealer.deals_distinct())  // fresh copies of found texts, at their size
-                builder.emit_moved(std::move(question.question), std::move(question.answer));
-            else
-                builder.emit(question.question, question.answer);
+                builder.solve_last();
         }
     }
     // A row of parts takes the shape of any part that is not the plain grade sheet.

@@ -11,14 +11,15 @@
 //      drawn once, the rest are drawn again, together, until the form's test holds. A form
 //      whose draws are all kept (or that has none) discards the attempt when its test
 //      fails instead;
-//   5. the question and answer texts: the form's `text` template written with the shown
-//      numbers (`shown`, or else the draws themselves), answered with the template's value
-//      (or its comparison sign); or the form's `render` for texts of its own; `answer`
-//      replaces only the answer. A form's `checked_render` is its test and its texts in one
-//      step, for forms whose test needs the arithmetic the texts are written from.
+//   5. the question and its answer as content (core/content.h): the form's `text` template
+//      written with the shown numbers (`shown`, or else the draws themselves), answered with
+//      the template's value (or its comparison sign); or the form's `render` for content of
+//      its own; `answer` replaces only the answer. A form's `checked_render` is its test and
+//      its content in one step, for forms whose test needs the arithmetic the content is
+//      written from. The record's texts are printed from the content (core/content_text.h).
 // So a row whose forms draw their own numbers picks the form first and a redraw keeps it;
 // a row with shared numbers picks the form last and a failed test discards everything.
-// Everything a test looks at is a number: texts are built only for the accepted attempt.
+// Everything a test looks at is a number: content is built only for the accepted attempt.
 //
 // Draws are whole numbers (`scale` × random_between(low, high)) or exact decimals (`places`
 // > 0: random_between(low, high) units of 10^-places). Fractions come from two draws put
@@ -49,7 +50,8 @@
 // first batch.
 //
 // Dealing: with `distinct` (or when the caller asks for it for every row) no question
-// text comes twice in a batch while the row's questions allow it; a row with fewer
+// comes twice in a batch (a question is known by its content_key: its printed text, and its
+// figures' parameters) while the row's questions allow it; a row with fewer
 // different questions than the batch deals them as evenly as it can, and never the same
 // question twice in a row when it has two or more. Without it, questions are kept as drawn.
 // Once a row's draws stop finding new questions, its questions are known: the rest of the
@@ -80,8 +82,8 @@ inline constexpr int kMaxFormNumbers = 16;
 using Numbers = std::array<Number, kMaxFormNumbers>;
 
 struct Question {
-    std::string question;
-    std::string answer;
+    Content question;
+    Content answer;
 };
 
 // One random_between(low, high) call: scale times the value, or with places > 0 the value
@@ -126,10 +128,10 @@ class Attempt {
 using AttemptTest = std::function<bool(const Attempt&)>;
 using ShownNumbers = std::function<Numbers(const Attempt&)>;
 using Render = std::function<Question(const Attempt&)>;
-using AnswerText = std::function<std::string(const Attempt&)>;
+using AnswerText = std::function<Content(const Attempt&)>;
 // Says whether the attempt is kept and, when it is and a Question is given, writes both
-// texts into it: for forms whose test needs the arithmetic their texts are written from, so
-// that it is done once.
+// contents into it: for forms whose test needs the arithmetic their content is written
+// from, so that it is done once.
 using CheckedRender = std::function<bool(const Attempt&, Question*)>;
 
 struct Form {
@@ -139,7 +141,7 @@ struct Form {
     ShownNumbers shown = nullptr;            // the numbers the template shows; nullptr: the draws
     FormText text{};                         // the question; its value or comparison is the answer
     AnswerText answer = nullptr;             // an answer of its own for `text`
-    Render render = nullptr;                 // instead of `text`: both texts of the form's own
+    Render render = nullptr;                 // instead of `text`: content of the form's own
     CheckedRender checked_render = nullptr;  // instead of `test` and `text` or `render`
 };
 
@@ -186,10 +188,14 @@ class FormDealer {
     // caller.
     FormDealer(const FormRow& row, bool distinct, int question_space = 0,
                const std::vector<KeptDrawSets>* kept_sets = nullptr);
+    // The next question into `record`: its content, answer content and their printed texts
+    // (the record's other fields are left as they are).
+    void next(RandomEngine& random, QuestionRecord& record);
+    // The same as a Question.
     Question next(RandomEngine& random);
     bool deals_distinct() const { return distinct_; }
 
-    // The number of different question texts the row makes, found by trying every set of
+    // The number of different questions the row makes, found by trying every set of
     // draws when they are few (rows of whole draws with small ranges); 0 when they are many.
     static int question_space(const FormRow& row);
 
@@ -206,16 +212,14 @@ class FormDealer {
     bool try_once(RandomEngine& random);
     // Step 4's test: the form's test, or its checked render into rendered_.
     bool keeps(const Form& form);
-    // The texts of the accepted attempt (rendered_ is moved out).
-    Question take_texts();
-    // The same, kept in rendered_.
+    // The content of the accepted attempt, kept in rendered_.
     const Question& texts();
     // Distinct dealing: the place in found_ of the accepted attempt's question.
     std::size_t place_of_attempt();
     // The number of draws of an attempt of the given form (shared ones included).
     std::size_t draws_of(int form) const;
     // Distinct dealing once every question of the row is known.
-    Question deal_known(RandomEngine& random);
+    void deal_known(RandomEngine& random, QuestionRecord& record);
 
     // Step 4 for a form that draws one of its kept sets; false when none keeps its kept draws.
     bool draw_kept_set(RandomEngine& random, const KeptDrawSets& sets, std::size_t at);
@@ -231,23 +235,27 @@ class FormDealer {
     int turn_ = 0;
     Numbers previous_{};
     Attempt attempt_;
-    Question rendered_;            // by a checked render, for attempt_
-    bool rendered_ready_ = false;  // whether rendered_ holds attempt_'s texts
+    Question rendered_;            // attempt_'s content (a checked render writes it in its test)
+    bool rendered_ready_ = false;  // whether rendered_ holds attempt_'s content
+    std::string key_;              // distinct dealing: the key of rendered_'s question
     // Distinct dealing: each question found, at its place in dealing_, found again by its
-    // text; whether the draws have stopped finding new ones.
-    // Their texts stand one after another in found_texts_, their draws in found_draws_.
+    // key; whether the draws have stopped finding new ones.
+    // Their keys, printed answers and contents stand one after another in found_texts_ (the
+    // key begins with the printed question), their draws in found_draws_.
     struct Found {
-        std::uint32_t question_at = 0;
-        std::uint32_t question_size = 0;
-        std::uint32_t answer_at = 0;
-        std::uint32_t answer_size = 0;
+        std::uint32_t key_at = 0;
+        std::uint32_t key_size = 0;
+        std::uint32_t question_size = 0;  // the printed question: the key's first bytes
+        std::uint32_t answer_size = 0;    // the printed answer, after the key
+        std::uint32_t content_size = 0;   // the question's content, after the answer
+        std::uint32_t answer_content_size = 0;
         std::uint32_t draws_at = 0;  // its draws in found_draws_
         int form = 0;
     };
-    std::string_view question_of(const Found& found) const {
-        return std::string_view(found_texts_).substr(found.question_at, found.question_size);
+    std::string_view key_of(const Found& found) const {
+        return std::string_view(found_texts_).substr(found.key_at, found.key_size);
     }
-    Question texts_of_found(const Found& found) const;
+    void write_found(const Found& found, QuestionRecord& record) const;
     std::vector<Found> found_;
     std::string found_texts_;
     std::vector<Number> found_draws_;  // the draws each question was made with, in turn

@@ -1,5 +1,6 @@
 #include "generators/form_text.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace qinghe {
@@ -135,6 +136,31 @@ class Reader {
     bool ok_ = true;
 };
 
+constexpr std::string_view kOperators[] = {"+", "-", "×",  "÷",  "*",  "/", "(",
+                                           ")", "=", "＞", "＜", "＝", ">", "<"};
+
+std::size_t operator_at(std::string_view text) {
+    for (const std::string_view op : kOperators) {
+        if (text.starts_with(op))
+            return op.size();
+    }
+    return 0;
+}
+
+// The spaces of a blank "(   )" at the start of `text`, or -1.
+int blank_at(std::string_view text) {
+    if (!text.starts_with('('))
+        return -1;
+    const std::size_t close = text.find_first_not_of(' ', 1);
+    if (close == 1 || close == std::string_view::npos || text[close] != ')')
+        return -1;
+    return static_cast<int>(close - 1);
+}
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 bool terminates(std::int64_t denominator) {
     for (const std::int64_t factor : {2, 5}) {
         while (denominator % factor == 0)
@@ -145,13 +171,47 @@ bool terminates(std::int64_t denominator) {
 
 }  // namespace
 
+void FormText::add_literal(std::string_view text) {
+    const auto parts = [this]() -> Content& {
+        if (pieces_.empty() || pieces_.back().placeholder >= 0 || pieces_.back().blank >= 0)
+            pieces_.emplace_back();
+        return pieces_.back().literal;
+    };
+    while (!text.empty()) {
+        std::size_t size = 0;
+        if (const int blank = blank_at(text); blank >= 0) {
+            pieces_.push_back({{}, -1, blank});
+            has_blank_ = true;
+            size = static_cast<std::size_t>(blank) + 2;
+        } else if (text.starts_with(kBox)) {
+            parts().compare();
+            size = kBox.size();
+        } else if ((size = operator_at(text)) > 0) {
+            parts().op(text.substr(0, size));
+        } else if (text.front() == ' ') {
+            size = text.find_first_not_of(' ');
+            parts().text(text.substr(0, size));
+        } else if (is_digit(text.front())) {
+            while (size < text.size() && is_digit(text[size]))
+                ++size;
+            parts().number(text.substr(0, size));
+        } else {
+            while (size < text.size() && text[size] != ' ' && !is_digit(text[size]) &&
+                   operator_at(text.substr(size)) == 0 && blank_at(text.substr(size)) < 0 &&
+                   !text.substr(size).starts_with(kBox))
+                ++size;
+            parts().text(text.substr(0, size));
+        }
+        text.remove_prefix(std::min(size, text.size()));
+    }
+}
+
 FormText::FormText(std::string_view text) {
     std::vector<Token>* tokens = &tokens_;
     bool ended = false;  // past the "=": the rest is only written
     std::string literal;
     auto close_literal = [&] {
-        if (!literal.empty())
-            pieces_.push_back({std::move(literal), -1});
+        add_literal(literal);
         literal.clear();
     };
     for (std::size_t i = 0; i < text.size();) {
@@ -167,7 +227,7 @@ FormText::FormText(std::string_view text) {
             if (!digits)
                 throw std::logic_error("malformed placeholder in a question template");
             close_literal();
-            pieces_.push_back({{}, index});
+            pieces_.push_back({{}, index, -1});
             highest_ = std::max(highest_, index);
             if (!ended)
                 tokens->push_back({0, index, 0});
@@ -218,16 +278,22 @@ FormText::FormText(std::string_view text) {
     close_literal();
 }
 
-std::string FormText::write(std::span<const Number> numbers) const {
-    std::string text;
-    text.reserve(32);
+void FormText::write(std::span<const Number> numbers, Content& out,
+                     std::string_view blank_answer) const {
+    out.clear();
     for (const Piece& piece : pieces_) {
-        if (piece.placeholder < 0)
-            text += piece.literal;
-        else
-            text += numbers[static_cast<std::size_t>(piece.placeholder)].text();
+        if (piece.blank >= 0) {
+            out.blank(blank_answer, piece.blank);
+        } else if (piece.placeholder < 0) {
+            out.append(piece.literal);
+        } else {
+            const Number& number = numbers[static_cast<std::size_t>(piece.placeholder)];
+            if (number.is_whole())
+                out.number(static_cast<std::int64_t>(number));
+            else
+                out.number(number.text());
+        }
     }
-    return text;
 }
 
 Fraction FormText::value_of(std::span<const Token> tokens, std::span<const Number> numbers) const {
@@ -248,13 +314,17 @@ std::optional<std::int64_t> FormText::whole_value(std::span<const Number> number
     return Reader<WholeArithmetic, Token>(tokens_, numbers).whole();
 }
 
-std::string FormText::answer(std::span<const Number> numbers) const {
-    if (const auto whole = whole_value(numbers))
-        return std::to_string(*whole);
+void FormText::answer(std::span<const Number> numbers, Content& out) const {
+    out.clear();
+    if (const auto whole = whole_value(numbers)) {
+        out.number(*whole);
+        return;
+    }
     const Fraction left = value_of(tokens_, numbers);
     if (is_comparison()) {
         const Fraction right = value_of(right_, numbers);
-        return left < right ? "<" : right < left ? ">" : "=";
+        out.op(left < right ? "<" : right < left ? ">" : "=");
+        return;
     }
     bool decimals = false;
     for (const Piece& piece : pieces_) {
@@ -262,7 +332,12 @@ std::string FormText::answer(std::span<const Number> numbers) const {
             numbers[static_cast<std::size_t>(piece.placeholder)].kind() == Number::Kind::decimal)
             decimals = true;
     }
-    return answer_text(left, decimals);
+    const std::string text = answer_text(left, decimals);
+    // A quotient that is no decimal stays on one line, "3/2".
+    if (left.is_whole() || text.find('/') == std::string::npos)
+        out.number(text);
+    else
+        out.text(text);
 }
 
 std::string answer_text(Fraction value, bool as_decimal) {

@@ -4,53 +4,21 @@
 
 namespace qinghe {
 
-namespace {
-
-// The family record's fields other than the question and answer, mostly empty: copied only
-// when they are not.
-void copy_family_fields(const QuestionRecord& family, QuestionRecord& added) {
-    for (const auto field : {&QuestionRecord::expression, &QuestionRecord::solved_line,
-                             &QuestionRecord::inline_question, &QuestionRecord::inline_answer}) {
-        if (!(family.*field).empty())
-            added.*field = family.*field;
-    }
-}
-
-}  // namespace
-
-void set_text_content(Content& content, std::string_view printed) {
-    content.clear();
-    for (std::size_t at = printed.find("\r\n"); at != std::string_view::npos;
-         at = printed.find("\r\n")) {
-        content.text(printed.substr(0, at)).line_break();
-        printed.remove_prefix(at + 2);
-    }
-    content.text(printed);
-}
-
-void BatchBuilder::emit(const std::string& question, const std::string& answer) {
-    // Copied, not moved: the texts' own storage goes back to the allocator at once and is
-    // found again for the next question's texts.
-    record_.question = question;
-    record_.answer = answer;
-    set_text_content(record_.content, question);
-    set_text_content(record_.answer_content, answer);
-    batch_.records.push_back(record_);
-}
-
-void BatchBuilder::emit_moved(std::string question, std::string answer) {
+QuestionRecord& BatchBuilder::add() {
     QuestionRecord& added = batch_.records.emplace_back();
-    set_text_content(added.content, question);
-    set_text_content(added.answer_content, answer);
-    added.question = std::move(question);
-    added.answer = std::move(answer);
-    copy_family_fields(record_, added);
+    // The family record's other fields, mostly empty: copied only when they are not.
+    if (!record_.expression.empty())
+        added.expression = record_.expression;
+    if (!record_.solved_line.empty())
+        added.solved_line = record_.solved_line;
+    return added;
 }
 
-void BatchBuilder::emit(const std::string& question, const std::string& answer,
-                        const std::string& solved_line) {
-    record_.solved_line = solved_line;
-    emit(question, answer);
+void BatchBuilder::solve_last() {
+    QuestionRecord& last = batch_.records.back();
+    record_.solved_line = last.question;
+    record_.solved_line += last.answer;
+    last.solved_line = record_.solved_line;
 }
 
 Batch BatchBuilder::finish(SheetShape shape) {

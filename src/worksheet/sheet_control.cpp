@@ -131,7 +131,7 @@ VerticalAlignment vertical_alignment(CellAlignment alignment) {
 SheetControl::SheetControl(std::shared_ptr<const TextMeasurer> measurer)
     : measurer_(measurer ? std::move(measurer) : std::make_shared<FixedWidthMeasurer>()) {}
 
-void SheetControl::create_in_frame(int, int, int, int, int border_kind) {
+void SheetControl::create_in_frame(int border_kind) {
     created_ = true;
     border_kind_ = border_kind;
     columns_ = 0;

@@ -123,9 +123,9 @@ class SheetControl {
     // Without a measurer the fixed-width measurer serves (headless use, tests).
     explicit SheetControl(std::shared_ptr<const TextMeasurer> measurer = nullptr);
 
-    // Creating the sheet: a fresh sheet of 26 columns and 100 rows. The frame geometry and
-    // border kind (5, single line) are kept for the view that hosts the sheet.
-    void create_in_frame(int x, int y, int width, int height, int border_kind);
+    // Creating the sheet: a fresh sheet of 26 columns and 100 rows. The border kind (5,
+    // single line) is kept for the view that hosts the sheet in its frame.
+    void create_in_frame(int border_kind);
     bool is_created() const { return created_; }
     int border_kind() const { return border_kind_; }
 

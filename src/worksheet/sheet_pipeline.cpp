@@ -8,20 +8,14 @@ constexpr int kScaleSteps = 20;
 
 }  // namespace
 
-void create_worksheet_sheet(SheetControl& sheet, int frame_width, int frame_height) {
-    sheet.create_in_frame(0, 0, frame_width, frame_height, kBorderKindSingleLine);
+void create_worksheet_sheet(SheetControl& sheet) {
+    sheet.create_in_frame(kBorderKindSingleLine);
     sheet.set_column_count(kSheetColumns);
     sheet.set_row_count(kSheetRows);
 }
 
 std::string heading_time(const Clock& clock, const WeekdayNames& names) {
     return format_now("yyyy/M/d dddd", " hh:mm:ss", clock, names);
-}
-
-void lay_out_batch(SheetControl& sheet, const SheetBatch& batch, const SheetOptions& options,
-                   const std::string& now, LayoutLists& lists) {
-    lay_out_worksheet(sheet, batch.list, batch.per_column(), batch.shape, options, lists);
-    write_heading(sheet, heading_text(batch.question_count, now));
 }
 
 double search_best_print_scale(SheetControl& sheet, const BetweenSteps& between) {

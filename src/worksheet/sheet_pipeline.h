@@ -16,37 +16,17 @@
 
 namespace qinghe {
 
-// The window's sheet frame and the border the sheet is created with.
-inline constexpr int kSheetFrameWidth = 880;
-inline constexpr int kSheetFrameHeight = 512;
+// The border the sheet is created with.
 inline constexpr int kBorderKindSingleLine = 5;
 
 // The row height the preview gives a batch of tall rows (entry 8 of "组合框_设置行高").
 inline constexpr int kTallRowHeight = 50;
 
-// What a batch brings to its sheet.
-struct SheetBatch {
-    const WorksheetList& list;
-    int question_count = 0;
-    SheetShape shape = SheetShape::grade;
-    int questions_per_column = 0;  // the drill's; every other shape has its own
-
-    int per_column() const {
-        const int own = sheet_shape(shape).per_column;
-        return own > 0 ? own : questions_per_column;
-    }
-};
-
-// A fresh sheet of 60 columns and 101 rows in a frame of the given size.
-void create_worksheet_sheet(SheetControl& sheet, int frame_width = kSheetFrameWidth,
-                            int frame_height = kSheetFrameHeight);
+// A fresh sheet of 60 columns and 101 rows, bordered as the window's frame shows it.
+void create_worksheet_sheet(SheetControl& sheet);
 
 // The heading's date and time: "2019/12/5 星期四 14:03:09".
 std::string heading_time(const Clock& clock, const WeekdayNames& names);
-
-// Lays `batch` out on a created sheet with `options` and writes the heading ending in `now`.
-void lay_out_batch(SheetControl& sheet, const SheetBatch& batch, const SheetOptions& options,
-                   const std::string& now, LayoutLists& lists);
 
 // What the preview reads besides the sheet options.
 struct PrintChoices {

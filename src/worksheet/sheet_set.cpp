@@ -212,12 +212,31 @@ std::string answer_heading_text(int number, const std::string& name) {
 }
 
 SheetOptions page_options(const SetPage& page, const SetLayoutOptions& layout) {
+    return page_options(page.answers, layout);
+}
+
+SheetOptions page_options(bool answers, const SetLayoutOptions& layout) {
     SheetOptions options = layout.options;
     // Question pages hold no answers then, and answer pages hold theirs where the
     // questions stood: neither has anything to show in the answer columns.
-    if (layout.answers_apart || page.answers)
+    if (layout.answers_apart || answers)
         options.hide_answers = true;
     return options;
+}
+
+void lay_out_set_page(SheetControl& sheet, LayoutLists& lists, const SetSheet& source, bool answers,
+                      const SetLayoutOptions& layout) {
+    const Batch& batch = source.batch;
+    const WorksheetList list = answers ? answer_list_of(batch.records)
+                                       : question_list_of(batch.records, layout.answers_apart);
+    const int own_depth = sheet_shape(batch.shape).per_column;
+    lay_out_worksheet(sheet, list, own_depth > 0 ? own_depth : batch.questions_per_column,
+                      batch.shape, page_options(answers, layout), lists, answers);
+    write_heading(sheet, answers ? answer_heading_text(source.number, source.name)
+                                 : named_heading(heading_text(batch.question_count, layout.now),
+                                                 source.name));
+    if (layout.numbered)
+        write_heading_foot(sheet, lists, sheet_foot_text(source.number, source.seed));
 }
 
 std::vector<SetPage> lay_out_sheet_set(const std::vector<SetSheet>& sheets,
@@ -230,27 +249,15 @@ std::vector<SetPage> lay_out_sheet_set(const std::vector<SetSheet>& sheets,
     // Each page is laid out alone, with a measurer of its own, on whichever thread is free.
     const auto lay_out_page = [&](int i) {
         const SetSheet& source = sheets[static_cast<std::size_t>(i % count)];
-        const bool answers = i >= count;
         SetPage& page = pages[static_cast<std::size_t>(i)];
-        page.answers = answers;
+        page.answers = i >= count;
         page.number = source.number;
         page.sheet = SheetControl(measurer ? measurer() : nullptr);
-        create_worksheet_sheet(page.sheet, layout.frame_width, layout.frame_height);
-        const Batch& batch = source.batch;
-        const WorksheetList list = answers ? answer_list_of(batch.records)
-                                           : question_list_of(batch.records, layout.answers_apart);
-        const SheetBatch sheet_batch{list, batch.question_count, batch.shape,
-                                     batch.questions_per_column};
-        const SheetOptions options = page_options(page, layout);
-        lay_out_worksheet(page.sheet, list, sheet_batch.per_column(), sheet_batch.shape, options,
-                          page.lists, answers);
-        write_heading(
-            page.sheet,
-            answers ? answer_heading_text(source.number, source.name)
-                    : named_heading(heading_text(batch.question_count, layout.now), source.name));
-        write_heading_foot(page.sheet, page.lists, sheet_foot_text(source.number, source.seed));
+        create_worksheet_sheet(page.sheet);
+        lay_out_set_page(page.sheet, page.lists, source, page.answers, layout);
         page.sheet.set_paper_size(layout.paper);
-        prepare_for_printing(page.sheet, page.lists, options, layout.print, batch.shape);
+        prepare_for_printing(page.sheet, page.lists, page_options(page, layout), layout.print,
+                             source.batch.shape);
     };
     if (total == 0 || !run_on_threads(total, layout.threads, progress, lay_out_page))
         return {};

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/question_model.h"
+#include "core/seeded_batch.h"
 #include "worksheet/sheet_control.h"
 #include "worksheet/sheet_pipeline.h"
 #include "worksheet/worksheet_layout.h"
@@ -28,10 +29,6 @@ inline constexpr std::uint64_t kSheetSeedLimit = 100'000'000;
 // The seed of sheet `number` (1-based) of a set of several sheets made from `set_seed`; a
 // set of one sheet uses `set_seed` itself.
 std::uint64_t set_sheet_seed(std::uint64_t set_seed, int number);
-
-// Makes one batch from its seed. It is called from several threads at once, so it keeps
-// nothing between calls: an engine and a family record of its own each time.
-using SeededBatchMaker = std::function<Batch(std::uint64_t seed)>;
 
 struct SetRequest {
     int count = 1;                   // sheets when no names are given (1 … kMaxSetSheets)
@@ -82,8 +79,9 @@ struct SetLayoutOptions {
     bool answers_apart = false;  // "答案另页"
     std::string now;             // the headings' date and time
     PaperSize paper;             // what the best fit counts pages on
-    int frame_width = kSheetFrameWidth;
-    int frame_height = kSheetFrameHeight;
+    // A class set's sheets carry their number and seed at the foot of the heading; a sheet
+    // alone (a set of one nobody asked for) carries neither.
+    bool numbered = true;
     int threads = 0;  // 0: one per processor core
 };
 
@@ -103,6 +101,14 @@ std::vector<SetPage> lay_out_sheet_set(const std::vector<SetSheet>& sheets,
 // The options a page is formatted with: with the answers apart, every page hides its
 // (empty) answer columns.
 SheetOptions page_options(const SetPage& page, const SetLayoutOptions& layout);
+SheetOptions page_options(bool answers, const SetLayoutOptions& layout);
+
+// The one layout of a sheet from its batch, for the window's view and for every page of a
+// set: the questions (or, for `answers`, the answers where the questions stood) on the
+// batch's sheet shape, the heading with the pupil's name and, on a numbered sheet, the line
+// at its foot. The print settings are the caller's (prepare_for_printing).
+void lay_out_set_page(SheetControl& sheet, LayoutLists& lists, const SetSheet& source, bool answers,
+                      const SetLayoutOptions& layout);
 
 // The worksheet name a page carries in the workbook: "第3份", "第3份 张三", "第3份 答案".
 std::string set_page_name(const SetPage& page, const std::vector<SetSheet>& sheets);

@@ -285,6 +285,11 @@ TEST(FourOpsDrill, SameSeedSameWorksheet) {
     ASSERT_EQ(a.list.size(), b.list.size());
     for (int i = 1; i <= a.list.size(); ++i)
         EXPECT_EQ(a.list.at(i).question, b.list.at(i).question);
+    // A class set's sheet of that seed is that worksheet.
+    const Batch again = drill_batch_maker(settings)(123);
+    ASSERT_EQ(static_cast<int>(again.records.size()), a.list.size());
+    for (int i = 1; i <= a.list.size(); ++i)
+        EXPECT_EQ(again.records[static_cast<std::size_t>(i - 1)].question, a.list.at(i).question);
 }
 
 struct RefusalCase {
@@ -335,6 +340,14 @@ TEST(FourOpsDrill, UnworkableSettingsAreRefusedBeforeDrawing) {
         EXPECT_EQ(outcome.message, message->chinese);
         EXPECT_EQ(outcome.english, message->english);
         EXPECT_TRUE(outcome.batch.records.empty());
+        // A class set of these settings is refused with the same words, never an empty sheet.
+        try {
+            drill_batch_maker(c.settings)(1);
+            ADD_FAILURE() << "a refused drill made a sheet";
+        } catch (const BatchRefused& refused) {
+            EXPECT_EQ(refused.chinese(), message->chinese);
+            EXPECT_EQ(refused.what(), message->english);
+        }
     }
     EXPECT_FALSE(check_drill_settings(DrillSettings{}).has_value());
     DrillSettings exact_range;

@@ -22,12 +22,16 @@ constexpr Draw kDigit{1, 9};
 
 // Serial 7, form 3: draws b (the blank's place), x, y.
 Question fill_in_sum(A a) {
-    const std::string x = std::to_string(a[1]);
-    const std::string y = std::to_string(a[2]);
-    const std::string sum = std::to_string(a[1] + a[2]);
-    if (a[0] == 1)
-        return {x + "+(   )=" + sum, y};
-    return {"(   )+" + y + "=" + sum, x};
+    const std::int64_t x = a[1], y = a[2];
+    Question q;
+    if (a[0] == 1) {
+        q.question.number(x).op("+").blank(std::to_string(y), 3).op("=").number(x + y);
+        q.answer.number(y);
+    } else {
+        q.question.blank(std::to_string(x), 3).op("+").number(y).op("=").number(x + y);
+        q.answer.number(x);
+    }
+    return q;
 }
 
 Numbers larger_first(A a) {

@@ -18,17 +18,20 @@ using A = const Attempt&;
 
 constexpr Draw kDigit{1, 9};
 
-std::string text(std::int64_t value) {
-    return std::to_string(value);
-}
-
 // Serial 55: a, b ← [1, 9], the blanked factor k ← [1, 2] of a×b=p. The blank takes the
 // first place that factor's digit stands in, so with a = b it is always the first.
 Question fill_in_product(A a) {
-    const std::string product = text(a[0] * a[1]);
-    if (a[2] == 1 || a[0] == a[1])
-        return {"(   )×" + text(a[1]) + "=" + product, text(a[2] == 1 ? a[0] : a[1])};
-    return {text(a[0]) + "×(   )=" + product, text(a[1])};
+    Question q;
+    if (a[2] == 1 || a[0] == a[1]) {
+        const std::int64_t blanked = a[2] == 1 ? a[0] : a[1];
+        q.question.blank(std::to_string(blanked), 3).op("×").number(a[1]);
+        q.answer.number(blanked);
+    } else {
+        q.question.number(a[0]).op("×").blank(std::to_string(a[1]), 3);
+        q.answer.number(a[1]);
+    }
+    q.question.op("=").number(a[0] * a[1]);
+    return q;
 }
 
 FormRow fill_in_products() {
@@ -51,29 +54,46 @@ FormRow exact_division(Draw a, Draw b) {
 std::int64_t bracket_value(A a) {
     return std::abs(a[0] - a[1]);
 }
-std::string bracket_text(A a) {
-    return "(" + text(std::max<std::int64_t>(a[0], a[1])) + "-" +
-           text(std::min<std::int64_t>(a[0], a[1])) + ")";
+Content& add_bracket(Content& out, A a) {
+    return out.op("(")
+        .number(std::max<std::int64_t>(a[0], a[1]))
+        .op("-")
+        .number(std::min<std::int64_t>(a[0], a[1]))
+        .op(")");
 }
 Question bracket_times_c(A a) {
-    return {bracket_text(a) + "×" + text(a[2]) + "=", text(bracket_value(a) * a[2])};
+    Question q;
+    add_bracket(q.question, a).op("×").number(a[2]).op("=");
+    q.answer.number(bracket_value(a) * a[2]);
+    return q;
 }
 Question c_times_bracket(A a) {
-    return {text(a[2]) + "×" + bracket_text(a) + "=", text(bracket_value(a) * a[2])};
+    Question q;
+    add_bracket(q.question.number(a[2]).op("×"), a).op("=");
+    q.answer.number(bracket_value(a) * a[2]);
+    return q;
 }
 // (m - d) ÷ g with m = g × c + d: the bracket holds g × c, so the quotient is c.
 Question bracket_over_g(A a) {
     const std::int64_t g = bracket_value(a);
     const std::int64_t m = g * a[2] + a[3];
-    return {"(" + text(m) + "-" + text(a[3]) + ")÷" + text(g) + "=", text(a[2])};
+    Question q;
+    q.question.op("(").number(m).op("-").number(a[3]).op(")").op("÷").number(g).op("=");
+    q.answer.number(a[2]);
+    return q;
 }
 
 // Serial 63: n ÷ d with the quotient and the remainder to fill in, written as the written
 // rows write a remainder.
 Question division_with_remainder(A a) {
     const std::int64_t quotient = a[0] / a[1];
-    return {text(a[0]) + "÷" + text(a[1]) + "= (  ) …… (  )",
-            text(quotient) + "……" + text(a[0] - quotient * a[1])};
+    const std::int64_t remainder = a[0] - quotient * a[1];
+    Question q;
+    q.question.number(a[0]).op("÷").number(a[1]).op("=").text(" ");
+    q.question.blank(std::to_string(quotient), 2).text(" …… ");
+    q.question.blank(std::to_string(remainder), 2);
+    q.answer.number(quotient).text("……").number(remainder);
+    return q;
 }
 
 // A quotient from the multiplication table (1 … 9) and a remainder of 1 … d − 1.

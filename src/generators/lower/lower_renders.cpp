@@ -8,16 +8,14 @@ namespace {
 
 Question falling_terms(std::int64_t start, std::int64_t step, std::int64_t blank) {
     Question text;
+    text.answer.number(start - blank * step);
     for (int term = 1; term <= 4; ++term) {
         if (term > 1)
-            text.question += ",";
-        const std::string number = std::to_string(start - term * step);
-        if (term == blank) {
-            text.question += "(    )";
-            text.answer = number;
-        } else {
-            text.question += number;
-        }
+            text.question.text(",");
+        if (term == blank)
+            text.question.blank(std::to_string(start - term * step), 4);
+        else
+            text.question.number(start - term * step);
     }
     return text;
 }

@@ -12,7 +12,6 @@
 
 #include "core/rational.h"
 #include "generators/oral/oral_rows.h"
-#include "generators/upper/fraction_line.h"
 
 namespace qinghe {
 namespace {
@@ -109,20 +108,27 @@ double approx(Fraction f) {
     return static_cast<double>(f.numerator()) / static_cast<double>(f.denominator());
 }
 
+// Each term stacked or on the middle line, a space between terms.
 void write_stacked(const Expression& e, Question& texts) {
-    FractionLine question;
+    Content& question = texts.question;
+    question.clear();
     for (int i = 0; i < e.count; ++i) {
         const auto& term = e.terms[static_cast<std::size_t>(i)];
+        if (i > 0)
+            question.text(" ");
         if (!term.sign.empty())
-            question.text(term.sign);
+            question.op(term.sign);
         else if (term.denominator == 1)
-            question.whole(term.numerator);
+            question.number(term.numerator);
         else
             question.fraction(term.numerator, term.denominator);
     }
-    question.text("=");
-    question.stacked_into(texts.question);
-    FractionLine().number(e.value).stacked_into(texts.answer);
+    question.text(" ").op("=");
+    texts.answer.clear();
+    if (e.value.is_whole())
+        texts.answer.number(e.value.numerator());
+    else
+        texts.answer.fraction(e.value.numerator(), e.value.denominator());
 }
 
 // The row's test and texts in one: the question's exact arithmetic is done once.

@@ -37,11 +37,11 @@ bool subtract_then_add(A a) {
     return step >= Low && step <= High && value <= High;
 }
 
-std::string first_drawn(A a) {
-    return std::to_string(static_cast<std::int64_t>(a[0]));
+Content first_drawn(A a) {
+    return Content().number(static_cast<std::int64_t>(a[0]));
 }
-std::string second_drawn(A a) {
-    return std::to_string(static_cast<std::int64_t>(a[1]));
+Content second_drawn(A a) {
+    return Content().number(static_cast<std::int64_t>(a[1]));
 }
 Numbers first_and_sum(A a) {
     return {a[0], a[0] + a[1]};

@@ -1,13 +1,14 @@
 #include "generators/units/unit_questions.h"
 
-#include <charconv>
 #include <stdexcept>
+
+#include "core/content_text.h"
 
 namespace qinghe {
 namespace {
 
-constexpr std::string_view kBlank = "(   )";
-constexpr std::string_view kBox = " □ ";
+// The spaces inside a blank.
+constexpr int kBlankWidth = 3;
 
 // In the order of UnitPairId.
 constexpr UnitPair kUnitPairs[] = {
@@ -46,18 +47,20 @@ int shape_of(const Attempt& a) {
     return static_cast<int>(static_cast<std::int64_t>(a[1]));
 }
 
-// A question text built in one buffer: a sheet tries hundreds of them.
+// A question's content built part by part, its answer written first so that its blank
+// takes it.
 class Text {
   public:
-    Text() { text_.reserve(48); }
+    explicit Text(Question& question) : out_(question.question), answer_(question.answer) {}
 
     Text& number(std::int64_t value) {
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        text_.append(digits, end);
+        out_.number(value);
         return *this;
     }
-    Text& amount(std::int64_t count, std::string_view unit) { return number(count).put(unit); }
+    Text& amount(std::int64_t count, std::string_view unit) {
+        out_.number(count).text(unit);
+        return *this;
+    }
     // "1元5角", "2元", "5角".
     Text& quantity(const UnitPair& pair, std::int64_t small_units) {
         const std::int64_t large = small_units / pair.factor;
@@ -69,22 +72,37 @@ class Text {
         return *this;
     }
     Text& decimal(std::int64_t parts, std::int64_t scale, std::string_view unit) {
-        return put(scaled_text(parts, scale)).put(unit);
-    }
-    Text& blank(std::string_view unit) { return put(kBlank).put(unit); }
-    Text& box() { return put(kBox); }
-    Text& put(std::string_view piece) {
-        text_ += piece;
+        out_.number(scaled_text(parts, scale)).text(unit);
         return *this;
     }
-    std::string take() { return std::move(text_); }
+    Text& blank(std::string_view unit) {
+        out_.blank(printed_text(answer_), kBlankWidth).text(unit);
+        return *this;
+    }
+    Text& box() {
+        out_.text(" ").compare().text(" ");
+        return *this;
+    }
+    Text& sign(std::string_view op) {
+        out_.op(op);
+        return *this;
+    }
 
   private:
-    std::string text_;
+    Content& out_;
+    const Content& answer_;
 };
 
-std::string whole(std::int64_t value) {
-    return std::to_string(value);
+Question answered(std::int64_t value) {
+    Question question;
+    question.answer.number(value);
+    return question;
+}
+
+Question answered(std::string_view decimal) {
+    Question question;
+    question.answer.number(decimal);
+    return question;
 }
 
 const char* relation(std::int64_t left, std::int64_t right) {
@@ -114,13 +132,15 @@ bool compare_test(const Attempt& a) {
 Question compare_render(const Attempt& a) {
     const UnitPair& pair = pair_of(a);
     const std::int64_t value = compared_value(a), other = other_side(a);
-    Text text;
+    Question q;
     if (shape_of(a) <= 3) {
-        text.quantity(pair, value).box().amount(other, pair.small);
-        return {text.take(), relation(value, other)};
+        q.answer.op(relation(value, other));
+        Text(q).quantity(pair, value).box().amount(other, pair.small);
+    } else {
+        q.answer.op(relation(other, value));
+        Text(q).amount(other, pair.small).box().quantity(pair, value);
     }
-    text.amount(other, pair.small).box().quantity(pair, value);
-    return {text.take(), relation(other, value)};
+    return q;
 }
 
 // Convert: shape 1 writes a[2] large units and a[3] steps of the small part ("2时30分",
@@ -130,13 +150,15 @@ Question compare_render(const Attempt& a) {
 Question convert_render(const Attempt& a) {
     const UnitPair& pair = pair_of(a);
     const std::int64_t large = a[2];
-    Text text;
     if (shape_of(a) == 1) {
         const std::int64_t small = large * pair.factor + a[3] * pair.step;
-        return {text.quantity(pair, small).put("=").blank(pair.small).take(), whole(small)};
+        Question q = answered(small);
+        Text(q).quantity(pair, small).sign("=").blank(pair.small);
+        return q;
     }
-    return {text.amount(large * pair.factor, pair.small).put("=").blank(pair.large).take(),
-            whole(large)};
+    Question q = answered(large);
+    Text(q).amount(large * pair.factor, pair.small).sign("=").blank(pair.large);
+    return q;
 }
 
 // Compute: a[2] and a[3] large counts, a[4] steps of the small part; a[5] is the largest
@@ -147,23 +169,30 @@ bool compute_test(const Attempt& a) {
 Question compute_render(const Attempt& a) {
     const UnitPair& pair = pair_of(a);
     const std::int64_t first = a[2], second = a[3], part = a[4] * pair.step;
-    Text text;
-    text.amount(first, pair.large);
+    Question q;
     switch (shape_of(a)) {
         case 1:
-            text.put("+").amount(part, pair.small).put("=").blank(pair.small);
-            return {text.take(), whole(first * pair.factor + part)};
+            q = answered(first * pair.factor + part);
+            Text(q).amount(first, pair.large).sign("+").amount(part, pair.small);
+            Text(q).sign("=").blank(pair.small);
+            return q;
         case 2:
-            text.put("-").amount(part, pair.small).put("=").blank(pair.small);
-            return {text.take(), whole(first * pair.factor - part)};
+            q = answered(first * pair.factor - part);
+            Text(q).amount(first, pair.large).sign("-").amount(part, pair.small);
+            Text(q).sign("=").blank(pair.small);
+            return q;
         case 3: {
             const std::int64_t mixed = second * pair.factor + part;
-            text.put("+").quantity(pair, mixed).put("=").blank(pair.small);
-            return {text.take(), whole(first * pair.factor + mixed)};
+            q = answered(first * pair.factor + mixed);
+            Text(q).amount(first, pair.large).sign("+").quantity(pair, mixed);
+            Text(q).sign("=").blank(pair.small);
+            return q;
         }
         default:
-            text.put("+").amount(second * pair.factor, pair.small).put("=").blank(pair.large);
-            return {text.take(), whole(first + second)};
+            q = answered(first + second);
+            Text(q).amount(first, pair.large).sign("+").amount(second * pair.factor, pair.small);
+            Text(q).sign("=").blank(pair.large);
+            return q;
     }
 }
 
@@ -171,20 +200,24 @@ Question compute_render(const Attempt& a) {
 Question convert_decimal_render(const Attempt& a) {
     const UnitPair& pair = pair_of(a);
     const std::int64_t small = a[2] * (pair.factor / 100);
-    Text text;
+    Question q;
     switch (shape_of(a)) {
         case 1:
-            text.decimal(small, pair.factor, pair.large).put("=").blank(pair.small);
-            return {text.take(), whole(small)};
+            q = answered(small);
+            Text(q).decimal(small, pair.factor, pair.large).sign("=").blank(pair.small);
+            return q;
         case 2:
-            text.blank(pair.small).put("=").decimal(small, pair.factor, pair.large);
-            return {text.take(), whole(small)};
+            q = answered(small);
+            Text(q).blank(pair.small).sign("=").decimal(small, pair.factor, pair.large);
+            return q;
         case 3:
-            text.amount(small, pair.small).put("=").blank(pair.large);
-            return {text.take(), scaled_text(small, pair.factor)};
+            q = answered(scaled_text(small, pair.factor));
+            Text(q).amount(small, pair.small).sign("=").blank(pair.large);
+            return q;
         default:
-            text.blank(pair.large).put("=").amount(small, pair.small);
-            return {text.take(), scaled_text(small, pair.factor)};
+            q = answered(scaled_text(small, pair.factor));
+            Text(q).blank(pair.large).sign("=").amount(small, pair.small);
+            return q;
     }
 }
 
@@ -194,22 +227,23 @@ Question compute_decimal_render(const Attempt& a) {
     const UnitPair& pair = pair_of(a);
     const std::int64_t tenth = pair.factor / 10;
     const int shape = shape_of(a);
-    Text text;
     if (shape <= 2) {
         const std::int64_t large = a[2], part = a[3] * pair.step;
         const bool add = shape == 2;
-        text.amount(large, pair.large).put(add ? "+" : "-").amount(part, pair.small);
-        text.put("=").blank(pair.small);
-        return {text.take(), whole(large * pair.factor + (add ? part : -part))};
+        Question q = answered(large * pair.factor + (add ? part : -part));
+        Text(q).amount(large, pair.large).sign(add ? "+" : "-").amount(part, pair.small);
+        Text(q).sign("=").blank(pair.small);
+        return q;
     }
     const std::int64_t first = a[4] * tenth, part = a[5] * tenth;
-    text.decimal(first, pair.factor, pair.large);
-    if (shape == 3) {
-        text.put("+").amount(part, pair.small).put("=").blank(pair.large);
-        return {text.take(), scaled_text(first + part, pair.factor)};
-    }
-    text.put("-").amount(part, pair.small).put("=").blank(pair.small);
-    return {text.take(), whole(first - part)};
+    Question q =
+        shape == 3 ? answered(scaled_text(first + part, pair.factor)) : answered(first - part);
+    Text(q).decimal(first, pair.factor, pair.large);
+    if (shape == 3)
+        Text(q).sign("+").amount(part, pair.small).sign("=").blank(pair.large);
+    else
+        Text(q).sign("-").amount(part, pair.small).sign("=").blank(pair.small);
+    return q;
 }
 
 std::int32_t narrow(std::int64_t value) {
@@ -283,7 +317,9 @@ FormRow unit_form_row(const UnitRow& row) {
 }
 
 std::string quantity_text(const UnitPair& pair, std::int64_t small_units) {
-    return Text().quantity(pair, small_units).take();
+    Question question;
+    Text(question).quantity(pair, small_units);
+    return printed_text(question.question);
 }
 
 std::string scaled_text(std::int64_t parts, std::int64_t scale) {

@@ -137,53 +137,63 @@ float law_result(A x) {
 }
 
 Form law_form(std::int32_t whole_high) {
-    return {
-        .draws = {{11, 99}, {1, whole_high}, {1, whole_high}, {1, 9}, kTwoDigits},
-        .test = [](A x) { return !real_lt(law_result(x), 0.0); },
-        .render =
-            [](A x) {
-                const LawTexts t = law_texts(x);
-                const std::string result = decimal_answer_text(law_result(x));
-                if (x.form() == 3)
-                    return Question{t.c + "-" + t.a + "-" + t.b + "=", result};
-                return Question{t.a + "+" + t.c + (x.form() == 4 ? "-" : "+") + t.b + "=", result};
-            }};
+    return {.draws = {{11, 99}, {1, whole_high}, {1, whole_high}, {1, 9}, kTwoDigits},
+            .test = [](A x) { return !real_lt(law_result(x), 0.0); },
+            .render =
+                [](A x) {
+                    const LawTexts t = law_texts(x);
+                    Question q;
+                    q.answer.number(decimal_answer_text(law_result(x)));
+                    if (x.form() == 3)
+                        q.question.number(t.c).op("-").number(t.a).op("-").number(t.b).op("=");
+                    else
+                        q.question.number(t.a).op("+").number(t.c).op(x.form() == 4 ? "-" : "+");
+                    if (x.form() != 3)
+                        q.question.number(t.b).op("=");
+                    return q;
+                }};
 }
 
 }  // namespace
 
 Question decimal_comparison(float x, float y) {
     const float difference = x - y;
-    if (real_eq(difference, 0.0))
-        return {to_text(x) + "□ " + to_text(y), "="};
-    return {to_text(x) + " □ " + to_text(y), real_gt(difference, 0.0) ? "＞" : "＜"};
+    Question q;
+    q.question.number(to_text(x));
+    if (real_eq(difference, 0.0)) {
+        q.question.compare().text(" ").number(to_text(y));
+        q.answer.op("=");
+    } else {
+        q.question.text(" ").compare().text(" ").number(to_text(y));
+        q.answer.op(real_gt(difference, 0.0) ? "＞" : "＜");
+    }
+    return q;
 }
 
 Question decimal_point_shift(float x, int shift, int form) {
     const auto factor = static_cast<float>(shift);
-    if (form == 1)
-        return {to_text(x) + "×" + to_text(shift) + "=", to_text(x * factor)};
-    return {to_text(x) + "÷" + to_text(shift) + "=", to_text(x / factor)};
+    Question q;
+    q.question.number(to_text(x)).op(form == 1 ? "×" : "÷").number(shift).op("=");
+    q.answer.number(to_text(form == 1 ? x * factor : x / factor));
+    return q;
 }
 
 Question decimal_chain(std::string_view first, std::string_view sign, std::string_view second) {
     const float result = combine(to_single(first), sign, to_single(second));
-    std::string question;
-    question.reserve(first.size() + sign.size() + second.size() + 1);
-    question.append(first).append(sign).append(second).push_back('=');
-    return {std::move(question), decimal_answer_text(result)};
+    Question q;
+    q.question.number(first).op(sign).number(second).op("=");
+    q.answer.number(decimal_answer_text(result));
+    return q;
 }
 
 Question decimal_chain(std::string_view first, std::string_view sign_one, std::string_view second,
                        std::string_view sign_two, std::string_view third) {
     const float result =
         combine(combine(to_single(first), sign_one, to_single(second)), sign_two, to_single(third));
-    std::string question;
-    question.reserve(first.size() + sign_one.size() + second.size() + sign_two.size() +
-                     third.size() + 1);
-    question.append(first).append(sign_one).append(second).append(sign_two).append(third).push_back(
-        '=');
-    return {std::move(question), decimal_answer_text(result)};
+    Question q;
+    q.question.number(first).op(sign_one).number(second).op(sign_two).number(third).op("=");
+    q.answer.number(decimal_answer_text(result));
+    return q;
 }
 
 FormRow compare_decimals() {

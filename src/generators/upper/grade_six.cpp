@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "core/number_text.h"
@@ -16,12 +15,18 @@
 namespace qinghe {
 namespace {
 
+// The answer fraction; its parts are whole numbers held as reals, written through to_int
+// and unpadded, so the bar does not grow with them.
+Content answer_fraction(double numerator, double denominator) {
+    return Content().fraction(to_int(numerator), to_int(denominator), kGradeSixFraction);
+}
+
 // Products are answered in lowest terms, a whole one as a whole number.
-std::string product_text(double numerator, double denominator) {
+Content product_answer(double numerator, double denominator) {
     const FractionParts product = reduced({numerator, denominator});
     if (product.denominator == 1.0)
-        return to_text(to_int(product.numerator));
-    return fraction_text(product.numerator, product.denominator);
+        return Content().number(std::int64_t{to_int(product.numerator)});
+    return answer_fraction(product.numerator, product.denominator);
 }
 
 // The denominator of numerator / denominator in lowest terms.
@@ -35,6 +40,31 @@ constexpr std::int64_t kMostDenominator = 100;
 
 bool in_lowest_terms(std::int64_t numerator, std::int64_t denominator) {
     return denominator >= 2 && gcd(numerator, denominator) == 1;
+}
+
+// Where the sheets have always put the parts of a fraction after a factor: the columns of
+// its numerator and denominator from the line's start.
+struct FactorFirst {
+    int numerator_column;
+    int denominator_column;
+};
+constexpr FactorFirst kAfterWhole{7, 7};
+constexpr FactorFirst kAfterDecimal{9, 8};
+
+// A product of the fraction n/d and a factor printed as `factor`, in the order of `layout`
+// (1: fraction first).
+Content product_with_fraction(int n, int d, std::string_view factor, int layout,
+                              FactorFirst columns) {
+    Content question;
+    if (layout == 1) {
+        question.fraction(n, d, kGradeSixFraction).text(" ").op("×").text(" ").number(factor);
+        return question.text(" ").op("=");
+    }
+    question.number(factor).text(" ").op("×").text(" ");
+    const int bar_start = static_cast<int>(factor.size()) + 4;
+    question.fraction(
+        n, d, {2, columns.numerator_column - bar_start, columns.denominator_column - bar_start});
+    return question.text("  ").op("=");
 }
 
 using A = const Attempt&;
@@ -115,32 +145,27 @@ FormRow multiply_fraction_by_decimal() {
 }  // namespace
 
 Question fraction_times_whole(int n, int d, int w, int layout) {
-    const auto question_template =
-        layout == 1 ? kFractionTimesWholeTemplate : kWholeTimesFractionTemplate;
-    return {fill_template(question_template, {{kNumeratorOne, to_text(n)},
-                                              {kDenominatorOne, to_text(d)},
-                                              {kWholeNumberSlot, to_text(w)}}),
-            product_text(static_cast<double>(n) * w, d)};
+    return {product_with_fraction(n, d, to_text(w), layout, kAfterWhole),
+            product_answer(static_cast<double>(n) * w, d)};
 }
 
 Question fraction_times_fraction(int a, int b, int c, int e) {
-    return {fill_template(kFractionTimesFractionTemplate, {{kNumeratorOne, to_text(a)},
-                                                           {kDenominatorOne, to_text(b)},
-                                                           {kNumeratorTwo, to_text(c)},
-                                                           {kDenominatorTwo, to_text(e)}}),
-            product_text(static_cast<double>(a) * c, static_cast<double>(b) * e)};
+    // The second fraction's parts keep their distance from the first's: six columns above,
+    // five below.
+    const auto columns = [](int part) { return static_cast<int>(to_text(part).size()); };
+    Content question;
+    question.fraction(a, b, kGradeSixFraction).text(" ").op("×").text(" ");
+    question.fraction(c, e, {2, columns(a) - 1, columns(b) - 2}).text(" ").op("=");
+    return {std::move(question),
+            product_answer(static_cast<double>(a) * c, static_cast<double>(b) * e)};
 }
 
 Question fraction_times_decimal(int n, int d, float x, int layout) {
-    const auto question_template =
-        layout == 1 ? kFractionTimesDecimalTemplate : kDecimalTimesFractionTemplate;
     // x has one place after the point, so 10·x is the whole number 10·i + f; rounding it
     // (rather than truncating 10 × 2.3f = 22.99999…) keeps the numerator exact.
     const double tenths = std::round(static_cast<double>(x) * 10.0);
-    return {fill_template(question_template, {{kNumeratorOne, to_text(n)},
-                                              {kDenominatorOne, to_text(d)},
-                                              {kDecimalSlot, to_text(x)}}),
-            product_text(tenths * n, 10.0 * d)};
+    return {product_with_fraction(n, d, to_text(x), layout, kAfterDecimal),
+            product_answer(tenths * n, 10.0 * d)};
 }
 
 void register_grade_six(RowEntries& entries) {

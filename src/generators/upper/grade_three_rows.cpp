@@ -54,20 +54,31 @@ FormRow quotient_with_middle_zero() {
 }
 
 Question fraction_comparison(int a, int b, int c, int d) {
-    const std::string question =
-        fill_template(kComparisonTemplate, {{kNumeratorOne, to_text(a)},
-                                            {kDenominatorOne, to_text(b)},
-                                            {kNumeratorTwo, to_text(c)},
-                                            {kDenominatorTwo, to_text(d)}});
-    return {question, comparison_sign(static_cast<double>(a) / b - static_cast<double>(c) / d)};
+    Question q;
+    q.question.text(" ")
+        .fraction(a, b, kGradeThreeFraction)
+        .text(" ")
+        .compare()
+        .text(" ")
+        .fraction(c, d, kGradeThreeFraction)
+        .text(" ");
+    q.answer.op(comparison_sign(static_cast<double>(a) / b - static_cast<double>(c) / d));
+    return q;
 }
 
 Question like_fraction_sum(int a, int c, int d) {
-    const std::string question = fill_template(kAdditionTemplate, {{kNumeratorOne, to_text(a)},
-                                                                   {kDenominatorOne, to_text(d)},
-                                                                   {kNumeratorTwo, to_text(c)},
-                                                                   {kDenominatorTwo, to_text(d)}});
-    return {question, single_fraction_text(a + c, d)};
+    Question q;
+    q.question.text(" ")
+        .fraction(a, d, kGradeThreeFraction)
+        .text(" ")
+        .op("+")
+        .text(" ")
+        .fraction(c, d, kGradeThreeFraction)
+        .text(" ")
+        .op("=")
+        .text(" ");
+    q.answer.text(" ").fraction(a + c, d, kGradeThreeFraction);
+    return q;
 }
 
 FormRow compare_fractions() {
@@ -106,13 +117,15 @@ FormRow add_like_fractions() {
 }
 
 FormRow compare_tenths() {
-    return {
-        .forms = {{.draws = two_tenths(), .render = [](A x) {
-                       const float a = tenths(x, 0);
-                       const float b = tenths(x, 2);
-                       const float difference = a - b;
-                       return Question{to_text(a) + "□" + to_text(b), comparison_sign(difference)};
-                   }}}};
+    return {.forms = {{.draws = two_tenths(), .render = [](A x) {
+                           const float a = tenths(x, 0);
+                           const float b = tenths(x, 2);
+                           const float difference = a - b;
+                           Question q;
+                           q.question.number(to_text(a)).compare().number(to_text(b));
+                           q.answer.op(comparison_sign(difference));
+                           return q;
+                       }}}};
 }
 
 FormRow add_subtract_tenths() {
@@ -129,8 +142,10 @@ FormRow add_subtract_tenths() {
                      const bool a_first = real_gt(static_cast<float>(a - b), 0.0);
                      const float larger = a_first ? a : b;
                      const float smaller = a_first ? b : a;
-                     return Question{to_text(larger) + "-" + to_text(smaller) + "=",
-                                     decimal_answer_text(larger - smaller)};
+                     Question q;
+                     q.question.number(to_text(larger)).op("-").number(to_text(smaller)).op("=");
+                     q.answer.number(decimal_answer_text(larger - smaller));
+                     return q;
                  }},
             {.draws = two_tenths(),
              .test =
@@ -139,8 +154,10 @@ FormRow add_subtract_tenths() {
                  [](A x) {
                      const float a = tenths(x, 0);
                      const float b = tenths(x, 2);
-                     return Question{to_text(a) + "+" + to_text(b) + "=",
-                                     decimal_answer_text(a + b)};
+                     Question q;
+                     q.question.number(to_text(a)).op("+").number(to_text(b)).op("=");
+                     q.answer.number(decimal_answer_text(a + b));
+                     return q;
                  }}}};
 }
 

@@ -38,11 +38,4 @@ bool has_zero_digit(std::int64_t number) {
     return false;
 }
 
-std::string quotient_text(std::int64_t dividend, std::int64_t divisor) {
-    std::string text = std::to_string(dividend / divisor);
-    if (const std::int64_t remainder = dividend % divisor; remainder != 0)
-        text += "……" + std::to_string(remainder);
-    return text;
-}
-
 }  // namespace qinghe

@@ -5,7 +5,6 @@
 // against the same reading a teacher makes of the numbers.
 
 #include <cstdint>
-#include <string>
 
 namespace qinghe {
 
@@ -21,8 +20,5 @@ int borrow_count(std::int64_t a, std::int64_t b);
 
 // Whether some digit of the number is 0 (10, 305 and 400 have one; 0 itself counts).
 bool has_zero_digit(std::int64_t number);
-
-// The answer of a division as pupils write it: "3……1" for 13 ÷ 4, "7" when it divides.
-std::string quotient_text(std::int64_t dividend, std::int64_t divisor);
 
 }  // namespace qinghe

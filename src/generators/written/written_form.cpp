@@ -5,50 +5,55 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/content_text.h"
 #include "generators/written/column_rules.h"
 
 namespace qinghe {
 namespace {
 
 constexpr std::string_view kRule = "━";  // two columns wide
-constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kRemainderMark = "……";
 
 struct OneLine {
     std::vector<std::int64_t> numbers;
     std::vector<std::string_view> operators;
 };
 
-[[noreturn]] void refuse(std::string_view one_line) {
-    throw std::invalid_argument("no written form for: " + std::string(one_line));
+[[noreturn]] void refuse(const Content& one_line) {
+    throw std::invalid_argument("no written form for: " + printed_text(one_line));
 }
 
-OneLine parse(std::string_view text) {
+bool is_whole_digits(std::string_view text) {
+    return !text.empty() && text.size() <= 12 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Numbers and operators in turn, ended by "=".
+OneLine parse(const Content& content) {
     static constexpr std::string_view kOperators[] = {"+", "-", "×", "÷"};
     OneLine parsed;
-    const std::string_view whole = text;
-    if (text.empty() || text.back() != '=')
-        refuse(whole);
-    text.remove_suffix(1);
-    for (;;) {
-        std::size_t digits = 0;
-        std::int64_t number = 0;
-        while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9' && digits < 12)
-            number = number * 10 + (text[digits++] - '0');
-        if (digits == 0)
-            refuse(whole);
-        parsed.numbers.push_back(number);
-        text.remove_prefix(digits);
-        if (text.empty())
-            break;
-        const auto op = std::find_if(std::begin(kOperators), std::end(kOperators),
-                                     [&](std::string_view o) { return text.starts_with(o); });
-        if (op == std::end(kOperators))
-            refuse(whole);
-        parsed.operators.push_back(*op);
-        text.remove_prefix(op->size());
+    bool ended = false;
+    for (const Part& part : content) {
+        const bool number_due = parsed.numbers.size() == parsed.operators.size();
+        if (ended)
+            refuse(content);
+        if (part.kind == PartKind::number && number_due && is_whole_digits(part.text)) {
+            std::int64_t value = 0;
+            for (const char c : part.text)
+                value = value * 10 + (c - '0');
+            parsed.numbers.push_back(value);
+        } else if (part.kind == PartKind::op && !number_due && part.text == "=") {
+            ended = true;
+        } else if (part.kind == PartKind::op && !number_due &&
+                   std::find(std::begin(kOperators), std::end(kOperators), part.text) !=
+                       std::end(kOperators)) {
+            parsed.operators.push_back(part.text);
+        } else {
+            refuse(content);
+        }
     }
-    if (parsed.operators.empty())
-        refuse(whole);
+    if (!ended || parsed.operators.empty())
+        refuse(content);
     return parsed;
 }
 
@@ -63,24 +68,25 @@ std::string rule(int columns) {
     return text;
 }
 
-// The lines of one cell, joined by CR LF; empty lines are room for the pupil's writing.
+// The lines of one cell; empty lines are room for the pupil's writing.
 class Lines {
   public:
-    void add(std::string line) { lines_.push_back(std::move(line)); }
-    void room(int count) { lines_.insert(lines_.end(), static_cast<std::size_t>(count), ""); }
-
-    std::string joined() const {
-        std::string out;
-        for (std::size_t i = 0; i < lines_.size(); ++i) {
-            if (i > 0)
-                out += kLineEnd;
-            out += lines_[i];
-        }
-        return out;
+    // A new line, to be filled by what is added next.
+    Content& line() {
+        if (!first_)
+            out_.line_break();
+        first_ = false;
+        return out_;
     }
+    void room(int count) {
+        for (int i = 0; i < count; ++i)
+            line();
+    }
+    Content take() { return std::move(out_); }
 
   private:
-    std::vector<std::string> lines_;
+    Content out_;
+    bool first_ = true;
 };
 
 // Operand lines of one width: a two-column operator field, then the number right-aligned;
@@ -90,11 +96,13 @@ class Columns : public Lines {
     explicit Columns(int digits) : width_(2 + digits + digits % 2) {}
 
     void number(std::string_view op, std::int64_t value) {
-        const std::string digits = std::to_string(value);
-        const int padding = width_ - text_columns(op) - static_cast<int>(digits.size());
-        add(std::string(op) + spaces(padding) + digits);
+        const int padding = width_ - text_columns(op) - digit_count(value);
+        Content& out = line();
+        if (!op.empty())
+            out.op(op);
+        out.text(spaces(padding)).number(value);
     }
-    void rule_line() { add(rule(width_)); }
+    void rule_line() { line().text(rule(width_)); }
 
   private:
     int width_;
@@ -122,7 +130,7 @@ std::int64_t chain_value(const OneLine& q, int& digits) {
     return running;
 }
 
-std::string additions(const OneLine& q) {
+Content additions(const OneLine& q) {
     int digits = 0;
     chain_value(q, digits);
     Columns out(digits);
@@ -132,36 +140,35 @@ std::string additions(const OneLine& q) {
         out.rule_line();
         out.room(1);
     }
-    return out.joined();
+    return out.take();
 }
 
-std::string multiplication(std::int64_t a, std::int64_t b) {
+Content multiplication(std::int64_t a, std::int64_t b) {
     Columns out(std::max({digit_count(a), digit_count(b), digit_count(a * b)}));
     out.number("", a);
     out.number("×", b);
     out.rule_line();
     // One line per partial product, the pupil's second rule and the product.
     out.room(b >= 10 ? digit_count(b) + 2 : 1);
-    return out.joined();
+    return out.take();
 }
 
-std::string long_division(std::int64_t dividend, std::int64_t divisor) {
+Content long_division(std::int64_t dividend, std::int64_t divisor) {
     if (divisor <= 0)
         throw std::invalid_argument("written division by zero");
-    const std::string divisor_text = std::to_string(divisor);
-    std::string dividend_text = std::to_string(dividend);
+    const int divisor_columns = digit_count(divisor);
+    const int dividend_columns = digit_count(dividend);
     // The rule spans the bracket and the dividend in whole "━"; a space after the bracket
     // evens it out.
-    if ((dividend_text.size() + 1) % 2 == 1)
-        dividend_text.insert(0, " ");
-    const int bracket_columns = static_cast<int>(dividend_text.size()) + 1;
+    const int padding = (dividend_columns + 1) % 2;
+    const int bracket_columns = dividend_columns + padding + 1;
     Lines out;
     out.room(1);  // the quotient
-    out.add(spaces(static_cast<int>(divisor_text.size())) + rule(bracket_columns));
-    out.add(divisor_text + ")" + dividend_text);
+    out.line().text(spaces(divisor_columns) + rule(bracket_columns));
+    out.line().number(divisor).text(")").text(spaces(padding)).number(dividend);
     // Each quotient digit takes a product, a rule and what is left.
     out.room(3 * digit_count(dividend / divisor));
-    return out.joined();
+    return out.take();
 }
 
 }  // namespace
@@ -177,7 +184,7 @@ int text_columns(std::string_view line) {
     return columns;
 }
 
-std::string written_form(std::string_view one_line) {
+Content written_form(const Content& one_line) {
     const OneLine q = parse(one_line);
     if (is_chain(q))
         return additions(q);
@@ -188,16 +195,22 @@ std::string written_form(std::string_view one_line) {
     refuse(one_line);
 }
 
-std::string written_answer(std::string_view one_line) {
+Content written_answer(const Content& one_line) {
     const OneLine q = parse(one_line);
+    Content answer;
     if (is_chain(q)) {
         int digits = 0;
-        return std::to_string(chain_value(q, digits));
+        return answer.number(chain_value(q, digits));
     }
     if (is_single(q, "×"))
-        return std::to_string(q.numbers[0] * q.numbers[1]);
-    if (is_single(q, "÷") && q.numbers[1] > 0)
-        return quotient_text(q.numbers[0], q.numbers[1]);
+        return answer.number(q.numbers[0] * q.numbers[1]);
+    if (is_single(q, "÷") && q.numbers[1] > 0) {
+        const std::int64_t remainder = q.numbers[0] % q.numbers[1];
+        answer.number(q.numbers[0] / q.numbers[1]);
+        if (remainder != 0)
+            answer.text(kRemainderMark).number(remainder);
+        return answer;
+    }
     refuse(one_line);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Written calculation (竖式) as it stands on paper, built from a question's one-line form.
+// Written calculation (竖式) as it stands on paper, laid out from a question's one-line
+// content: whole numbers with the operators + - × ÷ between them, then "=".
 //
 // "23+34+38="            "13÷4="           "145×23="
 //      23                                       145
@@ -17,18 +18,20 @@
 // rule, and the empty lines below each rule are the room for the working and the result.
 // A chain of additions and subtractions is done in steps, each below the one before.
 
-#include <string>
 #include <string_view>
+
+#include "core/content.h"
 
 namespace qinghe {
 
-// The written form of "a+b=", "a-b-c=", "a+b-c=", "a×b=" or "a÷b=" (whole numbers, no
-// sign). Any other text is a programming error and throws std::invalid_argument.
-std::string written_form(std::string_view one_line);
+// The written form of a+b=, a-b-c=, a+b-c=, a×b= or a÷b= (whole numbers, no sign), as lines
+// of content: each operand line its operator, the spaces and the number, a rule line, empty
+// lines of room. Any other content is a programming error and throws std::invalid_argument.
+Content written_form(const Content& one_line);
 
-// The result of the same one-line question: the value, or for a division the quotient with
-// its remainder as pupils write it ("3……1").
-std::string written_answer(std::string_view one_line);
+// The result of the same question: the value, or for a division the quotient with its
+// remainder as pupils write it ("3……1").
+Content written_answer(const Content& one_line);
 
 // Columns of one line in the sheet's monospace face.
 int text_columns(std::string_view line);

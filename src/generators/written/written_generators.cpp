@@ -1,12 +1,12 @@
-// The 竖式计算 rows as generators: each question drawn by its one-line form and shown in
-// its written form.
+// The 竖式计算 rows as generators: each question drawn as its one-line content and printed
+// in its written form.
 
 #include <algorithm>
 #include <string>
 
+#include "core/content_text.h"
 #include "core/random_engine.h"
 #include "generators/generator_registry.h"
-#include "generators/generator_steps.h"
 #include "generators/written/written_form.h"
 #include "generators/written/written_rows.h"
 
@@ -28,28 +28,23 @@ void even_out_heights(Batch& batch) {
     for (const QuestionRecord& record : batch.records)
         tallest = std::max(tallest, line_count(record.question));
     for (QuestionRecord& record : batch.records)
-        for (std::size_t lines = line_count(record.question); lines < tallest; ++lines) {
+        for (std::size_t lines = line_count(record.question); lines < tallest; ++lines)
             record.question += "\r\n";
-            record.content.line_break();
-        }
 }
 
 // A row of the question engine, always dealt distinct (whatever the caller asks): each question
-// drawn as its one-line form and shown as written. The rows write every field they use on records
-// of their own, so nothing passes between them and the family's other rows.
+// drawn as its one-line content and printed as written. The rows write every field they use on
+// records of their own, so nothing passes between them and the family's other rows.
 Batch written_batch(const FormRow& row, RandomEngine& random) {
     Batch batch;
     batch.shape = SheetShape::written;
     FormDealer dealer(row, true);
     for (int i = 0; i < kWrittenBatchSize; ++i) {
-        QuestionRecord record;
-        record.inline_question = dealer.next(random).question;
-        record.inline_answer = written_answer(record.inline_question);
-        record.question = written_form(record.inline_question);
-        record.answer = record.inline_answer;
-        set_text_content(record.content, record.question);
-        set_text_content(record.answer_content, record.answer);
-        batch.records.push_back(std::move(record));
+        QuestionRecord& record = batch.records.emplace_back();
+        dealer.next(random, record);
+        record.answer_content = written_answer(record.content);
+        printed_into(record.answer_content, record.answer);
+        printed_into(written_form(record.content), record.question);
     }
     even_out_heights(batch);
     batch.question_count = static_cast<int>(batch.records.size());

@@ -39,7 +39,7 @@ namespace {
 
 constexpr int kFrameX = 8;
 constexpr int kFrameY = 200;
-constexpr int kFrameWidth = kSheetFrameWidth;
+constexpr int kFrameWidth = 880;
 constexpr int kTallRowsEntry = 8;  // "50" in the row-height list
 // The class-set group below the sheet, and the gaps around it.
 constexpr int kSetGroupHeight = 56;
@@ -309,15 +309,20 @@ void PrintSettingsWindow::open_sheet() {
         previous = next;
     }
     sheet_.set_change_listener([this] { view_->sheet_changed(); });
-    create_worksheet_sheet(sheet_, frame_->width(), frame_->height());
+    create_worksheet_sheet(sheet_);
 
     WorksheetState& state = context_.state;
     // One layout per opening: a second one on the same sheet would stack two headings.
     if (state.layout_pending) {
-        const SheetBatch batch{context_.worksheet, state.question_count, state.shape,
-                               state.questions_per_column};
-        lay_out_batch(sheet_, batch, options(),
-                      heading_time(services_.clock, locale_weekday_names()), lists_);
+        // The sheet shown is a set of one: a set's page without its number and seed.
+        SetSheet shown;
+        shown.number = 1;
+        shown.batch = loaded_batch(context_.worksheet, state);
+        SetLayoutOptions layout;
+        layout.options = options();
+        layout.now = heading_time(services_.clock, locale_weekday_names());
+        layout.numbered = false;
+        lay_out_set_page(sheet_, lists_, shown, false, layout);
     }
     state.layout_pending = false;
     std::uint64_t seed = services_.set_seed;
@@ -382,8 +387,11 @@ std::vector<SheetControl*> PrintSettingsWindow::pages_to_print() {
     layout.now = heading_time(services_.clock, locale_weekday_names());
     layout.paper = default_printer_paper();
     const std::vector<SetPage>* pages = class_set_->pages(*request, layout, this);
-    if (pages == nullptr)
+    if (pages == nullptr) {
+        if (!class_set_->refusal().empty())
+            tell(QMessageBox::Warning, from_utf8(class_set_->refusal()));
         return {};
+    }
     show_set_page(pages->front());
     std::vector<SheetControl*> out;
     for (const SetPage& page : *pages)

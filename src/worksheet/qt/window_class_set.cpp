@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QProgressDialog>
 #include <QWindow>
+#include <exception>
 
 #include "worksheet/qt/sheet_painter.h"
 
@@ -115,11 +116,20 @@ const std::vector<SetPage>* WindowClassSet::pages(SetRequest request,
     if (!available() || busy_)
         return nullptr;
     const Busy busy(busy_);
+    refusal_.clear();
     request.seed = seed_;
     if (!made_for_ || !same_set(*made_for_, request)) {
         SetProgressDialog progress(QStringLiteral("正在生成套题……"), parent);
-        std::optional<std::vector<SetSheet>> made =
-            make_sheet_set(request, make_batch_, progress.callback());
+        std::optional<std::vector<SetSheet>> made;
+        try {
+            made = make_sheet_set(request, make_batch_, progress.callback());
+        } catch (const BatchRefused& refused) {
+            refusal_ = "班级套题没有生成：" + refused.chinese();
+            return nullptr;
+        } catch (const std::exception& failure) {
+            refusal_ = std::string("班级套题没有生成：") + failure.what();
+            return nullptr;
+        }
         if (!made)
             return nullptr;
         sheets_ = std::move(*made);

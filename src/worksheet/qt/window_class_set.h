@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "worksheet/sheet_set.h"
@@ -23,10 +24,13 @@ class WindowClassSet {
     bool available() const { return static_cast<bool>(make_batch_); }
 
     // The pages of the set `request` asks for, laid out with `layout`; nothing when the user
-    // cancelled, or when called again while the set is at work. The set's seed is the
-    // window's.
+    // cancelled, when called again while the set is at work, or when a sheet's batch could
+    // not be made (refusal() then says why). The set's seed is the window's.
     const std::vector<SetPage>* pages(SetRequest request, const SetLayoutOptions& layout,
                                       QWidget* parent);
+    // Why the last call made no set, in the window's words; empty when it made one or the
+    // user cancelled.
+    const std::string& refusal() const { return refusal_; }
     const std::vector<SetSheet>& sheets() const { return sheets_; }
 
   private:
@@ -34,6 +38,7 @@ class WindowClassSet {
     std::uint64_t seed_;
     bool busy_ = false;
     std::optional<SetRequest> made_for_;
+    std::string refusal_;
     std::vector<SetSheet> sheets_;
     std::vector<SetPage> pages_;
 };

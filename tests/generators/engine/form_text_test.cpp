@@ -6,8 +6,22 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/content_text.h"
+
 namespace qinghe {
 namespace {
+
+std::string written(const FormText& text, const std::vector<Number>& numbers) {
+    Content content;
+    text.write(numbers, content);
+    return printed_text(content);
+}
+
+std::string answered(const FormText& text, const std::vector<Number>& numbers) {
+    Content content;
+    text.answer(numbers, content);
+    return printed_text(content);
+}
 
 TEST(FormText, WritesNumbersInPlaceAndAnswersWithTheValue) {
     struct Case {
@@ -39,20 +53,59 @@ TEST(FormText, WritesNumbersInPlaceAndAnswersWithTheValue) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const FormText text(c.text);
-        EXPECT_EQ(text.write(c.numbers), c.written);
-        EXPECT_EQ(text.answer(c.numbers), c.answer);
+        EXPECT_EQ(written(text, c.numbers), c.written);
+        EXPECT_EQ(answered(text, c.numbers), c.answer);
     }
 }
 
 TEST(FormText, TextsThatAreNoArithmeticStillWriteButHaveNoValue) {
     const std::vector<Number> numbers{7, 56};
     const FormText blank("{0}×(   )={1}");
-    EXPECT_EQ(blank.write(numbers), "7×(   )=56");
+    EXPECT_EQ(written(blank, numbers), "7×(   )=56");
     EXPECT_THROW(blank.value(numbers), std::logic_error);
     EXPECT_THROW(FormText("{0}个{1}").value(numbers), std::logic_error);
     EXPECT_THROW(FormText("{0}÷({1}-{1})=").value(numbers), std::logic_error);
     EXPECT_THROW(FormText("{x}+1="), std::logic_error);
     EXPECT_EQ(FormText("{0}+{1}={1}").highest_placeholder(), 1);
+}
+
+// A template's own text becomes operators, numbers, boxes, blanks and words, so its
+// one-line form and its parts need no reading of the printed text.
+TEST(FormText, WritesItsTextAsParts) {
+    struct Case {
+        const char* text;
+        std::vector<Number> numbers;
+        std::vector<PartKind> kinds;
+        const char* one_line;
+    };
+    using K = PartKind;
+    const Case cases[] = {
+        {"{0}×(   )={1}", {7, 56}, {K::number, K::op, K::blank, K::op, K::number}, "7×( )=56"},
+        {"{0} □ {1}",
+         {-3, Number::decimal(25, 1)},
+         {K::number, K::text, K::compare, K::text, K::number},
+         "-3□2.5"},
+        {"({0}-{1})×10=",
+         {5, 2},
+         {K::op, K::number, K::op, K::number, K::op, K::op, K::number, K::op},
+         "(5-2)×10="},
+        {"{0}元=(   )角", {3}, {K::number, K::text, K::op, K::blank, K::text}, "3元=( )角"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Content content;
+        FormText(c.text).write(c.numbers, content, "8");
+        std::vector<PartKind> kinds;
+        for (const Part& part : content) {
+            kinds.push_back(part.kind);
+            if (part.kind == PartKind::blank) {
+                EXPECT_EQ(part.answer, "8");
+                EXPECT_EQ(part.width, 3);
+            }
+        }
+        EXPECT_EQ(kinds, c.kinds);
+        EXPECT_EQ(one_line_text(content), c.one_line);
+    }
 }
 
 TEST(AnswerText, WholeDecimalOrLowestTerms) {

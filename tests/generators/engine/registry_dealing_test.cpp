@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalog/catalog.h"
+#include "core/content_text.h"
 #include "core/question_model.h"
 
 namespace qinghe {
@@ -24,7 +25,7 @@ const GeneratorRegistry& registry() {
 
 // Written rows print their questions in columns; their one-line form names them.
 std::string question_of(const QuestionRecord& record) {
-    return record.inline_question.empty() ? record.question : record.inline_question;
+    return one_line_text(record.content);
 }
 
 Batch batch_of(const std::string& key, std::uint64_t seed, Dealing dealing) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "catalog/catalog.h"
-#include "core/inline_text.h"
+#include "core/content_text.h"
 #include "exact_check.h"
 #include "support/batch_capture.h"
 
@@ -32,7 +32,7 @@ struct Question {
 std::vector<Question> batch_of(const std::string& key, std::uint64_t seed) {
     std::vector<Question> questions;
     for (const QuestionRecord& record : testing::run_generator(key, seed).records)
-        questions.push_back({inline_question_of(record), inline_answer_of(record)});
+        questions.push_back({one_line_text(record.content), one_line_text(record.answer_content)});
     return questions;
 }
 

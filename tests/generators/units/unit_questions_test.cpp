@@ -75,8 +75,20 @@ std::string_view after(std::string_view text, std::string_view mark) {
     return text.substr(text.find(mark) + mark.size());
 }
 
+// A question as the sheet prints it.
+struct Printed {
+    std::string question;
+    std::string answer;
+};
+
+Printed printed_next(FormDealer& dealer, RandomEngine& random) {
+    QuestionRecord record;
+    dealer.next(random, record);
+    return {record.question, record.answer};
+}
+
 // Checks one question of `pair`; returns what went wrong, or nothing.
-std::optional<std::string> wrong(const UnitPair& pair, const Question& q, bool decimals) {
+std::optional<std::string> wrong(const UnitPair& pair, const Printed& q, bool decimals) {
     const Reader read{pair};
     const std::string_view text = q.question;
     if (text.find(" □ ") != std::string_view::npos) {
@@ -139,7 +151,7 @@ TEST(UnitQuestions, EveryFormOfEveryRowHoldsTrue) {
             FormDealer dealer(alone[form], false);
             std::set<std::string> seen;
             for (int i = 0; i < 300; ++i) {
-                const Question q = dealer.next(random);
+                const Printed q = printed_next(dealer, random);
                 const auto fault = wrong(pair, q, decimals);
                 ASSERT_FALSE(fault)
                     << catalog.tab_title << " row " << catalog.serial << " form " << form + 1
@@ -165,7 +177,7 @@ TEST(UnitQuestions, ComparisonFormsGiveEachSignOnBothSides) {
     for (std::size_t form = 0; form < alone.size(); ++form) {
         FormDealer dealer(alone[form], false);
         for (int i = 0; i < 50; ++i) {
-            const Question q = dealer.next(random);
+            const Printed q = printed_next(dealer, random);
             EXPECT_EQ(q.answer, expected[form]) << q.question;
             // The amount in 元 stands first in forms 1 to 3.
             EXPECT_EQ(before(q.question, " □ ").find("元") != std::string_view::npos, form < 3)
@@ -192,7 +204,7 @@ TEST(UnitQuestions, TheExamplesOfTheCatalogAreAmongTheShapes) {
         const FormRow form_row = unit_form_row(row);
         FormDealer dealer(form_row, false);
         for (int i = 0; i < 200000; ++i)
-            if (dealer.next(random).question == text)
+            if (printed_next(dealer, random).question == text)
                 return true;
         return false;
     };

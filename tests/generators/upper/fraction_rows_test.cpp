@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/content_text.h"
 #include "generators/upper/fraction_templates.h"
 #include "generators/upper/grade_six_questions.h"
 #include "generators/upper/grade_three_rows.h"
@@ -43,10 +44,9 @@ TEST(FractionTemplates, FilledTextsKeepEverySpaceBarAndLineBreak) {
              Case{fraction_times_decimal(2, 5, 2.5f, 2), "         2\r\n2.5 × ━━  =\r\n        5",
                   "1"},
          }) {
-        EXPECT_EQ(c.made.question, c.question);
-        EXPECT_EQ(c.made.answer, c.answer) << c.question;
+        EXPECT_EQ(printed_text(c.made.question), c.question);
+        EXPECT_EQ(printed_text(c.made.answer), c.answer) << c.question;
     }
-    EXPECT_EQ(fraction_text(1881, 990), " 1881\r\n━━\r\n 990");
 }
 
 TEST(FractionTemplates, EuclidReducesToLowestTerms) {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/inline_text.h"
+#include "core/content_text.h"
 #include "core/rational.h"
 #include "support/batch_capture.h"
 
@@ -222,8 +222,8 @@ TEST_P(UpperRowRules, EveryQuestionKeepsTheRowsRule) {
         const Batch batch = run_generator(row.key, static_cast<std::uint64_t>(seed));
         ASSERT_EQ(batch.records.size(), 100u) << row.key;
         for (const QuestionRecord& record : batch.records) {
-            const std::string question = inline_question_of(record);
-            const std::string answer = inline_answer_of(record);
+            const std::string question = one_line_text(record.content);
+            const std::string answer = one_line_text(record.answer_content);
             if (!row.holds(question, answer) && ++broken <= 5)
                 ADD_FAILURE() << row.rule << ": " << question << " " << answer;
         }
@@ -248,7 +248,7 @@ std::vector<int> per_batch(const std::string& key,
         int n = 0;
         for (const QuestionRecord& record :
              run_generator(key, static_cast<std::uint64_t>(seed)).records)
-            n += counts(inline_question_of(record)) ? 1 : 0;
+            n += counts(one_line_text(record.content)) ? 1 : 0;
         counted.push_back(n);
     }
     return counted;

@@ -58,7 +58,7 @@ TEST(ColumnRules, ReadingsAgreeWithTheSumsOverEveryTwoDigitPair) {
         }
 }
 
-TEST(ColumnRules, DigitsZerosAndQuotients) {
+TEST(ColumnRules, DigitsAndZeros) {
     EXPECT_EQ(digit_count(0), 1);
     EXPECT_EQ(digit_count(9), 1);
     EXPECT_EQ(digit_count(10), 2);
@@ -67,9 +67,6 @@ TEST(ColumnRules, DigitsZerosAndQuotients) {
         EXPECT_TRUE(has_zero_digit(n)) << n;
     for (std::int64_t n : {1, 9, 123, 999, 5611})
         EXPECT_FALSE(has_zero_digit(n)) << n;
-    EXPECT_EQ(quotient_text(13, 4), "3……1");
-    EXPECT_EQ(quotient_text(84, 21), "4");
-    EXPECT_EQ(quotient_text(989, 11), "89……10");
 }
 
 }  // namespace

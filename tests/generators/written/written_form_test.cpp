@@ -9,8 +9,36 @@
 #include <string>
 #include <vector>
 
+#include "core/content_text.h"
+
 namespace qinghe {
 namespace {
+
+// The one-line content of a written question: numbers and signs in turn, then "=", as
+// "23+34=" reads.
+Content one_line(std::string_view text) {
+    Content content;
+    while (!text.empty()) {
+        const std::size_t digits = text.find_first_not_of("0123456789");
+        if (digits != 0) {
+            content.number(text.substr(0, digits));
+            text.remove_prefix(digits == std::string_view::npos ? text.size() : digits);
+            continue;
+        }
+        const std::size_t sign = static_cast<unsigned char>(text[0]) < 0x80 ? 1 : 2;
+        content.op(text.substr(0, sign));
+        text.remove_prefix(sign);
+    }
+    return content;
+}
+
+std::string written_form(std::string_view text) {
+    return printed_text(qinghe::written_form(one_line(text)));
+}
+
+std::string written_answer(std::string_view text) {
+    return printed_text(qinghe::written_answer(one_line(text)));
+}
 
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
@@ -101,7 +129,7 @@ TEST(WrittenForm, TheWidestNumberSetsTheColumnsEvenWhenItIsTheResult) {
 TEST(WrittenForm, AnswersAreTheResultsPupilsWrite) {
     const std::pair<const char*, const char*> cases[] = {
         {"23+34+38=", "95"}, {"68-23-31=", "14"}, {"62+23-34=", "51"}, {"145×23=", "3335"},
-        {"13÷4=", "3……1"},   {"672÷21=", "32"},   {"50-50=", "0"},
+        {"13÷4=", "3……1"},   {"672÷21=", "32"},   {"50-50=", "0"},     {"989÷11=", "89……10"},
     };
     for (const auto& [question, answer] : cases)
         EXPECT_EQ(written_answer(question), answer) << question;
@@ -109,9 +137,15 @@ TEST(WrittenForm, AnswersAreTheResultsPupilsWrite) {
 
 TEST(WrittenForm, RefusesWhatIsNoWrittenCalculation) {
     for (const char* text :
-         {"", "23+34", "+3=", "3+=", "12×3×4=", "7÷0=", "5-9=", "2 □ 3", "12÷3+1="}) {
+         {"", "23+34", "+3=", "3+=", "12×3×4=", "7÷0=", "5-9=", "12÷3+1=", "3=+4", "3+4=5"}) {
         EXPECT_THROW(written_form(text), std::invalid_argument) << text;
         EXPECT_THROW(written_answer(text), std::invalid_argument) << text;
+    }
+    // Parts other than whole numbers and the four signs.
+    for (const Content& content : {Content().number(2).text(" ").compare().number(3),
+                                   Content().number("2.5").op("+").number(1).op("="),
+                                   Content().fraction(1, 2).op("+").number(1).op("=")}) {
+        EXPECT_THROW(qinghe::written_form(content), std::invalid_argument);
     }
 }
 

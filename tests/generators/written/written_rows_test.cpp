@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "catalog/catalog.h"
+#include "core/content_text.h"
 #include "generators/written/column_rules.h"
 #include "support/batch_capture.h"
 
@@ -220,8 +221,8 @@ TEST(WrittenRows, EveryQuestionKeepsItsRowsRuleAndEveryFormAppears) {
             for (const QuestionRecord& record : batch.records) {
                 EXPECT_EQ(lines(record.question), lines(batch.records[0].question));
                 // Every row has far more than 20 questions: none comes twice.
-                EXPECT_TRUE(dealt.insert(record.inline_question).second)
-                    << record.inline_question << " twice";
+                EXPECT_TRUE(dealt.insert(one_line_text(record.content)).second)
+                    << one_line_text(record.content) << " twice";
             }
             for (const QuestionRecord& record : batch.records) {
                 const Written w = read_written(record.question);
@@ -229,8 +230,8 @@ TEST(WrittenRows, EveryQuestionKeepsItsRowsRuleAndEveryFormAppears) {
                 const std::string form = rule(w);
                 EXPECT_NE(form, "") << one_line(w) << " breaks the rule";
                 EXPECT_EQ(record.answer, expected_answer(w)) << one_line(w);
-                EXPECT_EQ(record.inline_question, one_line(w));
-                EXPECT_EQ(record.inline_answer, record.answer);
+                EXPECT_EQ(one_line_text(record.content), one_line(w));
+                EXPECT_EQ(one_line_text(record.answer_content), record.answer);
                 forms_seen.insert(form);
             }
         }

@@ -37,7 +37,7 @@ struct SampleWorksheet {
 
 inline void lay_out_sample(SampleWorksheet& sample, int count, int per_column, SheetShape kind,
                            const SheetOptions& options = {}) {
-    sample.sheet.create_in_frame(0, 0, 880, 512, 5);
+    sample.sheet.create_in_frame(5);
     sample.sheet.set_column_count(kSheetColumns);
     sample.sheet.set_row_count(kSheetRows);
     lay_out_worksheet(sample.sheet, sample_questions(count), per_column, kind, options,

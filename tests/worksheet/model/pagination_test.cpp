@@ -10,7 +10,7 @@ namespace {
 // A sheet of `columns` × `rows` cells of 100 × 30 px, all holding text.
 SheetControl filled_sheet(int columns, int rows) {
     SheetControl sheet;
-    sheet.create_in_frame(0, 0, 100, 100, 5);
+    sheet.create_in_frame(5);
     sheet.set_column_count(columns + 5);
     sheet.set_row_count(rows + 5);
     for (int column = 1; column <= columns; ++column) {
@@ -120,7 +120,7 @@ TEST(Pagination, OversizedCellsAndMarginsStillMakeProgress) {
 
 TEST(Pagination, EmptySheetIsOneBlankPage) {
     SheetControl sheet;
-    sheet.create_in_frame(0, 0, 1, 1, 5);
+    sheet.create_in_frame(5);
     ASSERT_EQ(sheet.print_page_count(), 1);
     EXPECT_TRUE(sheet.print_pages().front().columns.empty());
 }

@@ -8,7 +8,7 @@ namespace {
 class Sheet : public ::testing::Test {
   protected:
     void SetUp() override {
-        sheet.create_in_frame(0, 0, 100, 100, 5);
+        sheet.create_in_frame(5);
         sheet.set_column_count(10);
         sheet.set_row_count(20);
     }

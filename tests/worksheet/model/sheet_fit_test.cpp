@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/number_text.h"
+#include "one_sheet.h"
 #include "worksheet/sheet_pipeline.h"
 
 namespace qinghe {
@@ -40,7 +41,8 @@ class SheetFit : public ::testing::TestWithParam<SheetCase> {
         options.hide_serials = c.hide_serials;
         options.landscape = c.landscape;
         create_worksheet_sheet(sheet);
-        lay_out_batch(sheet, SheetBatch{list, c.count, c.kind, c.per_column}, options, kNow, lists);
+        testing::lay_out_one_sheet(sheet, list, c.count, c.kind, c.per_column, options, kNow,
+                                   lists);
     }
     WorksheetList list;
     SheetOptions options;

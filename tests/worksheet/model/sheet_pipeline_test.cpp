@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "one_sheet.h"
 #include "worksheet/text_measurer.h"
 
 namespace qinghe {
@@ -33,8 +34,8 @@ TEST(SheetPipeline, TheBatchKindChoosesTheColumnDepthAndTheHeadingCarriesTheCoun
         EXPECT_EQ(sheet.column_count(), kSheetColumns);
         EXPECT_EQ(sheet.border_kind(), kBorderKindSingleLine);
         LayoutLists lists;
-        lay_out_batch(sheet, SheetBatch{list, 30, c.kind, c.per_column_asked}, SheetOptions{},
-                      "NOW", lists);
+        testing::lay_out_one_sheet(sheet, list, 30, c.kind, c.per_column_asked, SheetOptions{},
+                                   "NOW", lists);
         EXPECT_EQ(lists.question_rows.back(), c.deepest_row);
         EXPECT_EQ(sheet.cell_text(1, 1), heading_text(30, "NOW"));
         // Question 1 sits below the heading.
@@ -51,7 +52,8 @@ TEST(SheetPipeline, WrittenCalculationFillsFourColumnsOfTallRows) {
     SheetControl sheet;
     create_worksheet_sheet(sheet);
     LayoutLists lists;
-    lay_out_batch(sheet, SheetBatch{list, 20, SheetShape::written}, SheetOptions{}, "NOW", lists);
+    testing::lay_out_one_sheet(sheet, list, 20, SheetShape::written, 0, SheetOptions{}, "NOW",
+                               lists);
     EXPECT_EQ(lists.question_columns, (std::vector<int>{2, 5, 8, 11}));
     EXPECT_EQ(lists.question_rows, (std::vector<int>{1, 2, 3, 4, 5}));
     const FixedWidthMeasurer measurer;
@@ -115,7 +117,7 @@ TEST(SheetPipeline, PreparingForPrintSetsWhatThePreviewReads) {
         options.landscape = c.landscape_option;
         options.margins = {10, 20, 30, 40};
         LayoutLists lists;
-        lay_out_batch(sheet, SheetBatch{list, 100, SheetShape::grade, 0}, options, "", lists);
+        testing::lay_out_one_sheet(sheet, list, 100, SheetShape::grade, 0, options, "", lists);
         const int fitted = sheet.row_height(2);
         prepare_for_printing(sheet, lists, options, c.print, c.shape);
         EXPECT_EQ(sheet.print_orientation(), c.orientation) << c.label;
@@ -134,8 +136,8 @@ TEST(SheetPipeline, BestFitStopsAtTheFirstScaleThatFitsOnePage) {
     SheetControl sheet;
     create_worksheet_sheet(sheet);
     LayoutLists lists;
-    lay_out_batch(sheet, SheetBatch{questions(100), 100, SheetShape::grade, 0}, SheetOptions{}, "",
-                  lists);
+    testing::lay_out_one_sheet(sheet, questions(100), 100, SheetShape::grade, 0, SheetOptions{}, "",
+                               lists);
     int steps = 0;
     prepare_for_printing(sheet, lists, SheetOptions{}, PrintChoices{}, SheetShape::grade,
                          [&] { ++steps; });

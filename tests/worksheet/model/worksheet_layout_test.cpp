@@ -25,7 +25,7 @@ WorksheetList questions(int count) {
 class WorksheetLayout : public ::testing::Test {
   protected:
     void SetUp() override {
-        sheet.create_in_frame(0, 0, 880, 512, 5);
+        sheet.create_in_frame(5);
         sheet.set_column_count(kSheetColumns);
         sheet.set_row_count(kSheetRows);
     }

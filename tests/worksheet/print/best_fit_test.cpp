@@ -22,7 +22,7 @@ using testing::NoPrintServer;
 void make_wide_sheet(SheetControl& sheet, double factor) {
     constexpr int kColumns = 20;
     sheet.set_paper_size({1, 1});
-    sheet.create_in_frame(0, 0, 880, 512, 5);
+    sheet.create_in_frame(5);
     sheet.set_column_count(kColumns);
     sheet.set_row_count(2);
     sheet.set_cell_text(1, 1, "1 + 1 =");

@@ -58,7 +58,7 @@ TEST(SheetPdf, EveryPageOfThePaginationOnItsPaperWithTheSheetTexts) {
 TEST(SheetPdf, TextReadsBackAsTheCharactersDrawn) {
     TempDir dir;
     SheetControl sheet(std::make_shared<QtTextMeasurer>());
-    sheet.create_in_frame(0, 0, 880, 512, 5);
+    sheet.create_in_frame(5);
     sheet.set_column_count(3);
     sheet.set_row_count(3);
     const std::vector<std::string> texts = {"题目数：100", "用时：",   "日期：",       "星期一",

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -146,6 +147,27 @@ TEST_F(ClassSetWindow, TheViewShowsTheSetsFirstSheetOnceTheCountIsGiven) {
     // The option handlers act on the sheet shown.
     child<QCheckBox>(window.get(), "选择框_隐藏序号")->click();
     EXPECT_TRUE(window->sheet().column_hidden(1));
+}
+
+TEST_F(ClassSetWindow, ASheetTheDrillRefusesIsToldAndNothingIsPrinted) {
+    // The drill found its first worksheet, but its settings find too few questions for the
+    // set's second seed.
+    const std::uint64_t refused_seed = set_sheet_seed(8812734, 2);
+    batch_maker = [refused_seed](std::uint64_t seed) {
+        if (seed == refused_seed)
+            throw BatchRefused("试了10000次，只找到3道题。", "only 3 questions in 10000 tries");
+        return seeded_batch(seed);
+    };
+    auto window = open();
+    child<QLineEdit>(window.get(), "编辑框_份数")->setText(QStringLiteral("3"));
+    QString told;
+    when_modal_appears([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            told = box->text();
+    });
+    window->export_pdf();
+    EXPECT_EQ(told, QStringLiteral("班级套题没有生成：试了10000次，只找到3道题。"));
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 void type_count(QLineEdit* count, const char* text) {

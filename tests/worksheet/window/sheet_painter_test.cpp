@@ -59,7 +59,7 @@ TEST(SheetFonts, TheSheetFaceHasHalfWidthDigitsAndSpaces) {
 TEST(PreviewBorders, EveryLineIsOneScreenPixelAtAnyZoom) {
     SheetFonts fonts;
     SheetControl sheet;
-    sheet.create_in_frame(0, 0, 100, 100, 5);
+    sheet.create_in_frame(5);
     sheet.set_column_count(6);
     sheet.set_row_count(6);
     for (int i = 1; i <= 6; ++i) {
@@ -120,7 +120,7 @@ TEST(PreviewBorders, EveryLineIsOneScreenPixelAtAnyZoom) {
 class PaintedRow : public ::testing::Test {
   protected:
     void SetUp() override {
-        sheet.create_in_frame(0, 0, 100, 100, 5);
+        sheet.create_in_frame(5);
         sheet.set_column_count(3);
         sheet.set_row_count(1);
         for (int column = 1; column <= 3; ++column)
@@ -224,7 +224,7 @@ TEST(SheetView, ScrollRangeCoversTheVisibleSheetOnly) {
     SheetView view(sheet, fonts);
     sheet.set_change_listener([&] { view.sheet_changed(); });
     view.resize(400, 300);
-    sheet.create_in_frame(0, 0, 400, 300, 5);
+    sheet.create_in_frame(5);
     sheet.set_column_count(60);
     sheet.set_row_count(101);
     QImage first = view.grab().toImage();  // painting measures the sheet afresh
