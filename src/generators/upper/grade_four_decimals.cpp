@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,9 @@ std::string decimal_text_of(std::int64_t whole, std::int64_t fraction) {
 std::string decimal_text_of(A a, int first) {
     return decimal_text_of(a[first], a[first + 1]);
 }
-// The same for two places drawn 10 … 99, written without a trailing zero (32.20 as 32.2).
-std::string trimmed_decimal_text_of(A a, int first) {
-    const std::int64_t places = a[first + 1];
-    return places % 10 == 0 ? decimal_text_of(a[first], places / 10) : decimal_text_of(a, first);
+// The same for two places 10 … 99 written without a trailing zero (32.20 as 32.2).
+std::string trimmed_decimal_text(std::int64_t whole, std::int64_t places) {
+    return decimal_text_of(whole, places % 10 == 0 ? places / 10 : places);
 }
 float decimal_value_of(A a, int first) {
     return decimal_single(a[first], a[first + 1]);
@@ -61,37 +61,51 @@ Form two_place_form(const char* sign, AttemptTest accept) {
                 return decimal_chain(decimal_text_of(a, 0), sign, decimal_text_of(a, 2));
             }};
 }
-// The rows that keep every column free of carries and borrows write their numbers as a
-// teacher does, without trailing zeros.
-Form trimmed_two_place_form(const char* sign, AttemptTest accept) {
-    Form form = two_place_form(sign, std::move(accept));
-    form.render = [sign](A a) {
-        return decimal_chain(trimmed_decimal_text_of(a, 0), sign, trimmed_decimal_text_of(a, 2));
-    };
-    return form;
+// Rows 61 and 63 keep every column free of carries (borrows), the whole part's too, and
+// write their numbers as a teacher does, without trailing zeros. Each column's two digits
+// are drawn together as one of the pairs the column keeps, every pair as likely as the
+// others: the odds of redrawing X and Y until every column holds, without the redraws.
+struct DigitPair {
+    std::int64_t top;     // X's digit
+    std::int64_t bottom;  // Y's
+};
+using ColumnRule = bool (*)(std::int64_t top, std::int64_t bottom);
+std::vector<DigitPair> kept_pairs(std::int64_t lowest, ColumnRule keeps) {
+    std::vector<DigitPair> pairs;
+    for (std::int64_t top = lowest; top <= 9; ++top)
+        for (std::int64_t bottom = lowest; bottom <= 9; ++bottom)
+            if (keeps(top, bottom))
+                pairs.push_back({top, bottom});
+    return pairs;
 }
 
-// The whole parts' units and tens, for the rows that keep them from carrying or borrowing.
-std::int64_t whole_units(A a, int first) {
-    return a[first] % 10;
-}
-std::int64_t whole_tens(A a, int first) {
-    return a[first] / 10;
-}
-
-bool no_carry(A a) {
-    return hundredths(a, 0) + hundredths(a, 2) < 10 && tenths(a, 0) + tenths(a, 2) < 10 &&
-           whole_units(a, 0) + whole_units(a, 2) < 10 && whole_tens(a, 0) + whole_tens(a, 2) < 10;
+// X and Y with two whole digits and two places: the tens and tenths 1 … 9, the units and
+// hundredths 0 … 9; one draw per column, from the tens to the hundredths.
+Form column_kept_form(const char* sign, ColumnRule keeps) {
+    using Columns = std::array<std::vector<DigitPair>, 4>;
+    const auto columns = std::make_shared<const Columns>(Columns{
+        kept_pairs(1, keeps), kept_pairs(0, keeps), kept_pairs(1, keeps), kept_pairs(0, keeps)});
+    std::vector<Draw> draws;
+    for (const std::vector<DigitPair>& column : *columns)
+        draws.push_back({0, static_cast<std::int32_t>(column.size()) - 1});
+    return {.draws = std::move(draws), .render = [sign, columns](A a) {
+                std::int64_t x = 0;  // in hundredths
+                std::int64_t y = 0;
+                for (std::size_t c = 0; c < columns->size(); ++c) {
+                    const std::int64_t drawn = a[static_cast<int>(c)];
+                    const DigitPair& pair = (*columns)[c][static_cast<std::size_t>(drawn)];
+                    x = 10 * x + pair.top;
+                    y = 10 * y + pair.bottom;
+                }
+                return decimal_chain(trimmed_decimal_text(x / 100, x % 100), sign,
+                                     trimmed_decimal_text(y / 100, y % 100));
+            }};
 }
 bool carry_from_hundredths(A a) {
     return hundredths(a, 0) + hundredths(a, 2) >= 10;
 }
 bool carry_from_tenths(A a) {
     return tenths(a, 0) + tenths(a, 2) >= 10;
-}
-bool no_borrow(A a) {
-    return not_smaller(a) && hundredths(a, 0) >= hundredths(a, 2) && tenths(a, 0) >= tenths(a, 2) &&
-           whole_units(a, 0) >= whole_units(a, 2) && whole_tens(a, 0) >= whole_tens(a, 2);
 }
 bool borrow_in_both_places(A a) {
     return not_smaller(a) && hundredths(a, 0) < hundredths(a, 2) && tenths(a, 0) < tenths(a, 2);
@@ -221,7 +235,8 @@ FormRow move_decimal_point() {
 }
 
 FormRow add_two_place_decimals_without_carry() {
-    return {.forms = {trimmed_two_place_form("+", no_carry)}};
+    return {.forms = {column_kept_form(
+                "+", [](std::int64_t top, std::int64_t bottom) { return top + bottom <= 9; })}};
 }
 
 FormRow add_two_place_decimals_with_carry() {
@@ -230,7 +245,9 @@ FormRow add_two_place_decimals_with_carry() {
 }
 
 FormRow subtract_two_place_decimals_without_borrow() {
-    return {.forms = {trimmed_two_place_form("-", no_borrow)}};
+    // No column borrows, so X ≥ Y.
+    return {.forms = {column_kept_form(
+                "-", [](std::int64_t top, std::int64_t bottom) { return top >= bottom; })}};
 }
 
 FormRow subtract_two_place_decimals_with_borrow() {

@@ -14,8 +14,8 @@ using A = const Attempt&;
 
 constexpr Draw kDigit{1, 9};
 constexpr Draw kOneDigitFactor{2, 9};
-std::vector<Draw> six_digits() {
-    return {kDigit, kDigit, kDigit, kDigit, kDigit, kDigit};
+std::vector<Draw> six_digits(Draw digit = kDigit) {
+    return std::vector<Draw>(6, digit);
 }
 
 // Digits h, t, o then h′, t′, o′ as the numbers A and B (no digit of either is 0).
@@ -77,7 +77,8 @@ RowEntries grade_three_rows() {
                              {.draws = {{11, 999}, {11, 999}},
                               .test = [](A a) { return a[0] > a[1]; },
                               .text = "{0}-{1}="}})),
-        form_entry(5, forms({{.draws = six_digits(),
+        // No column carries, so no digit is 9 (it could not be kept).
+        form_entry(5, forms({{.draws = six_digits({1, 8}),
                               .test =
                                   [](A a) {
                                       return a[2] + a[5] < 10 && a[1] + a[4] < 10 &&
