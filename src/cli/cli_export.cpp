@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/utf8.h"
 #include "worksheet/qt/cups_printer_layer.h"
 #include "worksheet/qt/locale_weekdays.h"
 #include "worksheet/qt/pdf_export.h"
@@ -159,6 +160,9 @@ std::optional<std::string> take_export_options(std::vector<std::string>& args,
         }
         if (!has_value || value.empty())
             return std::string(flag->name) + " needs a file name";
+        // The file is named through Qt, which would write another name for such bytes.
+        if (!utf8::is_valid(value))
+            return std::string(flag->name) + " needs a file name in UTF-8; the name given is not";
         if (!(request.*flag->path).empty())
             return std::string(flag->name) + " is given twice";
         request.*flag->path = value;

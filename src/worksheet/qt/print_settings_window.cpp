@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFrame>
+#include <QIntValidator>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -142,6 +143,24 @@ constexpr ControlRow kPrintWindowForm[] = {
     {K::kButton, "按钮_载入名单", "班级套题", "载入名单(&L)…", {752, 24, 120, 28}},
 };
 
+// The set's count as digits; a count beyond what a set makes is brought down to the most
+// it makes when the box is left, so the box never shows more sheets than are made.
+class SheetCountValidator : public QIntValidator {
+  public:
+    using QIntValidator::QIntValidator;
+    void fixup(QString& input) const override {
+        bool number = false;
+        const int value = input.toInt(&number);
+        input = QString::number(number ? std::clamp(value, bottom(), top()) : bottom());
+    }
+};
+
+QString too_many_names_text(std::size_t names) {
+    return QStringLiteral("名单里有%1个名字，一套最多%2份，每个名字一份。")
+        .arg(names)
+        .arg(kMaxSetSheets);
+}
+
 }  // namespace
 
 PrintSettingsWindow::PrintSettingsWindow(AppContext& context, const QString& settings_file,
@@ -172,6 +191,11 @@ PrintSettingsWindow::PrintSettingsWindow(AppContext& context, const QString& set
     load_check_boxes(this, settings_file_);
     load_edit_boxes(this, settings_file_);
     load_selectors(this, settings_file_);
+    if (!sheet_count_edit_->hasAcceptableInput()) {
+        QString count = sheet_count_edit_->text();
+        sheet_count_edit_->validator()->fixup(count);
+        sheet_count_edit_->setText(count);
+    }
     printer_lookup_ = std::make_unique<PrinterLookup>(
         *services_.printers, this,
         [this](const PrinterList& printers) { fill_printers(printers); });
@@ -216,6 +240,7 @@ void PrintSettingsWindow::build_controls() {
     control(sheet_count_edit_, "编辑框_份数");
     control(names_edit_, "编辑框_学生名单");
     control(answers_apart_box_, "选择框_答案另页");
+    sheet_count_edit_->setValidator(new SheetCountValidator(1, kMaxSetSheets, sheet_count_edit_));
 
     auto on_click = [this](const char* name, void (PrintSettingsWindow::*command)()) {
         connect(findChild<QPushButton*>(QString::fromUtf8(name)), &QPushButton::clicked, this,
@@ -372,6 +397,10 @@ void PrintSettingsWindow::show_set() {
 
 std::vector<SheetControl*> PrintSettingsWindow::pages_to_print(bool prepare_shown) {
     const std::optional<SetRequest> request = set_request();
+    if (request && request->names.size() > static_cast<std::size_t>(kMaxSetSheets)) {
+        tell(QMessageBox::Warning, too_many_names_text(request->names.size()));
+        return {};
+    }
     if (!request || !class_set_->available()) {
         if (request)
             tell(QMessageBox::Information,
@@ -521,22 +550,28 @@ void PrintSettingsWindow::load_names() {
     if (path.isEmpty())
         return;
     const NameListText list = read_name_list_file(QFile::encodeName(path).toStdString());
-    if (!list.error.empty()) {
-        tell(QMessageBox::Critical,
-             QStringLiteral("无法读取名单“%1”：%2")
-                 .arg(QDir::toNativeSeparators(path), from_utf8(list.error)));
+    const QString shown = QDir::toNativeSeparators(path);
+    // A list that is refused or holds no name leaves the list shown as it was.
+    if (list.fault != NameListFault::None) {
+        tell(QMessageBox::Critical, QStringLiteral("无法读取名单“%1”：%2。")
+                                        .arg(shown, from_utf8(name_list_fault_chinese(list))));
         return;
     }
     const std::vector<std::string> names = names_from_text(list.text);
+    if (names.empty()) {
+        tell(QMessageBox::Information, QStringLiteral("名单“%1”里没有名字。").arg(shown));
+        return;
+    }
+    if (names.size() > static_cast<std::size_t>(kMaxSetSheets)) {
+        tell(QMessageBox::Warning,
+             QStringLiteral("没有载入名单“%1”：").arg(shown) + too_many_names_text(names.size()));
+        return;
+    }
     QStringList lines;
     for (const std::string& name : names)
         lines << from_utf8(name);
     names_edit_->setPlainText(lines.join(u'\n'));
-    if (!names.empty())
-        show_set();
-    if (names.empty())
-        tell(QMessageBox::Information,
-             QStringLiteral("名单“%1”里没有名字。").arg(QDir::toNativeSeparators(path)));
+    show_set();
 }
 
 void PrintSettingsWindow::tell(QMessageBox::Icon icon, const QString& text) {

@@ -212,6 +212,39 @@ TEST(XlsSheetName, KeepsTheWorksheetNameWithinWhatSpreadsheetsAccept) {
     EXPECT_EQ(sheet_name_in_file(""), u"Sheet1");
 }
 
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+TEST(XlsSheetName, IsCutBetweenCharactersNeverInsideASurrogatePair) {
+    // 31 units would end on the first half of the fourteenth 𠮷.
+    EXPECT_EQ(sheet_name_in_file("第1份 " + repeated("𠮷", 14)),
+              u"第1份 " + utf16_from_utf8(repeated("𠮷", 13)));
+    EXPECT_EQ(sheet_name_in_file(std::string(30, 'a') + "𠮷"), std::u16string(30, u'a'));
+
+    // A repeated name makes room for its " (2)" the same way.
+    XlsSheet sheet = two_cell_sheet();
+    sheet.name = "a" + repeated("𠮷", 15);
+    std::string error;
+    const auto file = write_xls_workbook(std::vector<XlsSheet>{sheet, sheet}, &error);
+    ASSERT_FALSE(file.empty()) << error;
+    std::vector<std::u16string> names;
+    for (const BiffRecord& record : biff_records(*workbook_stream(file))) {
+        if (record.id != 0x0085)
+            continue;
+        std::u16string name;
+        for (std::size_t i = 0; i < record.payload[6]; ++i)
+            name.push_back(static_cast<char16_t>(le16(record.payload, 8 + 2 * i)));
+        names.push_back(name);
+    }
+    const std::u16string pairs = utf16_from_utf8(repeated("𠮷", 15));
+    EXPECT_EQ(names, (std::vector<std::u16string>{u"a" + pairs.substr(0, 30),
+                                                  u"a" + pairs.substr(0, 26) + u" (2)"}));
+}
+
 TEST(XlsText, Utf8BecomesUtf16WithReplacementForMalformedBytes) {
     const struct {
         const char* utf8;
