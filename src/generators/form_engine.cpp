@@ -461,9 +461,9 @@ std::size_t FormDealer::place_of_attempt() {
             by_draws_.reserve(found_.size());
             for (std::size_t i = 0; i < found_.size(); ++i) {
                 const Found& found = found_[i];
-                by_draws_.add(
-                    hash_of_draws(found.form, &found_draws_[found.draws_at], draws_of(found.form)),
-                    static_cast<std::uint32_t>(i));
+                by_draws_.add(hash_of_draws(found.form, found_draws_.data() + found.draws_at,
+                                            draws_of(found.form)),
+                              static_cast<std::uint32_t>(i));
             }
         }
         return *known;
@@ -515,7 +515,7 @@ void FormDealer::write_found(const Found& found, QuestionRecord& record) const {
 
 void FormDealer::deal_known(RandomEngine& random, QuestionRecord& record) {
     const Found& found = found_[dealing_.deal_known(random)];
-    std::copy_n(&found_draws_[found.draws_at], draws_of(found.form), previous_.begin());
+    std::copy_n(found_draws_.data() + found.draws_at, draws_of(found.form), previous_.begin());
     write_found(found, record);
 }
 

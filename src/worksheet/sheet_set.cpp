@@ -198,7 +198,7 @@ std::optional<std::vector<SetSheet>> make_sheet_set(const SetRequest& request,
 std::vector<std::string> names_from_text(const std::string& text) {
     std::vector<std::string> names;
     std::size_t start = 0;
-    while (start <= text.size() && static_cast<int>(names.size()) < kMaxSetSheets) {
+    while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos)
             end = text.size();

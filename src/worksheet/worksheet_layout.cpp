@@ -109,17 +109,16 @@ bool has_heading(const SheetControl& sheet) {
 
 void apply_all(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options,
                SheetShape shape) {
+    const SheetShapeEntry& form = sheet_shape(shape);
     apply_bold_step(sheet, lists, options);
     apply_font_size_step(sheet, lists, options.question_font_size);
     apply_alignment_step(sheet, lists, options);
-    // A catalog worksheet starts left-aligned whatever the boxes hold.
-    if (shape != SheetShape::drill)
+    if (form.starts_left_aligned)
         for (int column : lists.question_columns)
             sheet.format_column_alignment(column, CellAlignment::left);
     apply_serial_step(sheet, lists, options);
     apply_answers_step(sheet, lists, options);
     apply_grid_step(sheet, options);
-    const SheetShapeEntry& form = sheet_shape(shape);
     set_width(sheet, lists.spacer_columns, 40);
     set_width(sheet, lists.question_columns, form.wraps() ? form.question_width : 100);
     set_width(sheet, lists.answer_columns, 40);

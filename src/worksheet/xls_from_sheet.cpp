@@ -157,15 +157,6 @@ XlsSheet xls_sheet_of(const SheetControl& sheet) {
     return out;
 }
 
-std::vector<std::uint8_t> xls_file_of(const SheetControl& sheet, std::string* error) {
-    if (!sheet.is_created()) {
-        if (error != nullptr)
-            *error = "there is no worksheet to export";
-        return {};
-    }
-    return write_xls_workbook(xls_sheet_of(sheet), error);
-}
-
 std::vector<std::uint8_t> xls_file_of(const std::vector<const SheetControl*>& sheets,
                                       std::string* error) {
     std::vector<XlsSheet> out;
