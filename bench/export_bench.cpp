@@ -44,7 +44,7 @@ void BM_ExportHundredQuestionsToBytes(benchmark::State& state) {
     lay_out_hundred(sheet);
     std::string error;
     for (auto _ : state) {
-        const auto bytes = xls_file_of(sheet, &error);
+        const auto bytes = xls_file_of({&sheet}, &error);
         benchmark::DoNotOptimize(bytes.data());
     }
 }
@@ -58,7 +58,7 @@ void BM_ExportHundredQuestionsToFile(benchmark::State& state) {
     if (fd >= 0)
         close(fd);
     for (auto _ : state)
-        benchmark::DoNotOptimize(export_sheet_xls(sheet, QString::fromLocal8Bit(path)));
+        benchmark::DoNotOptimize(write_sheets_xls({&sheet}, QString::fromLocal8Bit(path)).empty());
     std::remove(path);
 }
 BENCHMARK(BM_ExportHundredQuestionsToFile)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #   install-deps.sh run     building the programs and running them (./run.sh)
 #   install-deps.sh test    that, and the test suite's tools (./test.sh)
 #   install-deps.sh bench   that of run, and the benchmark library (./bench.sh)
+#   install-deps.sh         all of them
 # Idempotent: only packages that dpkg does not report as installed are fetched.
 set -euo pipefail
 
@@ -29,8 +30,9 @@ case "${1:-}" in
     run) ;;
     test) packages+=("${test_packages[@]}") ;;
     bench) packages+=("${bench_packages[@]}") ;;
+    "") packages+=("${test_packages[@]}" "${bench_packages[@]}") ;;
     *)
-        echo "usage: $0 run|test|bench" >&2
+        echo "usage: $0 [run|test|bench]" >&2
         exit 2
         ;;
 esac

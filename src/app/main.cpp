@@ -2,7 +2,9 @@
 // the event loop.
 #include <QApplication>
 #include <QFont>
+#include <QMessageBox>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -55,7 +57,15 @@ int main(int argc, char** argv) {
     const QString records_base = qinghe::to_qt_path(locations.records_base);
 
     qinghe::AppContext context;  // released when main returns, after the window
-    const qinghe::GeneratorRegistry registry = qinghe::make_generator_registry();
+    qinghe::GeneratorRegistry registry;
+    try {
+        registry = qinghe::make_generator_registry();
+    } catch (const std::logic_error& error) {
+        // A generator without its catalog row: this build is broken, and says so.
+        std::fprintf(stderr, "qinghe-suanpan: %s\n", error.what());
+        QMessageBox::critical(nullptr, QStringLiteral("青禾算盘"), QString::fromUtf8(error.what()));
+        return 1;
+    }
     qinghe::MainWindow window(context, registry, qinghe::to_qt_path(locations.settings_file));
     window.set_records_base(records_base);
     window.show();

@@ -154,9 +154,13 @@ void MainWindow::show_batch(Batch batch) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    save_check_boxes(this, settings_file_, catalog_filter_control_names());
-    save_edit_boxes(this, settings_file_, catalog_filter_control_names());
-    save_selectors(this, settings_file_, QString());
+    bool written = true;
+    save_check_boxes(this, settings_file_, catalog_filter_control_names(), &written);
+    save_edit_boxes(this, settings_file_, catalog_filter_control_names(), &written);
+    save_selectors(this, settings_file_, QString(), &written);
+    if (!written)
+        QMessageBox::warning(this, QStringLiteral("信息："),
+                             settings_not_saved_text(settings_file_));
     event->accept();
 }
 

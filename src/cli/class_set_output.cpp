@@ -19,8 +19,9 @@ const char* const kSetOptionsUsage =
     "                    the same kind with its own seed, shown on the sheet as\n"
     "                    \"第3份 种子 8812734\" (--seed S makes the whole set reproducible;\n"
     "                    one sheet is made again with --seed and the seed it shows)\n"
-    "  --names FILE      one sheet per name in FILE (one a line, UTF-8 or GBK), the name\n"
-    "                    printed after 姓名：; sets the number of sheets\n"
+    "  --names FILE      one sheet per name in FILE (one a line, at most 100; UTF-8, UTF-16\n"
+    "                    with its byte-order mark, or GBK), the name printed after 姓名：;\n"
+    "                    sets the number of sheets (--sheets, if given too, must agree)\n"
     "  --answers-apart   the answers leave the question pages: each sheet's answers are on\n"
     "                    a page of their own after the set\n";
 
@@ -99,8 +100,6 @@ std::optional<std::string> take_set_options(std::vector<std::string>& args, SetO
             rest.push_back(arg);
         }
     }
-    if (options.sheets != 0 && !options.names_file.empty())
-        return std::string("--sheets and --names both give the number of sheets; give one");
     args = std::move(rest);
     return std::nullopt;
 }
@@ -113,12 +112,22 @@ int run_class_set(const SetOptions& options, std::optional<std::uint64_t> seed,
     request.count = std::max(1, options.sheets);
     if (!options.names_file.empty()) {
         const NameListText list = read_name_list_file(options.names_file);
-        if (!list.error.empty())
-            return refuse(command,
-                          "cannot read the names in " + options.names_file + ": " + list.error);
+        if (list.fault != NameListFault::None)
+            return refuse(command, "cannot read the names in " + options.names_file + ": " +
+                                       name_list_fault_english(list));
         request.names = names_from_text(list.text);
-        if (request.names.empty())
+        const int named = static_cast<int>(request.names.size());
+        if (named == 0)
             return refuse(command, options.names_file + " holds no name");
+        if (named > kMaxSetSheets)
+            return refuse(command, options.names_file + " holds " + std::to_string(named) +
+                                       " names, and a class set has at most " +
+                                       std::to_string(kMaxSetSheets) + " sheets");
+        if (options.sheets != 0 && options.sheets != named)
+            return refuse(command, "--sheets asks for " + std::to_string(options.sheets) +
+                                       " sheets but " + options.names_file + " holds " +
+                                       std::to_string(named) +
+                                       " names; give the same number or leave --sheets out");
     }
     request.seed = seed ? *seed : RandomEngine().next() % kSheetSeedLimit;
     std::optional<std::vector<SetSheet>> sheets;

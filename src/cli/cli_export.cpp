@@ -4,7 +4,9 @@
 #include <QString>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
+#include "core/utf8.h"
 #include "worksheet/qt/cups_printer_layer.h"
 #include "worksheet/qt/locale_weekdays.h"
 #include "worksheet/qt/pdf_export.h"
@@ -12,6 +14,9 @@
 #include "worksheet/qt/sheet_painter.h"
 #include "worksheet/sheet_control.h"
 #include "worksheet/sheet_pipeline.h"
+#include "worksheet/staged_file.h"
+#include "worksheet/xls_compound_document.h"
+#include "worksheet/xls_from_sheet.h"
 
 namespace qinghe::cli {
 
@@ -62,10 +67,6 @@ class GuiSession {
     std::unique_ptr<QGuiApplication> app_;
 };
 
-QString path_of(const std::string& path) {
-    return QString::fromLocal8Bit(path.c_str());
-}
-
 int refuse(const std::string& command, const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", command.c_str(), message.c_str());
     return 2;
@@ -86,6 +87,48 @@ class PrintServerQuestion {
   private:
     PrintServerFence fence_;
 };
+
+// Both files or neither: each is written aside in full before either is put in place, so
+// a PDF that cannot be written leaves no workbook behind, nor the other way round.
+int write_requested(const std::vector<const SheetControl*>& sheets, const ExportRequest& request,
+                    const std::string& command) {
+    struct Output {
+        const std::string& path;
+        const char* what;
+        std::string (*stage)(const std::vector<const SheetControl*>&, StagedFile&);
+    };
+    const Output outputs[] = {{request.xls_path, "the workbook", stage_sheets_xls},
+                              {request.pdf_path, "the PDF", stage_sheets_pdf}};
+    std::vector<std::unique_ptr<StagedFile>> staged;
+    std::vector<std::string> failures;
+    std::vector<std::string> kept_back;
+    for (const Output& output : outputs) {
+        if (output.path.empty())
+            continue;
+        auto file = std::make_unique<StagedFile>(output.path);
+        const std::string error = output.stage(sheets, *file);
+        if (error.empty()) {
+            kept_back.push_back(std::string(output.what) + " " + output.path);
+            staged.push_back(std::move(file));
+        } else {
+            failures.push_back("cannot write " + std::string(output.what) + " " + output.path +
+                               ": " + error);
+        }
+    }
+    for (const std::string& kept : kept_back) {
+        if (!failures.empty())
+            failures.back() += "; " + kept + " was not written either";
+    }
+    for (const std::string& failure : failures)
+        refuse(command, failure);
+    if (!failures.empty())
+        return 2;
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+        if (const std::string error = staged[i]->commit(); !error.empty())
+            return refuse(command, "cannot write " + kept_back[i] + ": " + error);
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -117,6 +160,9 @@ std::optional<std::string> take_export_options(std::vector<std::string>& args,
         }
         if (!has_value || value.empty())
             return std::string(flag->name) + " needs a file name";
+        // The file is named through Qt, which would write another name for such bytes.
+        if (!utf8::is_valid(value))
+            return std::string(flag->name) + " needs a file name in UTF-8; the name given is not";
         if (!(request.*flag->path).empty())
             return std::string(flag->name) + " is given twice";
         request.*flag->path = value;
@@ -130,6 +176,43 @@ std::optional<std::string> take_export_options(std::vector<std::string>& args,
 
 namespace {
 
+// A workbook's container holds a few megabytes. The first two sheets, laid out and written,
+// tell what each further sheet adds: a set whose workbook would not fit is refused before
+// the whole of it is laid out.
+std::optional<std::string> workbook_size_problem(const std::vector<SetSheet>& sheets,
+                                                 const SetLayoutOptions& layout,
+                                                 const MeasurerFactory& measurer) {
+    if (sheets.size() < 3)
+        return std::nullopt;  // two sheets are as much work as the set
+    const std::vector<SetSheet> first_two(sheets.begin(), sheets.begin() + 2);
+    std::vector<SetPage> pages = lay_out_sheet_set(first_two, layout, measurer);
+    std::vector<const SheetControl*> first;
+    std::vector<const SheetControl*> both;
+    for (SetPage& page : pages) {
+        page.sheet.set_sheet_name(set_page_name(page, first_two));
+        if (page.number == 1)
+            first.push_back(&page.sheet);
+        both.push_back(&page.sheet);
+    }
+    std::string error;
+    const double one = static_cast<double>(xls_file_of(first, &error).size());
+    const double two = static_cast<double>(xls_file_of(both, &error).size());
+    if (one == 0 || two <= one)
+        return std::nullopt;  // the write itself says what is wrong
+    const double estimate = one + static_cast<double>(sheets.size() - 1) * (two - one);
+    const double limit = static_cast<double>(max_compound_document_bytes());
+    if (estimate <= limit)
+        return std::nullopt;
+    const auto megabytes = [](double bytes) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", bytes / (1024.0 * 1024.0));
+        return std::string(text);
+    };
+    return "the workbook of " + std::to_string(sheets.size()) + " sheets would take about " +
+           megabytes(estimate) + " MB, more than the " + megabytes(limit) +
+           " MB an Excel 97-2003 file holds here (fewer sheets or fewer questions fit)";
+}
+
 // Every page of the sheets, laid out as the print window lays out a set's, to the files.
 int export_sheets(const std::vector<SetSheet>& sheets, bool answers_apart, bool numbered,
                   const ExportRequest& request, const std::string& command) {
@@ -142,8 +225,15 @@ int export_sheets(const std::vector<SetSheet>& sheets, bool answers_apart, bool 
     layout.numbered = numbered;
     layout.now = heading_time(request.clock, locale_weekday_names());
     layout.paper = default_printer_paper();
-    std::vector<SetPage> pages = lay_out_sheet_set(
-        sheets, layout, [fonts = SheetFonts()] { return std::make_shared<QtTextMeasurer>(fonts); });
+    const MeasurerFactory measurer = [fonts = SheetFonts()] {
+        return std::make_shared<QtTextMeasurer>(fonts);
+    };
+    if (!request.xls_path.empty()) {
+        if (auto problem = workbook_size_problem(sheets, layout, measurer))
+            return refuse(command,
+                          "cannot write the workbook " + request.xls_path + ": " + *problem);
+    }
+    std::vector<SetPage> pages = lay_out_sheet_set(sheets, layout, measurer);
     std::vector<const SheetControl*> shown;
     for (SetPage& page : pages) {
         if (numbered)
@@ -151,18 +241,7 @@ int export_sheets(const std::vector<SetSheet>& sheets, bool answers_apart, bool 
         shown.push_back(&page.sheet);
     }
 
-    int status = 0;
-    if (!request.xls_path.empty()) {
-        const std::string error = write_sheets_xls(shown, path_of(request.xls_path));
-        if (!error.empty())
-            status =
-                refuse(command, "cannot write the workbook " + request.xls_path + ": " + error);
-    }
-    if (!request.pdf_path.empty()) {
-        if (const auto error = write_sheets_pdf(shown, request.pdf_path))
-            status = refuse(command, "cannot write the PDF " + request.pdf_path + ": " + *error);
-    }
-    return status;
+    return write_requested(shown, request, command);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // qinghe-cli: worksheets without a window, built from the same core as the program.
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,14 @@ int main(int argc, char** argv) {
     if (command == "drill")
         return qinghe::cli::run_drill_command(args);
     if (command == "list" || command == "generate") {
-        const qinghe::GeneratorRegistry registry = qinghe::make_generator_registry();
+        qinghe::GeneratorRegistry registry;
+        try {
+            registry = qinghe::make_generator_registry();
+        } catch (const std::logic_error& error) {
+            // A generator without its catalog row: this build is broken, and says so.
+            std::fprintf(stderr, "qinghe-cli: %s\n", error.what());
+            return 1;
+        }
         return command == "list" ? qinghe::cli::run_list_command(args, registry)
                                  : qinghe::cli::run_generate_command(args, registry);
     }

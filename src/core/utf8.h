@@ -52,6 +52,21 @@ inline std::size_t decode(std::string_view text, std::size_t i, char32_t& code) 
     return 1;
 }
 
+// Whether every byte belongs to a well-formed character: no stray or cut byte, no overlong
+// form, no surrogate, nothing above U+10FFFF.
+inline bool is_valid(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t code = 0;
+        const std::size_t length = decode(text, i, code);
+        const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+        if ((length == 1 && code >= 0x80) || overlong || (code >= 0xD800 && code < 0xE000) ||
+            code > 0x10FFFF)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 inline void append(std::string& out, char32_t code) {
     if (code < 0x80) {
         out.push_back(static_cast<char>(code));

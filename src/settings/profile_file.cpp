@@ -124,6 +124,9 @@ ProfileFile ProfileFile::load(const std::filesystem::path& path, const ReadStep&
 
 std::optional<std::string> ProfileFile::value(std::string_view section,
                                               std::string_view key) const {
+    // Names are found as set_value stores them: without the spaces around them.
+    section = trim(section);
+    key = trim(key);
     bool in_section = false;
     for (const Line& line : lines_) {
         if (line.kind == LineKind::kSection) {
@@ -158,6 +161,12 @@ bool ProfileFile::set_value(std::string_view section, std::string_view key,
     key = trim(key);
 
     const GbkCodec codec;
+    // A name the file cannot hold exactly would be written as another name, and the value
+    // never found again.
+    for (const std::string_view name : {section, key}) {
+        if (codec.to_utf8(codec.from_utf8(name)) != name)
+            return false;
+    }
     std::string value_gbk = codec.from_utf8(value);
     value_gbk.resize(gbk_prefix_length(value_gbk, kValueLimit));
     Line entry;

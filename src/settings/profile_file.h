@@ -63,7 +63,8 @@ class ProfileFile {
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
 
     // Refuses (false) empty or line-breaking names, a key with "=", a section with "]" or
-    // "=", and values holding CR, LF or NUL, which would break the line structure. A value
+    // "=", names GBK cannot hold exactly (they would read back as other names), and values
+    // holding CR, LF or NUL, which would break the line structure. A value
     // is stored up to kValueLimit bytes of GBK, cut between characters, as no more of it
     // could be read back.
     bool set_value(std::string_view section, std::string_view key, std::string_view value);

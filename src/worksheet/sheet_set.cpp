@@ -77,17 +77,27 @@ void write_heading_foot(SheetControl& sheet, LayoutLists& lists, const std::stri
 // workbook shows hidden columns to whoever unhides them.
 WorksheetList question_list_of(const std::vector<QuestionRecord>& records, bool answers_apart) {
     WorksheetList list;
-    for (const QuestionRecord& record : records)
-        list.append(answers_apart ? QuestionRecord{record.expression, record.question, "", ""}
-                                  : record);
+    for (const QuestionRecord& record : records) {
+        if (!answers_apart) {
+            list.append(record);
+            continue;
+        }
+        QuestionRecord question{record.expression, record.question, "", ""};
+        question.content = record.content;
+        question.sheet_content = record.sheet_content;
+        list.append(question);
+    }
     return list;
 }
 
 // The answer page lays the answers out where the questions stood.
 WorksheetList answer_list_of(const std::vector<QuestionRecord>& records) {
     WorksheetList list;
-    for (const QuestionRecord& record : records)
-        list.append(QuestionRecord{"", record.answer, "", ""});
+    for (const QuestionRecord& record : records) {
+        QuestionRecord answer{"", record.answer, "", ""};
+        answer.content = record.answer_content;
+        list.append(answer);
+    }
     return list;
 }
 
@@ -188,7 +198,7 @@ std::optional<std::vector<SetSheet>> make_sheet_set(const SetRequest& request,
 std::vector<std::string> names_from_text(const std::string& text) {
     std::vector<std::string> names;
     std::size_t start = 0;
-    while (start <= text.size() && static_cast<int>(names.size()) < kMaxSetSheets) {
+    while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos)
             end = text.size();

@@ -55,8 +55,8 @@ std::optional<std::vector<SetSheet>> make_sheet_set(const SetRequest& request,
                                                     const SeededBatchMaker& make_batch,
                                                     const SetProgress& progress = {});
 
-// Names from a list text, one a line: blank lines left out, spaces around a name trimmed,
-// at most kMaxSetSheets kept.
+// Names from a list text, one a line: blank lines left out, spaces around a name trimmed.
+// Every name is kept: a list longer than a set can be is its reader's to refuse.
 std::vector<std::string> names_from_text(const std::string& text);
 
 // "第3份 种子 8812734": the line at the foot of a set sheet's heading.

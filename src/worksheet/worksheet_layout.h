@@ -52,11 +52,11 @@ inline constexpr int kHeadingRowHeight = 40;
 
 // Lays out every record of `list` on a sheet of `shape` with `per_column` questions per
 // block (below 1 counts as 25), growing the sheet when the blocks do not fit, then applies
-// all options (the question font size and row height included); every shape but the drill's
-// then left-aligns the question columns. A shape of fixed question width wraps each question
-// in its cell, and the lines to write on follow each question, except on an answer page
-// (`answer_page`: the answers stand where the questions stood). An empty list lays out
-// nothing.
+// all options (the question font size and row height included); a shape that starts
+// left-aligned then left-aligns the question columns. A shape of fixed question width
+// wraps each question in its cell, and the lines to write on follow each question, except
+// on an answer page (`answer_page`: the answers stand where the questions stood). An empty
+// list lays out nothing.
 void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list, int per_column,
                        SheetShape shape, const SheetOptions& options, LayoutLists& lists,
                        bool answer_page = false);

@@ -1,5 +1,6 @@
 #include "worksheet/xls_byte_buffer.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace qinghe {
@@ -46,11 +47,25 @@ void ByteBuffer::patch_u32(std::size_t at, std::uint32_t value) {
 }
 
 std::size_t BiffStream::record(std::uint16_t id, const ByteBuffer& payload) {
+    constexpr std::uint16_t kContinue = 0x003C;
     const std::size_t at = buffer_.size();
-    buffer_.u16(id);
-    buffer_.u16(static_cast<std::uint16_t>(payload.size()));
-    buffer_.append(payload);
+    const std::uint8_t* data = payload.bytes().data();
+    std::size_t left = payload.size();
+    do {
+        const std::size_t size = std::min(left, kMaxRecordPayload);
+        buffer_.u16(buffer_.size() == at ? id : kContinue);
+        buffer_.u16(static_cast<std::uint16_t>(size));
+        buffer_.append(data, size);
+        data += size;
+        left -= size;
+    } while (left > 0);
     return at;
+}
+
+std::size_t whole_units(std::u16string_view text, std::size_t limit) {
+    if (limit >= text.size())
+        return text.size();
+    return limit > 0 && is_high_surrogate(text[limit - 1]) ? limit - 1 : limit;
 }
 
 std::u16string utf16_from_utf8(std::string_view text) {

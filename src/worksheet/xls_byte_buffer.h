@@ -40,7 +40,8 @@ inline constexpr std::size_t kMaxRecordPayload = 8224;
 // A BIFF stream: records of a 16-bit id, a 16-bit payload size and the payload.
 class BiffStream {
   public:
-    // Appends one record and returns the stream position of its header.
+    // Appends one record and returns the stream position of its header. A payload longer
+    // than one record holds goes on in CONTINUE records.
     std::size_t record(std::uint16_t id, const ByteBuffer& payload);
     std::size_t position() const { return buffer_.size(); }
     ByteBuffer& buffer() { return buffer_; }
@@ -51,5 +52,12 @@ class BiffStream {
 
 // UTF-8 to UTF-16; malformed sequences become U+FFFD.
 std::u16string utf16_from_utf8(std::string_view text);
+
+inline bool is_high_surrogate(char16_t unit) {
+    return unit >= 0xD800 && unit < 0xDC00;
+}
+
+// How many of the first `limit` units of `text` to keep so that no surrogate pair is cut.
+std::size_t whole_units(std::u16string_view text, std::size_t limit);
 
 }  // namespace qinghe

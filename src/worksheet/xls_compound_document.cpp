@@ -43,6 +43,10 @@ void put_directory_entry(ByteBuffer& out, std::u16string_view name, EntryType ty
 
 }  // namespace
 
+std::size_t max_compound_document_bytes() {
+    return kSectorSize * (1 + kHeaderFatSlots * kEntriesPerFatSector);
+}
+
 std::vector<std::uint8_t> wrap_in_compound_document(std::vector<std::uint8_t> workbook_stream,
                                                     std::string* error) {
     if (workbook_stream.size() < kMiniStreamCutoff)

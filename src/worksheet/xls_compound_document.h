@@ -14,4 +14,8 @@ namespace qinghe {
 std::vector<std::uint8_t> wrap_in_compound_document(std::vector<std::uint8_t> workbook_stream,
                                                     std::string* error);
 
+// The largest file wrap_in_compound_document() writes: the header and every sector its FAT
+// table can cover.
+std::size_t max_compound_document_bytes();
+
 }  // namespace qinghe

@@ -19,10 +19,9 @@ int xls_row_height_of_pixels(int pixels);    // twips
 
 XlsSheet xls_sheet_of(const SheetControl& sheet);
 
-// The complete .xls file of the sheet; empty with `error` set when it cannot be written
-// (a sheet that was never created, or one beyond the format's limits).
-std::vector<std::uint8_t> xls_file_of(const SheetControl& sheet, std::string* error);
-// One workbook holding every sheet, one worksheet each, in order.
+// The complete .xls file of the sheets, one worksheet each, in order; empty with `error` set
+// when it cannot be written (a sheet that was never created, or one beyond the format's
+// limits).
 std::vector<std::uint8_t> xls_file_of(const std::vector<const SheetControl*>& sheets,
                                       std::string* error);
 

@@ -208,7 +208,9 @@ std::vector<SstBucket> write_sst(BiffStream& stream, const std::vector<std::u16s
     };
     for (std::size_t i = 0; i < strings.size(); ++i) {
         const std::u16string& text = strings[i];
-        const std::size_t header_and_first = 3 + (text.empty() ? 0 : 2);
+        // The header and the first character (two units when it is a pair) share a record.
+        const std::size_t first = text.empty() ? 0 : whole_units(text, 1) == 0 ? 4 : 2;
+        const std::size_t header_and_first = 3 + first;
         if (payload.size() + header_and_first > kMaxRecordPayload)
             flush();
         if (i % bucket_size == 0) {
@@ -219,19 +221,15 @@ std::vector<SstBucket> write_sst(BiffStream& stream, const std::vector<std::u16s
         payload.u8(0x01);
         std::size_t done = 0;
         while (done < text.size()) {
-            std::size_t room = (kMaxRecordPayload - payload.size()) / 2;
-            if (room == 0) {
+            const std::u16string_view rest = std::u16string_view(text).substr(done);
+            // A surrogate pair is never cut: its two units go on together in the next record.
+            const std::size_t count = whole_units(rest, (kMaxRecordPayload - payload.size()) / 2);
+            if (count == 0) {
                 flush();
                 payload.u8(0x01);
-                room = (kMaxRecordPayload - 1) / 2;
+                continue;
             }
-            std::size_t count = std::min(room, text.size() - done);
-            // Keep a surrogate pair in one record.
-            if (done + count < text.size() && count > 1 && text[done + count - 1] >= 0xD800 &&
-                text[done + count - 1] < 0xDC00) {
-                --count;
-            }
-            payload.utf16(std::u16string_view(text).substr(done, count));
+            payload.utf16(rest.substr(0, count));
             done += count;
         }
     }

@@ -29,8 +29,7 @@ std::u16string sheet_name_of(const std::string& name) {
         if (std::u16string_view(u":\\/?*[]").find(unit) != std::u16string_view::npos)
             unit = u'_';
     }
-    if (text.size() > kMaxSheetName)
-        text.resize(kMaxSheetName);
+    text.resize(whole_units(text, kMaxSheetName));
     if (text.empty())
         text = u"Sheet1";
     return text;
@@ -40,8 +39,7 @@ std::u16string cell_text_of(const std::string& text) {
     std::u16string out = utf16_from_utf8(text);
     // Cells break lines on a bare line feed.
     std::erase(out, u'\r');
-    if (out.size() > kMaxCellText)
-        out.resize(kMaxCellText);
+    out.resize(whole_units(out, kMaxCellText));
     return out;
 }
 
@@ -350,7 +348,7 @@ std::vector<std::u16string> unique_sheet_names(const std::vector<XlsSheet>& shee
         std::u16string name = base;
         for (int n = 2; std::find(names.begin(), names.end(), name) != names.end(); ++n) {
             const std::u16string suffix = utf16_from_utf8(" (" + std::to_string(n) + ")");
-            name = base.substr(0, kMaxSheetName - suffix.size()) + suffix;
+            name = base.substr(0, whole_units(base, kMaxSheetName - suffix.size())) + suffix;
         }
         names.push_back(name);
     }
@@ -358,10 +356,6 @@ std::vector<std::u16string> unique_sheet_names(const std::vector<XlsSheet>& shee
 }
 
 }  // namespace
-
-std::vector<std::uint8_t> write_xls_workbook(const XlsSheet& sheet, std::string* error) {
-    return write_xls_workbook(std::vector<XlsSheet>{sheet}, error);
-}
 
 std::vector<std::uint8_t> write_xls_workbook(const std::vector<XlsSheet>& sheets,
                                              std::string* error) {

@@ -90,11 +90,10 @@ struct XlsSheet {
     XlsPageSetup page;
 };
 
-// The bytes of a complete .xls file; empty with `error` set when the sheet cannot be
-// written (beyond the format's 65536 rows or 256 columns, or too large for the container).
-std::vector<std::uint8_t> write_xls_workbook(const XlsSheet& sheet, std::string* error);
-// A workbook of several sheets in their order, the first one selected; fonts, formats and
-// texts are shared. A name given twice is made unique with " (2)", " (3)" ….
+// The bytes of a complete .xls file of the sheets in their order, the first one selected;
+// empty with `error` set when a sheet cannot be written (beyond the format's 65536 rows or
+// 256 columns, or too large for the container). Fonts, formats and texts are shared. A name
+// given twice is made unique with " (2)", " (3)" ….
 std::vector<std::uint8_t> write_xls_workbook(const std::vector<XlsSheet>& sheets,
                                              std::string* error);
 

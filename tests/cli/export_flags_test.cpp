@@ -35,6 +35,27 @@ class ExportFlags : public ::testing::Test {
     fs::path folder_;
 };
 
+TEST_F(ExportFlags, AFileNameThatIsNotUtf8IsRefusedAndNoFileIsWritten) {
+    const std::string names[] = {"a\xFF.pdf", "b\xC0\xAF.pdf", "c\xED\xA0\x80.pdf",
+                                 "d\xF4\x90\x80\x80.pdf"};
+    for (const std::string& name : names) {
+        for (const char* flag : {"--pdf", "--xls"}) {
+            const auto run = run_cli({"drill", "--seed", "1", flag, (folder_ / name).string()});
+            EXPECT_EQ(run.exit_status, 2) << flag << " " << name;
+            EXPECT_NE(run.err.find(std::string(flag) + " needs a file name in UTF-8"),
+                      std::string::npos)
+                << run.err;
+            EXPECT_TRUE(run.out.empty());
+            EXPECT_TRUE(fs::is_empty(folder_)) << flag << " " << name;
+        }
+    }
+    // A UTF-8 name beyond ASCII is written under exactly that name.
+    const std::string name = "练习 𠮷.pdf";
+    const auto run = run_cli({"drill", "--seed", "1", "--pdf", path(name.c_str())});
+    ASSERT_EQ(run.exit_status, 0) << run.err;
+    EXPECT_EQ(head(path(name.c_str()), 5), "%PDF-");
+}
+
 // The compound-document signature of a real .xls, and a PDF header.
 const std::string kCompoundSignature = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
 

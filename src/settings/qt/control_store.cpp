@@ -161,10 +161,10 @@ void restore_selector(QComboBox* box, const SelectorValue& selector) {
 using ValueOf = std::string (*)(QWidget*);
 using Restore = void (*)(QWidget*, std::string_view);
 
-// Failures are not reported, as on the platform; an exception from the file layer (no
-// GBK converter, no memory) must not escape into the event loop either.
+// A failure clears `*written` for the caller to say; an exception from the file layer (no
+// GBK converter, no memory) must not escape into the event loop.
 int save_controls(const QList<QWidget*>& controls, std::string_view section, QString& file,
-                  const QString& excluded, ValueOf value_of) {
+                  const QString& excluded, bool* written, ValueOf value_of) {
     const std::filesystem::path path = settings_path(file);
     const QStringList skipped = excluded.split(u'|');
     try {
@@ -175,9 +175,11 @@ int save_controls(const QList<QWidget*>& controls, std::string_view section, QSt
                 continue;
             changed |= profile.set_value(section, utf8(control->objectName()), value_of(control));
         }
-        if (changed)
-            profile.save(path);
+        if (changed && !profile.save(path) && written != nullptr)
+            *written = false;
     } catch (const std::exception&) {
+        if (written != nullptr)
+            *written = false;
     }
     return static_cast<int>(controls.size());
 }
@@ -202,25 +204,26 @@ int load_controls(const QList<QWidget*>& controls, std::string_view section, QSt
 
 }  // namespace
 
-int save_check_boxes(QWidget* window, QString& file, const QString& excluded) {
-    return save_controls(check_boxes(window), kCheckBoxSection, file, excluded, [](QWidget* w) {
-        return check_box_value(qobject_cast<QCheckBox*>(w)->isChecked());
-    });
+int save_check_boxes(QWidget* window, QString& file, const QString& excluded, bool* written) {
+    return save_controls(
+        check_boxes(window), kCheckBoxSection, file, excluded, written,
+        [](QWidget* w) { return check_box_value(qobject_cast<QCheckBox*>(w)->isChecked()); });
 }
 
-int save_edit_boxes(QWidget* window, QString& file, const QString& excluded) {
-    return save_controls(edit_boxes(window), kEditBoxSection, file, excluded, [](QWidget* w) {
-        QString text = edit_box_text(w);
-        text.remove(QChar(u'\0'));
-        // Cut here, where the tokens are known, rather than by the file, which might split one.
-        return cut_edit_box_value(edit_box_value(utf8(text)), ProfileFile::kValueLimit);
-    });
+int save_edit_boxes(QWidget* window, QString& file, const QString& excluded, bool* written) {
+    return save_controls(
+        edit_boxes(window), kEditBoxSection, file, excluded, written, [](QWidget* w) {
+            QString text = edit_box_text(w);
+            text.remove(QChar(u'\0'));
+            // Cut here, where the tokens are known, rather than by the file, which might split one.
+            return cut_edit_box_value(edit_box_value(utf8(text)), ProfileFile::kValueLimit);
+        });
 }
 
-int save_selectors(QWidget* window, QString& file, const QString& excluded) {
-    return save_controls(selectors(window), kSelectorSection, file, excluded, [](QWidget* w) {
-        return selector_value(read_selector(qobject_cast<QComboBox*>(w)));
-    });
+int save_selectors(QWidget* window, QString& file, const QString& excluded, bool* written) {
+    return save_controls(
+        selectors(window), kSelectorSection, file, excluded, written,
+        [](QWidget* w) { return selector_value(read_selector(qobject_cast<QComboBox*>(w))); });
 }
 
 int load_check_boxes(QWidget* window, QString& file) {
@@ -248,6 +251,11 @@ int load_selectors(QWidget* window, QString& file) {
                                  restore_selector(qobject_cast<QComboBox*>(w), *selector);
                              }
                          });
+}
+
+QString settings_not_saved_text(const QString& file) {
+    return QStringLiteral("设置没有保存：无法写入“%1”。原来的设置文件没有改动。")
+        .arg(QDir::toNativeSeparators(file));
 }
 
 QString settings_file_path() {

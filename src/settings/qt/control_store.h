@@ -22,12 +22,20 @@ class QWidget;
 
 namespace qinghe {
 
-int save_check_boxes(QWidget* window, QString& file, const QString& excluded = {});
-int save_edit_boxes(QWidget* window, QString& file, const QString& excluded = {});
-int save_selectors(QWidget* window, QString& file, const QString& excluded = {});
+// A save that cannot write the file leaves the old one as it was and sets `*written` to
+// false (it is never set to true, so one flag gathers several saves).
+int save_check_boxes(QWidget* window, QString& file, const QString& excluded = {},
+                     bool* written = nullptr);
+int save_edit_boxes(QWidget* window, QString& file, const QString& excluded = {},
+                    bool* written = nullptr);
+int save_selectors(QWidget* window, QString& file, const QString& excluded = {},
+                   bool* written = nullptr);
 int load_check_boxes(QWidget* window, QString& file);
 int load_edit_boxes(QWidget* window, QString& file);
 int load_selectors(QWidget* window, QString& file);
+
+// What a window says when its settings could not be saved to `file`.
+QString settings_not_saved_text(const QString& file);
 
 // The program's folder + "/data/config.abc".
 QString settings_file_path();

@@ -10,19 +10,18 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "worksheet/output_file.h"
 #include "worksheet/printer_layer.h"
 #include "worksheet/qt/cups_printer_layer.h"
 #include "worksheet/qt/sheet_painter.h"
 #include "worksheet/sheet_control.h"
 #include "worksheet/sheet_pipeline.h"
+#include "worksheet/staged_file.h"
 #include "worksheet/xls_from_sheet.h"
 
 namespace qinghe {
@@ -123,10 +122,6 @@ PaperSize default_printer_paper() {
     return probe.paper_size();
 }
 
-bool paint_sheet_pages(const SheetControl& sheet, QPagedPaintDevice& device) {
-    return paint_sheet_pages(std::vector<const SheetControl*>{&sheet}, device);
-}
-
 bool paint_sheet_pages(const std::vector<const SheetControl*>& sheets, QPagedPaintDevice& device,
                        int copies_each, bool for_preview) {
     if (sheets.empty() || copies_each < 1)
@@ -169,10 +164,6 @@ bool paint_sheet_pages(const std::vector<const SheetControl*>& sheets, QPagedPai
     return painter.end();
 }
 
-void open_print_preview(SheetControl& sheet, QWidget* parent) {
-    open_print_preview(std::vector<SheetControl*>{&sheet}, parent);
-}
-
 void open_print_preview(const std::vector<SheetControl*>& sheets, QWidget* parent) {
     if (sheets.empty())
         return;
@@ -198,22 +189,19 @@ void open_print_preview(const std::vector<SheetControl*>& sheets, QWidget* paren
     dialog.exec();
 }
 
-std::string print_sheet_directly(SheetControl& sheet) {
-    return print_on_default_printer(sheet.print_copies(), sheet.sheet_name(),
-                                    [&sheet](QPrinter& printer) {
-                                        printer.setCopyCount(sheet.print_copies());
-                                        prepare_printer(printer, sheet);
-                                        return paint_sheet_pages(sheet, printer);
-                                    });
-}
-
 std::string print_sheets_directly(const std::vector<const SheetControl*>& sheets, int copies,
                                   const std::string& job_name) {
     if (sheets.size() == 1) {
+        // The sheet keeps its count and name, and the printer makes the copies.
         auto& only = const_cast<SheetControl&>(*sheets.front());
         only.set_print_copies(static_cast<std::int16_t>(std::clamp(copies, -32768, 32767)));
         only.set_sheet_name(job_name);
-        return print_sheet_directly(only);
+        return print_on_default_printer(only.print_copies(), only.sheet_name(),
+                                        [&only](QPrinter& printer) {
+                                            printer.setCopyCount(only.print_copies());
+                                            prepare_printer(printer, only);
+                                            return paint_sheet_pages({&only}, printer);
+                                        });
     }
     // One job: every sheet `copies` times over, the sheets in order.
     return print_on_default_printer(copies, job_name, [&sheets, copies](QPrinter& printer) {
@@ -222,36 +210,18 @@ std::string print_sheets_directly(const std::vector<const SheetControl*>& sheets
     });
 }
 
-std::string write_sheet_xls(const SheetControl& sheet, const QString& path) {
-    return write_sheets_xls(std::vector<const SheetControl*>{&sheet}, path);
+std::string write_sheets_xls(const std::vector<const SheetControl*>& sheets, const QString& path) {
+    StagedFile file(QFile::encodeName(path).toStdString());
+    const std::string error = stage_sheets_xls(sheets, file);
+    return error.empty() ? file.commit() : error;
 }
 
-std::string write_sheets_xls(const std::vector<const SheetControl*>& sheets, const QString& path) {
-    if (names_non_regular_file(QFile::encodeName(path).toStdString()))
-        return "it is not a regular file, so it was left as it is";
+std::string stage_sheets_xls(const std::vector<const SheetControl*>& sheets, StagedFile& file) {
     std::string error;
-    const std::vector<std::uint8_t> bytes =
-        sheets.size() == 1 ? xls_file_of(*sheets.front(), &error) : xls_file_of(sheets, &error);
+    const std::vector<std::uint8_t> bytes = xls_file_of(sheets, &error);
     if (bytes.empty())
         return error.empty() ? std::string("the workbook could not be built") : error;
-    // Written aside and renamed at the end: a failure never leaves half a workbook.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
-        return file.errorString().toStdString();
-    }
-    return {};
-}
-
-bool export_sheet_xls(const SheetControl& sheet, const QString& path) {
-    const std::string error = write_sheet_xls(sheet, path);
-    if (!error.empty()) {
-        std::fprintf(stderr, "qinghe: cannot export the worksheet to %s: %s\n",
-                     path.toLocal8Bit().constData(), error.c_str());
-    }
-    return error.empty();
+    return file.write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace qinghe

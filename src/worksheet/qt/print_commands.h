@@ -16,36 +16,33 @@ class QWidget;
 
 namespace qinghe {
 
+class StagedFile;
+
 // Lets the window repaint between the steps of a long search.
 void keep_painting();
 
 // The best-fit search on the default printer's paper; returns the scale left on the sheet.
 double find_best_print_scale(SheetControl& sheet);
 
-// A preview dialog whose pages are painted from the sheet.
-void open_print_preview(SheetControl& sheet, QWidget* parent);
-// The pages of every sheet in order, each on its own paper and orientation.
+// One sheet is a set of one: each command takes the sheets in order.
+
+// A preview dialog whose pages are painted from the sheets, each on its own paper and
+// orientation.
 void open_print_preview(const std::vector<SheetControl*>& sheets, QWidget* parent);
 
-// Prints on the default printer without a dialog, with the sheet's copies and name.
-// Returns why nothing was printed, in the words the window shows; empty when the job went
-// out.
-std::string print_sheet_directly(SheetControl& sheet);
-// Prints the sheets as one job named `job_name`, each sheet `copies` times; one sheet is
-// printed as print_sheet_directly does, with those copies and that name.
+// Prints the sheets on the default printer without a dialog, as one job named `job_name`,
+// each sheet `copies` times (a count held within 16 bits; one sheet carries the count and
+// the name itself and the printer makes the copies). Returns why nothing was printed, in
+// the words the window shows; empty when the job went out.
 std::string print_sheets_directly(const std::vector<const SheetControl*>& sheets, int copies,
                                   const std::string& job_name);
 
-// Writes an Excel 97-2003 workbook; true when the whole file was written (the reason for a
-// failure goes to stderr).
-bool export_sheet_xls(const SheetControl& sheet, const QString& path);
-
-// The same, handing back why it failed; empty when the whole file was written. Something
-// at `path` that is not a regular file (a device, a FIFO, a folder) is refused and left
-// alone.
-std::string write_sheet_xls(const SheetControl& sheet, const QString& path);
-// One workbook with a worksheet for each sheet, in order.
+// Writes an Excel 97-2003 workbook with a worksheet for each sheet, in order; hands back
+// why it failed, empty when the whole file was written. Something at `path` that is not a
+// regular file (a device, a FIFO, a folder) is refused and left alone.
 std::string write_sheets_xls(const std::vector<const SheetControl*>& sheets, const QString& path);
+// The same workbook written aside into `file`, put in place when the caller commits it.
+std::string stage_sheets_xls(const std::vector<const SheetControl*>& sheets, StagedFile& file);
 
 // Puts the default printer's default paper on the sheet, A4 where there is no printer, it
 // names no size or the print server does not answer within its bound. Needs a
@@ -54,12 +51,10 @@ void use_default_printer_paper(SheetControl& sheet);
 // The default printer's default paper as use_default_printer_paper finds it.
 PaperSize default_printer_paper();
 
-// Paints every page of the sheet's pagination on `device` at the sheet's paper and
-// orientation, margins drawn by the sheet itself; false when painting could not start or
-// a page could not be added.
-bool paint_sheet_pages(const SheetControl& sheet, QPagedPaintDevice& device);
-// The pages of every sheet in order, each sheet `copies_each` times over. For a preview the
-// borders are one pixel of the screen it is shown on, whatever its zoom; otherwise one
+// Paints every page of each sheet's pagination on `device`, the sheets in order, each sheet
+// `copies_each` times over, at the sheet's paper and orientation, margins drawn by the sheet
+// itself; false when painting could not start or a page could not be added. For a preview
+// the borders are one pixel of the screen it is shown on, whatever its zoom; otherwise one
 // paper pixel (1/96 inch) on whole device pixels.
 bool paint_sheet_pages(const std::vector<const SheetControl*>& sheets, QPagedPaintDevice& device,
                        int copies_each = 1, bool for_preview = false);

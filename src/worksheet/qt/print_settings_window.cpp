@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFrame>
+#include <QIntValidator>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -142,6 +143,24 @@ constexpr ControlRow kPrintWindowForm[] = {
     {K::kButton, "按钮_载入名单", "班级套题", "载入名单(&L)…", {752, 24, 120, 28}},
 };
 
+// The set's count as digits; a count beyond what a set makes is brought down to the most
+// it makes when the box is left, so the box never shows more sheets than are made.
+class SheetCountValidator : public QIntValidator {
+  public:
+    using QIntValidator::QIntValidator;
+    void fixup(QString& input) const override {
+        bool number = false;
+        const int value = input.toInt(&number);
+        input = QString::number(number ? std::clamp(value, bottom(), top()) : bottom());
+    }
+};
+
+QString too_many_names_text(std::size_t names) {
+    return QStringLiteral("名单里有%1个名字，一套最多%2份，每个名字一份。")
+        .arg(names)
+        .arg(kMaxSetSheets);
+}
+
 }  // namespace
 
 PrintSettingsWindow::PrintSettingsWindow(AppContext& context, const QString& settings_file,
@@ -172,19 +191,23 @@ PrintSettingsWindow::PrintSettingsWindow(AppContext& context, const QString& set
     load_check_boxes(this, settings_file_);
     load_edit_boxes(this, settings_file_);
     load_selectors(this, settings_file_);
+    if (!sheet_count_edit_->hasAcceptableInput()) {
+        QString count = sheet_count_edit_->text();
+        sheet_count_edit_->validator()->fixup(count);
+        sheet_count_edit_->setText(count);
+    }
     printer_lookup_ = std::make_unique<PrinterLookup>(
         *services_.printers, this,
         [this](const PrinterList& printers) { fill_printers(printers); });
     connect_handlers();
     open_sheet();
     // A set restored from the settings is shown from the start.
-    if (set_request() && class_set_->available())
-        pages_to_print();
+    show_set();
 }
 
 PrintSettingsWindow::~PrintSettingsWindow() {
-    printer_lookup_.reset();  // it asks services_.printers
-    close_sheet();
+    printer_lookup_.reset();             // it asks services_.printers
+    close_sheet(/*say_failure=*/false);  // no message box while the window goes
     // The view paints from the sheet and its fonts, which go before the child widgets do.
     sheet_.set_change_listener({});
     delete view_;
@@ -217,6 +240,7 @@ void PrintSettingsWindow::build_controls() {
     control(sheet_count_edit_, "编辑框_份数");
     control(names_edit_, "编辑框_学生名单");
     control(answers_apart_box_, "选择框_答案另页");
+    sheet_count_edit_->setValidator(new SheetCountValidator(1, kMaxSetSheets, sheet_count_edit_));
 
     auto on_click = [this](const char* name, void (PrintSettingsWindow::*command)()) {
         connect(findChild<QPushButton*>(QString::fromUtf8(name)), &QPushButton::clicked, this,
@@ -253,13 +277,8 @@ void PrintSettingsWindow::lay_out_lower_part() {
 }
 
 void PrintSettingsWindow::connect_handlers() {
-    // The view shows the set's first sheet as soon as the set is asked for.
-    const auto show_set = [this] {
-        if (set_request() && class_set_->available())
-            pages_to_print();
-    };
-    connect(sheet_count_edit_, &QLineEdit::editingFinished, this, show_set);
-    connect(answers_apart_box_, &QCheckBox::clicked, this, show_set);
+    connect(sheet_count_edit_, &QLineEdit::editingFinished, this, &PrintSettingsWindow::show_set);
+    connect(answers_apart_box_, &QCheckBox::clicked, this, &PrintSettingsWindow::show_set);
     connect(bold_box_, &QCheckBox::clicked, this,
             [this] { apply_bold_and_fit(sheet_, lists_, options()); });
     connect(font_size_box_, &QComboBox::activated, this, [this](int index) {
@@ -370,13 +389,24 @@ std::optional<SetRequest> PrintSettingsWindow::set_request() const {
     return request;
 }
 
-std::vector<SheetControl*> PrintSettingsWindow::pages_to_print() {
+void PrintSettingsWindow::show_set() {
+    // The view shows the set's first sheet as soon as the set is asked for.
+    if (set_request() && class_set_->available())
+        pages_to_print();
+}
+
+std::vector<SheetControl*> PrintSettingsWindow::pages_to_print(bool prepare_shown) {
     const std::optional<SetRequest> request = set_request();
+    if (request && request->names.size() > static_cast<std::size_t>(kMaxSetSheets)) {
+        tell(QMessageBox::Warning, too_many_names_text(request->names.size()));
+        return {};
+    }
     if (!request || !class_set_->available()) {
         if (request)
             tell(QMessageBox::Information,
                  QStringLiteral("这份题目不能生成班级套题，只打印这一份。"));
-        prepare_preview();
+        if (prepare_shown)
+            prepare_preview();
         return {&sheet_};
     }
     SetLayoutOptions layout;
@@ -425,28 +455,14 @@ void PrintSettingsWindow::prepare_preview() {
 void PrintSettingsWindow::print_directly() {
     // One bounded question to the server for the set's paper and for the printout.
     const PrintServerFence fence;
-    std::string problem;
-    if (set_request() && class_set_->available()) {
-        const std::vector<SheetControl*> pages = pages_to_print();
-        if (pages.empty())
-            return;
-        const std::vector<const SheetControl*> sheets(pages.begin(), pages.end());
-        problem = print_sheets_directly(sheets, text_to_int(copies_edit_->text()),
-                                        now_text("yyyyMd_", "hms"));
-    } else {
-        prepare_direct_print();
-        problem = print_sheet_directly(sheet_);
-    }
+    const std::vector<SheetControl*> pages = pages_to_print(false);
+    if (pages.empty())
+        return;
+    const std::string problem =
+        print_sheets_directly(std::vector<const SheetControl*>(pages.begin(), pages.end()),
+                              text_to_int(copies_edit_->text()), now_text("yyyyMd_", "hms"));
     if (!problem.empty())
         tell(QMessageBox::Warning, from_utf8(problem));
-}
-
-void PrintSettingsWindow::prepare_direct_print() {
-    // A count beyond the 16-bit range is held at its end rather than wrapped round.
-    const std::int32_t copies =
-        std::clamp<std::int32_t>(text_to_int(copies_edit_->text()), INT16_MIN, INT16_MAX);
-    sheet_.set_print_copies(static_cast<std::int16_t>(copies));
-    sheet_.set_sheet_name(now_text("yyyyMd_", "hms"));
 }
 
 QString PrintSettingsWindow::prepare_export() {
@@ -486,16 +502,11 @@ void PrintSettingsWindow::export_workbook() {
     if (refuse_export_path(path))
         return;
     const QString shown = QDir::toNativeSeparators(path);
-    std::string error;
-    if (set_request() && class_set_->available()) {
-        const std::vector<SheetControl*> pages = pages_to_print();
-        if (pages.empty())
-            return;
-        error =
-            write_sheets_xls(std::vector<const SheetControl*>(pages.begin(), pages.end()), path);
-    } else {
-        error = write_sheet_xls(sheet_, path);
-    }
+    const std::vector<SheetControl*> pages = pages_to_print(false);
+    if (pages.empty())
+        return;
+    const std::string error =
+        write_sheets_xls(std::vector<const SheetControl*>(pages.begin(), pages.end()), path);
     if (!error.empty()) {
         tell(QMessageBox::Critical,
              QStringLiteral("导出失败：无法写入“%1”。\n原因：%2").arg(shown, from_utf8(error)));
@@ -539,22 +550,28 @@ void PrintSettingsWindow::load_names() {
     if (path.isEmpty())
         return;
     const NameListText list = read_name_list_file(QFile::encodeName(path).toStdString());
-    if (!list.error.empty()) {
-        tell(QMessageBox::Critical,
-             QStringLiteral("无法读取名单“%1”：%2")
-                 .arg(QDir::toNativeSeparators(path), from_utf8(list.error)));
+    const QString shown = QDir::toNativeSeparators(path);
+    // A list that is refused or holds no name leaves the list shown as it was.
+    if (list.fault != NameListFault::None) {
+        tell(QMessageBox::Critical, QStringLiteral("无法读取名单“%1”：%2。")
+                                        .arg(shown, from_utf8(name_list_fault_chinese(list))));
         return;
     }
     const std::vector<std::string> names = names_from_text(list.text);
+    if (names.empty()) {
+        tell(QMessageBox::Information, QStringLiteral("名单“%1”里没有名字。").arg(shown));
+        return;
+    }
+    if (names.size() > static_cast<std::size_t>(kMaxSetSheets)) {
+        tell(QMessageBox::Warning,
+             QStringLiteral("没有载入名单“%1”：").arg(shown) + too_many_names_text(names.size()));
+        return;
+    }
     QStringList lines;
     for (const std::string& name : names)
         lines << from_utf8(name);
     names_edit_->setPlainText(lines.join(u'\n'));
-    if (!names.empty() && class_set_->available())
-        pages_to_print();
-    if (names.empty())
-        tell(QMessageBox::Information,
-             QStringLiteral("名单“%1”里没有名字。").arg(QDir::toNativeSeparators(path)));
+    show_set();
 }
 
 void PrintSettingsWindow::tell(QMessageBox::Icon icon, const QString& text) {
@@ -570,19 +587,22 @@ void PrintSettingsWindow::set_default_printer() {
          done ? QStringLiteral("默认打印机设置成功！") : QStringLiteral("默认打印机设置失败！"));
 }
 
-void PrintSettingsWindow::close_sheet() {
+void PrintSettingsWindow::close_sheet(bool say_failure) {
     if (closed_)
         return;
     closed_ = true;
     context_.worksheet.clear();
     context_.state.shape = SheetShape::grade;
-    save_check_boxes(this, settings_file_);
-    save_edit_boxes(this, settings_file_);
-    save_selectors(this, settings_file_, kPrinterBoxName);
+    bool written = true;
+    save_check_boxes(this, settings_file_, {}, &written);
+    save_edit_boxes(this, settings_file_, {}, &written);
+    save_selectors(this, settings_file_, kPrinterBoxName, &written);
+    if (!written && say_failure)
+        tell(QMessageBox::Warning, settings_not_saved_text(settings_file_));
 }
 
 void PrintSettingsWindow::done(int result) {
-    close_sheet();
+    close_sheet(/*say_failure=*/true);
     QDialog::done(result);
 }
 

@@ -74,16 +74,17 @@ class PrintSettingsWindow : public QDialog {
 
     // The set the group "班级套题" asks for: nothing when it asks for the one sheet shown.
     std::optional<SetRequest> set_request() const;
-    // The pages the commands print: the set's, or the shown sheet alone; empty when the
-    // user cancelled making the set.
-    std::vector<SheetControl*> pages_to_print();
+    // The pages every command hands on: the set's, laid out anew with the options and print
+    // settings as they are, or the shown sheet alone, a set of one (prepared as the preview
+    // prepares it when `prepare_shown`; direct printing and the workbook take it as the
+    // last preview left it). Empty when the user cancelled making the set or it could not
+    // be made (the window then says why).
+    std::vector<SheetControl*> pages_to_print(bool prepare_shown = true);
 
     // What the commands do to the sheet before handing it to the printing side: print
-    // settings for the preview and the printout; the records folder (created when missing)
-    // and the file path for the current second for the export, empty when the folder
-    // cannot be made.
+    // settings for the preview; the records folder (created when missing) and the file path
+    // for the current second for the export, empty when the folder cannot be made.
     void prepare_preview();
-    void prepare_direct_print();
     QString prepare_export();
     // The same for the PDF of "导出PDF".
     QString prepare_pdf_export();
@@ -98,9 +99,10 @@ class PrintSettingsWindow : public QDialog {
     void connect_handlers();
     void open_sheet();
     void fill_printers(const PrinterList& printers);
-    void close_sheet();
+    void close_sheet(bool say_failure);
     QString records_file(const char* extension);
     bool refuse_export_path(const QString& path);
+    void show_set();
     void show_set_page(const SetPage& page);
     // Places the sheet frame, the set's group and the status bar for the window's size.
     void lay_out_lower_part();

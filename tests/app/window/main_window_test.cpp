@@ -495,5 +495,30 @@ TEST_F(MainWindowTest, ScreenshotOfTheDrillPage) {
     EXPECT_EQ(shot.size() / shot.devicePixelRatio(), QSize(900, 750));
 }
 
+// A file where the settings folder should be: closing says once that the settings were
+// not saved, and the file is left as it was.
+TEST_F(MainWindowTest, ASettingsSaveThatFailsIsSaidOnceOnClosing) {
+    QFile blocker(data_);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.write("not a folder");
+    blocker.close();
+    auto window = open_window();
+    control<QLineEdit>(window.get(), "编辑框_最大值")->setText("50");
+    QStringList said;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&said] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            said << box->text();
+            box->close();
+        }
+    });
+    answerer.start(10);
+    window->close();
+    ASSERT_EQ(said.size(), 1) << said.join(u'|').toStdString();
+    EXPECT_TRUE(said[0].startsWith(qt("设置没有保存：无法写入“"))) << said[0].toStdString();
+    ASSERT_TRUE(blocker.open(QIODevice::ReadOnly));
+    EXPECT_EQ(blocker.readAll(), QByteArray("not a folder"));
+}
+
 }  // namespace
 }  // namespace qinghe

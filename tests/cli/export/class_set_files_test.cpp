@@ -2,6 +2,7 @@
 // seeds, names in the headings, and answer pages that keep every answer off the question
 // pages, read back with pdftotext and xlrd.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <set>
 #include <sstream>
@@ -173,22 +174,92 @@ for sh in book.sheets():
 TEST(ClassSetFiles, BadSetOptionsAreRefusedWithAReason) {
     TempDir dir;
     ASSERT_TRUE(testing::write_text(dir.file("empty.txt"), "\n  \n"));
+    ASSERT_TRUE(testing::write_text(dir.file("three.txt"), "张三\n李四\n王五\n"));
+    ASSERT_TRUE(testing::write_text(dir.file("overlong.txt"), "张三\n李\xC0\xAF四\n"));
+    std::string many;
+    for (int i = 1; i <= 101; ++i)
+        many += "学生" + std::to_string(i) + "\n";
+    ASSERT_TRUE(testing::write_text(dir.file("many.txt"), many));
+    ASSERT_EQ(mkfifo(dir.file("pipe").c_str(), 0600), 0);
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--sheets", "0"}, "--sheets takes a number of sheets from 1 to 100"},
         {{"--sheets=101"}, "--sheets takes"},
         {{"--sheets", "x"}, "not 'x'"},
         {{"--sheets"}, "--sheets needs a value"},
         {{"--sheets", "2", "--sheets", "3"}, "given twice"},
-        {{"--sheets", "2", "--names", dir.file("empty.txt")}, "give one"},
-        {{"--names", dir.file("missing.txt")}, "cannot be opened"},
+        {{"--sheets", "2", "--names", dir.file("three.txt")},
+         "--sheets asks for 2 sheets but " + dir.file("three.txt") + " holds 3 names"},
+        {{"--names", dir.file("missing.txt")}, "cannot be opened: there is no such file"},
         {{"--names", dir.file("empty.txt")}, "holds no name"},
+        {{"--names", dir.file("many.txt")}, "holds 101 names, and a class set has at most 100"},
+        {{"--names", dir.file("overlong.txt")}, "line 2 is not valid UTF-8"},
+        // Neither may hang the program or fill its memory.
+        {{"--names", dir.file("pipe")}, "it is not a regular file"},
+        {{"--names", "/dev/zero"}, "it is not a regular file"},
+        {{"--names", dir.path().string()}, "it is a folder"},
     };
     for (const auto& [options, message] : cases) {
         std::vector<std::string> args = {"drill"};
         args.insert(args.end(), options.begin(), options.end());
         const testing::ToolRun run = testing::run_cli_without_printer(dir, args);
-        EXPECT_EQ(run.exit_status, 2) << options.front();
+        EXPECT_EQ(run.exit_status, 2) << options.back();
         EXPECT_NE(run.output.find(message), std::string::npos) << run.output;
+    }
+}
+
+TEST(ClassSetFiles, SheetsThatAgreeWithTheNamesAndAUnicodeListAreTaken) {
+    TempDir dir;
+    // What a "Unicode" text file of an office program holds: UTF-16 after its mark.
+    ASSERT_TRUE(testing::write_text(
+        dir.file("unicode.txt"),
+        std::string("\xFF\xFE\x20\x5F\x09\x4E\r\0\n\0\x4E\x67\xDB\x56\r\0\n\0", 18)));
+    auto args = kDrill;
+    args.insert(args.end(), {"--sheets", "2", "--names", dir.file("unicode.txt")});
+    const testing::ToolRun run = testing::run_cli_without_printer(dir, args);
+    ASSERT_EQ(run.exit_status, 0) << run.output;
+    const std::vector<Sheet> sheets = sheets_of(run.output);
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_TRUE(sheets[0].head.ends_with(" 张三")) << sheets[0].head;
+    EXPECT_TRUE(sheets[1].head.ends_with(" 李四")) << sheets[1].head;
+}
+
+TEST(ClassSetFiles, NamesBeyondTheBasicPlaneComeBackWholeFromTheWorkbook) {
+    const std::string python = testing::python_with_xlrd();
+    if (python.empty())
+        GTEST_SKIP() << "python3-xlrd is not installed";
+    TempDir dir;
+    std::string list;
+    std::vector<std::string> names;
+    for (int k = 1; k <= 40; ++k) {
+        std::string name;
+        for (int i = 0; i < 12; ++i)
+            name += "𠮷";
+        names.push_back(name + "a" + std::to_string(k));
+        list += names.back() + "\n";
+    }
+    ASSERT_TRUE(testing::write_text(dir.file("names.txt"), list));
+    ASSERT_TRUE(testing::write_text(dir.file("dump.py"), R"(
+import sys, xlrd
+book = xlrd.open_workbook(sys.argv[1])
+print(book.nsheets)
+for sh in book.sheets():
+    print(sh.cell_value(0, 0))
+)"));
+    // The seeds put a pair across a record's end in the shared strings.
+    for (const char* seed : {"1", "3", "4"}) {
+        const testing::ToolRun run = testing::run_cli_without_printer(
+            dir, {"generate", "一年级", "18", "--names", dir.file("names.txt"), "--answers-apart",
+                  "--seed", seed, "--format", "text", "--xls", dir.file("set.xls")});
+        ASSERT_EQ(run.exit_status, 0) << run.output;
+        const testing::ToolRun dump =
+            run_tool({python, dir.file("dump.py"), dir.file("set.xls")}, 60);
+        ASSERT_EQ(dump.exit_status, 0) << "seed " << seed << ": " << dump.output;
+        const std::vector<std::string> lines = testing::split_lines(dump.output);
+        ASSERT_EQ(lines.size(), 81u) << seed;
+        EXPECT_EQ(lines[0], "80");
+        for (std::size_t k = 0; k < names.size(); ++k)
+            EXPECT_NE(lines[1 + k].find("姓名：" + names[k] + " "), std::string::npos)
+                << "seed " << seed << ": " << lines[1 + k];
     }
 }
 

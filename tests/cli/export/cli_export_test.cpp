@@ -110,8 +110,8 @@ TEST_F(ExportWorksheet, AFileThatCannotBeWrittenGivesStatusTwoAndNoFile) {
                                "qinghe-cli generate"),
               2);
     EXPECT_FALSE(std::filesystem::exists(request.pdf_path));
-    // What could be written was.
-    EXPECT_TRUE(std::filesystem::exists(request.xls_path));
+    // Both or neither: the workbook is not left behind alone.
+    EXPECT_FALSE(std::filesystem::exists(request.xls_path));
 }
 
 }  // namespace

@@ -60,8 +60,9 @@ TEST(CliFiles, DrillLaysOutItsColumnCount) {
     EXPECT_EQ(dump.cells.count({11, 0}), 0u);
 }
 
-// A sheet holds what a workbook sheet has room for: 63 blocks in 256 columns. A count
-// beyond it is refused before any work, naming the limit, and nothing is written.
+// A sheet holds what a workbook sheet has room for: 63 blocks in 256 columns, and a set's
+// workbook what its file has room for. Beyond either the command is refused before the
+// set is laid out, naming the limit, and nothing is written.
 TEST(CliFiles, CountsBeyondWhatASheetHoldsAreRefusedNamingTheLimit) {
     TempDir dir;
     struct Case {
@@ -75,6 +76,9 @@ TEST(CliFiles, CountsBeyondWhatASheetHoldsAreRefusedNamingTheLimit) {
         {{"--count", "10000", "--sheets", "100", "--xls", xls}, "at most 1575 questions"},
         {{"--count", "2000", "--per-column", "10", "--pdf", pdf}, "at most 630 questions"},
         {{"--count", "10000", "--per-column", "65535", "--xls", xls}, "deeper than a sheet"},
+        // Each sheet fits, the workbook of the set does not: its file holds about 6.8 MB.
+        {{"--count", "1575", "--sheets", "100", "--answers-apart", "--xls", xls},
+         "more than the 6.8 MB"},
         {{"--count", "1575", "--xls", xls}, ""},
     };
     for (const Case& c : cases) {

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
 
 #include "cli/cli_export.h"
 #include "worksheet/qt/print_commands.h"
@@ -38,7 +40,7 @@ class SameWorkbook : public PrintWindowTest {
         auto window = open();
         window->prepare_preview();
         const std::string from_window = folder.filePath(QStringLiteral("window.xls")).toStdString();
-        ASSERT_EQ(write_sheet_xls(window->sheet(), QString::fromStdString(from_window)), "");
+        ASSERT_EQ(write_sheets_xls({&window->sheet()}, QString::fromStdString(from_window)), "");
 
         cli::ExportRequest request;
         request.xls_path = folder.filePath(QStringLiteral("cli.xls")).toStdString();
@@ -51,11 +53,24 @@ class SameWorkbook : public PrintWindowTest {
     }
 };
 
-TEST_F(SameWorkbook, ForTheDrillAndTheGradeLayouts) {
+TEST_F(SameWorkbook, ForEveryShapeOfSheet) {
     pend_four_ops(23, 10);
     expect_same_workbook("drill of 23, 10 a column");
     pend_grade(100);
     expect_same_workbook("grade batch of 100");
+    // Tall stacked fractions, and wrapped questions with lines to write on.
+    for (const auto& [shape, question] :
+         {std::pair{SheetShape::fraction, std::string(" 1\r\n━━ =\r\n 2")},
+          std::pair{
+              SheetShape::sentence,
+              std::string("学校图书角原有35本故事书，同学们又捐来9本，现在一共有多少本？")}}) {
+        Batch batch;
+        batch.shape = shape;
+        batch.records.assign(12, QuestionRecord{"", question, "44本", ""});
+        batch.question_count = 12;
+        load_batch(batch, context.worksheet, context.state);
+        expect_same_workbook(question.c_str());
+    }
 }
 
 }  // namespace

@@ -83,6 +83,10 @@ TEST(ProfileLayout, NewKeysGoToTheEndOfTheirSectionAndRewritesStayInPlace) {
     profile.set_value("B", "Y", "22");  // in place, names in another case
     profile.set_value("c", "w", "4");   // a new section at the end
     EXPECT_EQ(profile.to_bytes(), "[a]\r\nx=1\r\nz=3\r\n\r\n[b]\r\nY=22\r\n[c]\r\nw=4\r\n");
+    // A name is found as it was stored, spaces around it left out on both ways.
+    ASSERT_TRUE(profile.set_value(" c ", " v\t", "5"));
+    EXPECT_EQ(profile.value(" c ", " v\t"), "5");
+    EXPECT_EQ(profile.value("c", "v"), "5");
 }
 
 TEST(ProfileLayout, FileWithoutFinalLineFeedGetsOneBeforeAnAppendedSection) {
@@ -103,7 +107,11 @@ TEST(ProfileLayout, RefusesTextsThatWouldBreakTheLineStructure) {
              {"s]", "k", "1"},
              {"s=t", "k", "1"},
              {"", "k", "1"},
-             {"s", " ", "1"}}) {
+             {"s", " ", "1"},
+             // Names that GBK cannot hold, or that are not UTF-8, would be written as others.
+             {"s", "名字𠮷", "1"},
+             {"节\xFF", "k", "1"},
+             {"s", "\xC0\xAF", "1"}}) {
         EXPECT_FALSE(profile.set_value(section, key, value)) << key << " / " << value;
     }
     EXPECT_EQ(profile.to_bytes(), "");

@@ -45,7 +45,7 @@ class XlsOffsetsTest : public ::testing::Test {
         sheet_.rows.assign(90, XlsRow{sheet_.default_row_height, false});
         sheet_.rows[85].hidden = true;
         std::string error;
-        const auto file = write_xls_workbook(sheet_, &error);
+        const auto file = write_xls_workbook({sheet_}, &error);
         ASSERT_FALSE(file.empty()) << error;
         auto stream = testing::workbook_stream(file);
         ASSERT_TRUE(stream);

@@ -27,7 +27,7 @@ class SheetExportTest : public ::testing::Test {
 
     XlrdDump export_and_read(const SheetControl& sheet) {
         std::string error;
-        const auto file = xls_file_of(sheet, &error);
+        const auto file = xls_file_of({&sheet}, &error);
         EXPECT_FALSE(file.empty()) << error;
         const std::string path = dir_.file("sheet.xls");
         EXPECT_TRUE(testing::write_bytes(path, file));
@@ -163,7 +163,7 @@ TEST(SheetExport, PixelSizesBecomeTheFileUnits) {
 TEST(SheetExport, UncreatedSheetIsRefusedWithAReason) {
     SheetControl sheet;
     std::string error;
-    EXPECT_TRUE(xls_file_of(sheet, &error).empty());
+    EXPECT_TRUE(xls_file_of({&sheet}, &error).empty());
     EXPECT_FALSE(error.empty());
 }
 
@@ -172,7 +172,7 @@ TEST(SheetExport, LibreOfficeOpensTheWorkbook) {
     SampleWorksheet sample;
     lay_out_sample(sample, 100, sheet_shape(SheetShape::grade).per_column, SheetShape::grade);
     std::string error;
-    ASSERT_TRUE(testing::write_bytes(dir.file("sheet.xls"), xls_file_of(sample.sheet, &error)))
+    ASSERT_TRUE(testing::write_bytes(dir.file("sheet.xls"), xls_file_of({&sample.sheet}, &error)))
         << error;
     const testing::ToolRun probe = testing::run_tool({"soffice", "--version"}, 60);
     if (probe.exit_status != 0)
@@ -199,7 +199,7 @@ TEST(SheetExport, LibreOfficePrintsTheWholeHeadingOfANarrowSheet) {
     SampleWorksheet sample;
     lay_out_sample(sample, 5, 10, SheetShape::drill);
     std::string error;
-    ASSERT_TRUE(testing::write_bytes(dir.file("narrow.xls"), xls_file_of(sample.sheet, &error)))
+    ASSERT_TRUE(testing::write_bytes(dir.file("narrow.xls"), xls_file_of({&sample.sheet}, &error)))
         << error;
     const testing::ToolRun probe = testing::run_tool({"soffice", "--version"}, 60);
     if (probe.exit_status != 0)

@@ -28,7 +28,7 @@ XlsSheet two_cell_sheet() {
 
 std::vector<BiffRecord> records_of(const XlsSheet& sheet) {
     std::string error;
-    const auto file = write_xls_workbook(sheet, &error);
+    const auto file = write_xls_workbook({sheet}, &error);
     EXPECT_FALSE(file.empty()) << error;
     const auto stream = workbook_stream(file);
     EXPECT_TRUE(stream.has_value());
@@ -51,8 +51,8 @@ double double_of(const std::vector<std::uint8_t>& payload, std::size_t at) {
 
 TEST(XlsContainer, SameSheetGivesSameBytesInWholeSectors) {
     std::string error;
-    const auto first = write_xls_workbook(two_cell_sheet(), &error);
-    const auto second = write_xls_workbook(two_cell_sheet(), &error);
+    const auto first = write_xls_workbook({two_cell_sheet()}, &error);
+    const auto second = write_xls_workbook({two_cell_sheet()}, &error);
     ASSERT_FALSE(first.empty()) << error;
     EXPECT_EQ(first, second);
     EXPECT_EQ(first.size() % 512, 0u);
@@ -164,7 +164,7 @@ TEST(XlsSharedStrings, ManyAndLongStringsSurviveRecordBoundaries) {
     long_text += "\xF0\x9D\x9F\x98";  // U+1D7D8
     sheet.cells.push_back({0, 1, long_text, {}});
     std::string error;
-    const auto file = write_xls_workbook(sheet, &error);
+    const auto file = write_xls_workbook({sheet}, &error);
     ASSERT_FALSE(file.empty()) << error;
     testing::TempDir dir;
     ASSERT_TRUE(testing::write_bytes(dir.file("long.xls"), file));
@@ -181,13 +181,13 @@ TEST(XlsLimits, CellsBeyondTheFormatAreRefusedWithAReason) {
     XlsSheet sheet = two_cell_sheet();
     sheet.cells.push_back({70000, 0, "too far", {}});
     std::string error;
-    EXPECT_TRUE(write_xls_workbook(sheet, &error).empty());
+    EXPECT_TRUE(write_xls_workbook({sheet}, &error).empty());
     EXPECT_FALSE(error.empty());
 
     XlsSheet wide;
     wide.columns.resize(300);
     error.clear();
-    EXPECT_TRUE(write_xls_workbook(wide, &error).empty());
+    EXPECT_TRUE(write_xls_workbook({wide}, &error).empty());
     EXPECT_FALSE(error.empty());
 }
 
@@ -210,6 +210,39 @@ TEST(XlsSheetName, KeepsTheWorksheetNameWithinWhatSpreadsheetsAccept) {
     EXPECT_EQ(sheet_name_in_file("一年级/上册:[练习]?*"), u"一年级_上册__练习___");
     EXPECT_EQ(sheet_name_in_file(std::string(40, 'a')), std::u16string(31, u'a'));
     EXPECT_EQ(sheet_name_in_file(""), u"Sheet1");
+}
+
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+TEST(XlsSheetName, IsCutBetweenCharactersNeverInsideASurrogatePair) {
+    // 31 units would end on the first half of the fourteenth 𠮷.
+    EXPECT_EQ(sheet_name_in_file("第1份 " + repeated("𠮷", 14)),
+              u"第1份 " + utf16_from_utf8(repeated("𠮷", 13)));
+    EXPECT_EQ(sheet_name_in_file(std::string(30, 'a') + "𠮷"), std::u16string(30, u'a'));
+
+    // A repeated name makes room for its " (2)" the same way.
+    XlsSheet sheet = two_cell_sheet();
+    sheet.name = "a" + repeated("𠮷", 15);
+    std::string error;
+    const auto file = write_xls_workbook(std::vector<XlsSheet>{sheet, sheet}, &error);
+    ASSERT_FALSE(file.empty()) << error;
+    std::vector<std::u16string> names;
+    for (const BiffRecord& record : biff_records(*workbook_stream(file))) {
+        if (record.id != 0x0085)
+            continue;
+        std::u16string name;
+        for (std::size_t i = 0; i < record.payload[6]; ++i)
+            name.push_back(static_cast<char16_t>(le16(record.payload, 8 + 2 * i)));
+        names.push_back(name);
+    }
+    const std::u16string pairs = utf16_from_utf8(repeated("𠮷", 15));
+    EXPECT_EQ(names, (std::vector<std::u16string>{u"a" + pairs.substr(0, 30),
+                                                  u"a" + pairs.substr(0, 26) + u" (2)"}));
 }
 
 TEST(XlsText, Utf8BecomesUtf16WithReplacementForMalformedBytes) {

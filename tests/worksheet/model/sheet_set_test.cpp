@@ -131,7 +131,10 @@ TEST(SheetSet, NamesSetTheCountAndLandInTheHeadings) {
     std::string many;
     for (int i = 0; i < 150; ++i)
         many += "p" + std::to_string(i) + "\n";
-    EXPECT_EQ(names_from_text(many).size(), static_cast<std::size_t>(kMaxSetSheets));
+    // A list longer than a set is never cut here: its reader refuses it with the count.
+    const std::vector<std::string> all = names_from_text(many);
+    ASSERT_EQ(all.size(), 150u);
+    EXPECT_EQ(all.back(), "p149");
 }
 
 TEST(SheetSet, AnswersApartLeaveNoAnswerOnAQuestionPage) {

@@ -106,7 +106,7 @@ PreviewSeen preview_of(SheetControl& sheet) {
         if (QWidget* modal = QApplication::activeModalWidget())
             modal->close();
     });
-    open_print_preview(sheet, nullptr);
+    open_print_preview({&sheet}, nullptr);
     return seen;
 }
 

@@ -42,7 +42,10 @@ TEST(PrivateCupsChild, SetsTheDefaultAndPrintsTwoCopies) {
         testing::SampleWorksheet small(std::make_shared<QtTextMeasurer>());
         lay_out_sample(small, 5, 10, SheetShape::drill);
         small.sheet.set_print_copies(1);
-        EXPECT_NE(print_sheet_directly(small.sheet).find("没有默认打印机"), std::string::npos);
+        EXPECT_NE(print_sheets_directly({&small.sheet}, small.sheet.print_copies(),
+                                        small.sheet.sheet_name())
+                      .find("没有默认打印机"),
+                  std::string::npos);
     }
     ASSERT_TRUE(printers.set_default_printer(testing::kQueueName));
     EXPECT_EQ(printers.default_printer(), testing::kQueueName);
@@ -53,7 +56,9 @@ TEST(PrivateCupsChild, SetsTheDefaultAndPrintsTwoCopies) {
     find_best_print_scale(sample.sheet);
     sample.sheet.set_print_copies(2);
     sample.sheet.set_sheet_name("2019125_1439");
-    ASSERT_EQ(print_sheet_directly(sample.sheet), "");
+    ASSERT_EQ(print_sheets_directly({&sample.sheet}, sample.sheet.print_copies(),
+                                    sample.sheet.sheet_name()),
+              "");
     testing::write_text(std::string(out) + "/expected_pages",
                         std::to_string(sample.sheet.print_page_count()));
 }

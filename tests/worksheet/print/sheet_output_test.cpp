@@ -32,7 +32,7 @@ TEST(SheetPdf, EveryPageOfThePaginationOnItsPaperWithTheSheetTexts) {
     const std::string path = dir.file("sheet.pdf");
     {
         QPdfWriter writer(QString::fromStdString(path));
-        ASSERT_TRUE(paint_sheet_pages(sample.sheet, writer));
+        ASSERT_TRUE(paint_sheet_pages({&sample.sheet}, writer));
     }
     const testing::ToolRun info = run_tool({"pdfinfo", path}, 30);
     if (info.exit_status == -1)
@@ -72,7 +72,7 @@ TEST(SheetPdf, TextReadsBackAsTheCharactersDrawn) {
         const std::string path = dir.file(bold ? "bold.pdf" : "regular.pdf");
         {
             QPdfWriter writer(QString::fromStdString(path));
-            ASSERT_TRUE(paint_sheet_pages(sheet, writer));
+            ASSERT_TRUE(paint_sheet_pages({&sheet}, writer));
         }
         const testing::ToolRun text = run_tool({"pdftotext", path, "-"}, 30);
         if (text.exit_status == -1)
@@ -149,7 +149,7 @@ TEST(SheetPdf, LinesAreEvenAndANarrowSheetKeepsItsWholeHeading) {
         const std::string path = dir.file("lines.pdf");
         {
             QPdfWriter writer(QString::fromStdString(path));
-            ASSERT_TRUE(paint_sheet_pages(sheet, writer));
+            ASSERT_TRUE(paint_sheet_pages({&sheet}, writer));
         }
         const testing::ToolRun text = run_tool({"pdftotext", path, "-"}, 30);
         if (text.exit_status == -1)
@@ -197,7 +197,7 @@ TEST(SheetPdf, HiddenAnswersAreNotPrinted) {
     const std::string path = dir.file("sheet.pdf");
     {
         QPdfWriter writer(QString::fromStdString(path));
-        ASSERT_TRUE(paint_sheet_pages(sample.sheet, writer));
+        ASSERT_TRUE(paint_sheet_pages({&sample.sheet}, writer));
     }
     const testing::ToolRun text = run_tool({"pdftotext", path, "-"}, 30);
     if (text.exit_status == -1)
@@ -213,22 +213,21 @@ TEST(SheetXlsCommand, WritesTheWorkbookAndRefusesWhatItCannotWrite) {
     lay_out_sample(sample, 100, sheet_shape(SheetShape::grade).per_column, SheetShape::grade);
 
     const QString path = QString::fromStdString(dir.file("2019_12_5_14_03_09.xls"));
-    ASSERT_TRUE(export_sheet_xls(sample.sheet, path));
+    ASSERT_EQ(write_sheets_xls({&sample.sheet}, path), "");
     const std::string bytes = testing::read_text(path.toStdString());
     ASSERT_GT(bytes.size(), 4096u);
     EXPECT_EQ(bytes.substr(0, 8), std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
     // A second export within the same second writes the same name again, whole.
-    ASSERT_TRUE(export_sheet_xls(sample.sheet, path));
+    ASSERT_EQ(write_sheets_xls({&sample.sheet}, path), "");
     EXPECT_EQ(testing::read_text(path.toStdString()), bytes);
 
     const QString nowhere = QString::fromStdString(dir.file("missing/folder/sheet.xls"));
-    EXPECT_FALSE(export_sheet_xls(sample.sheet, nowhere));
-    EXPECT_NE(write_sheet_xls(sample.sheet, nowhere).find("No such file"), std::string::npos);
+    EXPECT_NE(write_sheets_xls({&sample.sheet}, nowhere).find("No such file"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(nowhere.toStdString()));
 
     SheetControl never_created;
     const QString empty = QString::fromStdString(dir.file("empty.xls"));
-    EXPECT_FALSE(export_sheet_xls(never_created, empty));
+    EXPECT_NE(write_sheets_xls({&never_created}, empty), "");
     EXPECT_FALSE(std::filesystem::exists(empty.toStdString()));
 }
 

@@ -75,12 +75,14 @@ TEST_F(StuckPrintServer, PreviewPrintAndBestFitComeBackOnA4) {
         }
     });
     close_it.start(20);
-    within_a_few_seconds("the preview", [&] { open_print_preview(sheet, nullptr); });
+    within_a_few_seconds("the preview", [&] { open_print_preview({&sheet}, nullptr); });
     EXPECT_TRUE(shown);
 
     sheet.set_print_copies(1);
     std::string problem;
-    within_a_few_seconds("direct printing", [&] { problem = print_sheet_directly(sheet); });
+    within_a_few_seconds("direct printing", [&] {
+        problem = print_sheets_directly({&sheet}, sheet.print_copies(), sheet.sheet_name());
+    });
     EXPECT_NE(problem.find("打印服务没有应答"), std::string::npos) << problem;
 }
 

@@ -1,7 +1,11 @@
 // The print window's class set: the group "班级套题", its stored values, and the set going
 // to the preview, the workbook and the PDF.
+#include <sys/stat.h>
+
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -9,8 +13,10 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <atomic>
+#include <fstream>
 
 #include "core/random_engine.h"
 #include "settings/profile_file.h"
@@ -228,6 +234,120 @@ TEST_F(ClassSetWindow, OneSheetWithoutASetIsPrintedAsBefore) {
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(window->sheet().cell_text(1, 1), heading);
     EXPECT_EQ(window->sheet().cell_text(2, 2), "1+1=");  // no foot line: the questions follow
+}
+
+// Runs 载入名单 as a user does: picks `path` in the file dialog and reads the message box
+// that follows, if one does.
+QString load_names_from(QWidget* window, const QString& path) {
+    QString said;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            // The name typed into the dialog's file-name box.
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+            static_cast<QDialog*>(dialog)->accept();  // as its open button does
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            said = box->text();
+            box->close();
+        }
+    });
+    poll.start(10);
+    window->findChild<QPushButton*>(QStringLiteral("按钮_载入名单"))->click();
+    return said;
+}
+
+bool has_latin_word(const QString& text, const QString& path) {
+    // Only the file's name and the names of encodings stand in Latin letters in a Chinese
+    // message.
+    QString rest = text;
+    rest.remove(path);
+    for (const char* name : {"UTF-8", "UTF-16", "GBK", "U+10FFFF", "MB"})
+        rest.remove(QString::fromLatin1(name));
+    return rest.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}")));
+}
+
+TEST_F(ClassSetWindow, ARefusedOrEmptyListLeavesTheListAsItWasAndSaysWhyInChinese) {
+    auto window = open();
+    auto* names = child<QPlainTextEdit>(window.get(), "编辑框_学生名单");
+    names->setPlainText(QStringLiteral("甲\n乙"));
+    const auto file = [&](const char* name, const std::string& bytes) {
+        const QString path = folder.filePath(QString::fromUtf8(name));
+        std::ofstream(QFile::encodeName(path).toStdString(), std::ios::binary) << bytes;
+        return path;
+    };
+    const QString pipe = folder.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    std::string many;
+    for (int i = 1; i <= 101; ++i)
+        many += "学生" + std::to_string(i) + "\n";
+    const std::pair<QString, QString> refused[] = {
+        {pipe, QStringLiteral("不是普通文件")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("不是普通文件")},
+        {file("overlong.txt", "张三\n李\xC0\xAF四\n"), QStringLiteral("第2行不是有效的 UTF-8")},
+        {file("empty.txt", "\r\n \r\n"), QStringLiteral("里没有名字")},
+        {file("many.txt", many), QStringLiteral("名单里有101个名字，一套最多100份")},
+    };
+    for (const auto& [path, reason] : refused) {
+        const QString said = load_names_from(window.get(), path);
+        EXPECT_TRUE(said.contains(reason)) << said.toStdString();
+        EXPECT_FALSE(has_latin_word(said, path)) << said.toStdString();
+        EXPECT_EQ(names->toPlainText(), QStringLiteral("甲\n乙")) << path.toStdString();
+    }
+    // A list saved as "Unicode" text replaces it.
+    const QString unicode =
+        file("unicode.txt", std::string("\xFF\xFE\x20\x5F\x09\x4E\r\0\n\0\x4E\x67\xDB\x56", 14));
+    EXPECT_EQ(load_names_from(window.get(), unicode), QString());
+    EXPECT_EQ(names->toPlainText(), QStringLiteral("张三\n李四"));
+    EXPECT_NE(window->sheet().cell_text(1, 1).find("姓名：张三 "), std::string::npos);
+}
+
+TEST_F(ClassSetWindow, TheCountBoxHoldsNoMoreSheetsThanASetMakes) {
+    auto window = open();
+    auto* count = child<QLineEdit>(window.get(), "编辑框_份数");
+    const auto type = [&](const QString& keys) {
+        count->setFocus();
+        count->selectAll();
+        for (const QChar key : keys) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
+            QApplication::sendEvent(count, &press);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(count, &enter);
+    };
+    type(QStringLiteral("1000"));
+    EXPECT_EQ(count->text(), QStringLiteral("100"));
+    type(QStringLiteral("250"));
+    EXPECT_EQ(count->text(), QStringLiteral("100"));
+    type(QStringLiteral("x7"));
+    EXPECT_EQ(count->text(), QStringLiteral("7"));
+    EXPECT_EQ(window->set_request()->sheet_count(), 7);
+    window->done(0);
+
+    // A count stored beyond the bound comes back as the most a set makes.
+    ProfileFile stored = ProfileFile::load(QFile::encodeName(settings_file()).toStdString());
+    stored.set_value("编辑框", "编辑框_份数", "1000");
+    ASSERT_TRUE(stored.save(QFile::encodeName(settings_file()).toStdString()));
+    pend_grade(30);
+    auto again = open();
+    EXPECT_EQ(child<QLineEdit>(again.get(), "编辑框_份数")->text(), QStringLiteral("100"));
+}
+
+TEST_F(ClassSetWindow, MoreNamesThanASetMakesAreRefusedWithTheLimit) {
+    auto window = open();
+    QStringList many;
+    for (int i = 1; i <= 101; ++i)
+        many << QStringLiteral("学生%1").arg(i);
+    child<QPlainTextEdit>(window.get(), "编辑框_学生名单")->setPlainText(many.join(u'\n'));
+    QString said;
+    when_modal_appears([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            said = box->text();
+    });
+    window->export_pdf();
+    EXPECT_TRUE(said.contains(QStringLiteral("名单里有101个名字，一套最多100份")))
+        << said.toStdString();
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "settings/profile_file.h"
 #include "ui/selector_box.h"
 #include "window_fixture.h"
+#include "worksheet/print/no_print_server.h"
 
 namespace qinghe::testing {
 namespace {
@@ -322,21 +323,6 @@ TEST_F(PrintWindowTest, HeadingStaysWholeWhenAnswersAreHidden) {
               sheet.measurer().line_height(heading.font_size, false) * lines.size());
 }
 
-TEST_F(PrintWindowTest, DirectPrintNamesTheSheetAndKeepsCopiesInRange) {
-    auto window = open();
-    auto* copies = child<QLineEdit>(window.get(), "编辑框_打印数量");
-    struct Case {
-        const char* text;
-        int copies;
-    };
-    for (const Case& c : {Case{"3", 3}, Case{"x", 0}, Case{"70000", 32767}}) {
-        copies->setText(QString::fromUtf8(c.text));
-        window->prepare_direct_print();
-        EXPECT_EQ(window->sheet().print_copies(), c.copies) << c.text;
-    }
-    EXPECT_EQ(window->sheet().sheet_name(), "2019125_1439");
-}
-
 TEST_F(PrintWindowTest, ExportGoesIntoTheRecordsFolderNamedByTheSecond) {
     auto window = open();
     const QString path = window->prepare_export();
@@ -359,6 +345,27 @@ QString message_of(QPushButton* button) {
     poll.start(10);
     button->click();
     return said;
+}
+
+TEST_F(PrintWindowTest, DirectPrintNamesTheSheetAndKeepsCopiesInRange) {
+    // No print server answers, so nothing reaches a printer.
+    cupsSetServer(folder.filePath(QStringLiteral("no-cupsd.sock")).toLocal8Bit().constData());
+    auto window = open();
+    auto* copies = child<QLineEdit>(window.get(), "编辑框_打印数量");
+    struct Case {
+        const char* text;
+        int copies;
+        const char* told;
+    };
+    for (const Case& c : {Case{"3", 3, "打印服务没有应答"}, Case{"x", 0, "打印数量"},
+                          Case{"70000", 32767, "打印服务没有应答"}}) {
+        copies->setText(QString::fromUtf8(c.text));
+        const QString said = message_of(child<QPushButton>(window.get(), "按钮_打印"));
+        EXPECT_TRUE(said.contains(QString::fromUtf8(c.told))) << said.toStdString();
+        EXPECT_EQ(window->sheet().print_copies(), c.copies) << c.text;
+    }
+    EXPECT_EQ(window->sheet().sheet_name(), "2019125_1439");
+    cupsSetServer(nullptr);
 }
 
 TEST_F(PrintWindowTest, ExportTellsWhatWentWrongAndWhereTheFileIs) {

@@ -55,7 +55,10 @@ class PrintWindowTest : public ::testing::Test {
     }
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
 
-    QString settings_file() const { return folder.filePath(QStringLiteral("config.abc")); }
+    QString settings_file() const {
+        return settings_path.isEmpty() ? folder.filePath(QStringLiteral("config.abc"))
+                                       : settings_path;
+    }
 
     void pend_four_ops(int count, int per_column) {
         fill(count);
@@ -109,6 +112,7 @@ class PrintWindowTest : public ::testing::Test {
     }
 
     QTemporaryDir folder;
+    QString settings_path;  // where the window keeps its settings; empty: in `folder`
     AppContext context;
     PrinterCalls calls;
     QStringList opened;            // the exported files handed to an application
