@@ -56,7 +56,7 @@ Built built_of(fuzz::InputReader& input) {
                 c.op(text(4));
                 break;
             case 7:
-                c.blank(text(6), static_cast<int>(input.number(40)) - 2);
+                c.blank(text(6), static_cast<int>(input.number(256)));
                 break;
             case 8:
                 c.compare();

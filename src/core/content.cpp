@@ -1,6 +1,7 @@
 #include "core/content.h"
 
 #include <charconv>
+#include <cstring>
 #include <stdexcept>
 
 namespace qinghe {
@@ -21,17 +22,19 @@ void put_length(std::string& out, std::size_t length) {
 }
 
 std::string_view take_field(std::string_view& rest) {
-    std::size_t length = 0;
-    int shift = 0;
-    for (;;) {
-        const auto byte = static_cast<unsigned char>(rest.front());
-        rest.remove_prefix(1);
-        length |= static_cast<std::size_t>(byte & 0x7F) << shift;
-        if ((byte & 0x80) == 0)
-            break;
-        shift += 7;
+    std::size_t length = static_cast<unsigned char>(rest.front());
+    rest.remove_prefix(1);
+    if (length >= 0x80) {  // a length beyond one byte: seven bits a byte, low bits first
+        length &= 0x7F;
+        for (int shift = 7;; shift += 7) {
+            const auto byte = static_cast<unsigned char>(rest.front());
+            rest.remove_prefix(1);
+            length |= static_cast<std::size_t>(byte & 0x7F) << shift;
+            if ((byte & 0x80) == 0)
+                break;
+        }
     }
-    const std::string_view field = rest.substr(0, length);
+    const std::string_view field(rest.data(), length);
     rest.remove_prefix(length);
     return field;
 }
@@ -82,7 +85,15 @@ void Content::iterator::read() {
     if (rest_.empty())
         return;
     std::string_view at = rest_;
-    current_ = Part{};
+    // Only what a kind's readers read is set; the rest is cleared.
+    current_.text = {};
+    current_.whole = {};
+    current_.numerator = {};
+    current_.denominator = {};
+    current_.answer = {};
+    current_.width = 0;
+    current_.placed = false;
+    current_.parameters = {};
     const auto kind_byte = static_cast<unsigned char>(at.front());
     current_.kind = static_cast<PartKind>(kind_byte & ~kPlaced);
     at.remove_prefix(1);
@@ -131,6 +142,13 @@ void Content::iterator::read() {
 }
 
 void Content::field(std::string_view bytes) {
+    if (bytes.size() < 0x80) {  // the common case: one length byte, then the bytes
+        const std::size_t at = bytes_.size();
+        bytes_.resize(at + 1 + bytes.size());
+        bytes_[at] = static_cast<char>(bytes.size());
+        std::memcpy(&bytes_[at + 1], bytes.data(), bytes.size());
+        return;
+    }
     put_length(bytes_, bytes.size());
     bytes_.append(bytes);
 }

@@ -201,10 +201,15 @@ class Content {
 
     bool operator==(const Content& other) const { return bytes_ == other.bytes_; }
 
-    // The parts as stored, for keeping many contents side by side in one buffer;
-    // assign_bytes() takes such bytes back.
+    // The parts as stored and the kinds among them, for keeping many contents side by side
+    // in one buffer; assign_bytes() takes such bytes back (with their kinds, when known).
     std::string_view bytes() const { return bytes_; }
+    std::uint16_t kinds() const { return kinds_; }
     void assign_bytes(std::string_view bytes);
+    void assign_bytes(std::string_view bytes, std::uint16_t kinds) {
+        bytes_.assign(bytes);
+        kinds_ = kinds;
+    }
 
   private:
     static constexpr std::uint16_t bit(PartKind kind) {

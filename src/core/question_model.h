@@ -36,6 +36,9 @@ struct QuestionRecord {
     // written from them (content_text.h).
     Content content{};
     Content answer_content{};
+    // The question as the sheet lays it out, where that is not `content` as printed: written
+    // calculation in its columns. Empty otherwise.
+    Content sheet_content{};
 };
 
 // The one ordered list of the last generation's questions.

@@ -62,10 +62,13 @@ void texts_of(const Form& form, const Attempt& attempt, Question& out, std::stri
     form.text.write(shown, out.question, scratch);
 }
 
-// The key of a question (content_key) into `key`.
-void key_into(const Content& question, std::string& key) {
+// The key of a question (content_key) into `key`; the size of its printed text, the key's
+// beginning.
+std::size_t key_into(const Content& question, std::string& key) {
     printed_into(question, key);
+    const std::size_t printed = key.size();
     append_figure_key(question, key);
+    return printed;
 }
 
 }  // namespace
@@ -447,7 +450,7 @@ std::size_t FormDealer::place_of_attempt() {
         found_draws_.reserve(kBatchSize * draws);
     }
     const Question& question = texts();
-    key_into(question.question, key_);
+    const std::size_t printed_size = key_into(question.question, key_);
     const std::uint64_t text_hash = hash_of_text(key_);
     const auto known = by_text_.find(
         text_hash, [&](std::uint32_t place) { return key_of(found_[place]) == key_; });
@@ -472,8 +475,7 @@ std::size_t FormDealer::place_of_attempt() {
     added.key_at = at;
     added.key_size = static_cast<std::uint32_t>(key_.size());
     found_texts_ += key_;
-    printed_into(question.question, key_);
-    added.question_size = static_cast<std::uint32_t>(key_.size());
+    added.question_size = static_cast<std::uint32_t>(printed_size);
     printed_into(question.answer, key_);
     found_texts_ += key_;
     added.answer_size = static_cast<std::uint32_t>(key_.size());
@@ -481,6 +483,8 @@ std::size_t FormDealer::place_of_attempt() {
     added.content_size = static_cast<std::uint32_t>(question.question.bytes().size());
     found_texts_ += question.answer.bytes();
     added.answer_content_size = static_cast<std::uint32_t>(question.answer.bytes().size());
+    added.content_kinds = question.question.kinds();
+    added.answer_content_kinds = question.answer.kinds();
     // Only the draws the question was made with are kept (they are all a test reads).
     added.form = attempt.form_;
     added.draws_at = static_cast<std::uint32_t>(found_draws_.size());
@@ -503,9 +507,10 @@ void FormDealer::write_found(const Found& found, QuestionRecord& record) const {
     rest.remove_prefix(found.key_size);
     record.answer.assign(rest.substr(0, found.answer_size));
     rest.remove_prefix(found.answer_size);
-    record.content.assign_bytes(rest.substr(0, found.content_size));
+    record.content.assign_bytes(rest.substr(0, found.content_size), found.content_kinds);
     rest.remove_prefix(found.content_size);
-    record.answer_content.assign_bytes(rest.substr(0, found.answer_content_size));
+    record.answer_content.assign_bytes(rest.substr(0, found.answer_content_size),
+                                       found.answer_content_kinds);
 }
 
 void FormDealer::deal_known(RandomEngine& random, QuestionRecord& record) {

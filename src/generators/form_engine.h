@@ -249,6 +249,8 @@ class FormDealer {
         std::uint32_t answer_size = 0;    // the printed answer, after the key
         std::uint32_t content_size = 0;   // the question's content, after the answer
         std::uint32_t answer_content_size = 0;
+        std::uint16_t content_kinds = 0;  // Content::kinds() of both contents
+        std::uint16_t answer_content_kinds = 0;
         std::uint32_t draws_at = 0;  // its draws in found_draws_
         int form = 0;
     };

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/content_text.h"
 #include "core/utf8.h"
 
 namespace qinghe {
@@ -252,6 +253,20 @@ void SheetControl::insert_rows(int first_row, int count) {
 void SheetControl::set_cell_text(int column, int row, const std::string& text) {
     if (SheetCell* target = mutable_cell(column, row)) {
         target->text = text;
+        target->content.clear();
+        for_each_line(text, [&](std::string_view line) {
+            if (line.data() != text.data())
+                target->content.line_break();
+            target->content.text(line);
+        });
+        changed();
+    }
+}
+
+void SheetControl::set_cell_content(int column, int row, const Content& content) {
+    if (SheetCell* target = mutable_cell(column, row)) {
+        target->content = content;
+        printed_into(content, target->text);
         changed();
     }
 }
@@ -410,7 +425,7 @@ int SheetControl::fitted_column_width(int column) const {
     int widest = -1;
     for (int row = 1; row <= rows_; ++row) {
         const SheetCell& source = cells_[cell_index(column, row)];
-        if (source.text.empty())
+        if (source.empty())
             continue;
         const CellRange* merge = merge_at(column, row);
         if (merge && merge->last_column > merge->first_column)
@@ -426,7 +441,7 @@ int SheetControl::fitted_row_height(int row) const {
     int tallest = -1;
     for (int column = 1; column <= columns_; ++column) {
         const SheetCell& source = cells_[cell_index(column, row)];
-        if (source.text.empty())
+        if (source.empty())
             continue;
         const CellRange* merge = merge_at(column, row);
         if (merge && merge->last_row > merge->first_row)
@@ -627,7 +642,7 @@ CellRange SheetControl::used_area() const {
         return area;
     for (int row = 1; row <= rows_; ++row)
         for (int column = 1; column <= columns_; ++column)
-            if (!cells_[cell_index(column, row)].text.empty())
+            if (!cells_[cell_index(column, row)].empty())
                 include(column, row);
     for (const CellRange& range : merges_) {
         include(range.first_column, range.first_row);

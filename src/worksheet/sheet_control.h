@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "core/content.h"
 #include "worksheet/text_measurer.h"
 
 namespace qinghe {
@@ -68,7 +69,13 @@ inline constexpr int kFitWidthPadding = 8;
 inline constexpr int kFitHeightPadding = 6;
 
 struct SheetCell {
-    std::string text;  // UTF-8; "\r\n" separates lines
+    // What the cell shows, as parts (core/content.h): a question or an answer as its row made
+    // it, a heading or a serial number as its text.
+    Content content;
+    // Its text (UTF-8, "\r\n" between lines) as the one renderer prints the content
+    // (core/content_text.h), kept with it: what the measurer measures, the painter draws and
+    // the .xls holds.
+    std::string text;
     int style = kStyleNormal;
     CellAlignment alignment = CellAlignment::general;
     int font_style = kFontNormal;
@@ -78,6 +85,8 @@ struct SheetCell {
     bool wrap = false;
 
     bool bold() const { return (font_style & kFontBold) != 0; }
+    // A cell of no parts; a cell showing only a figure is not empty, though it has no text.
+    bool empty() const { return content.empty(); }
 };
 
 // An inclusive block of cells shown as one; its anchor is (first_column, first_row).
@@ -141,7 +150,9 @@ class SheetControl {
     void insert_rows(int first_row, int count);
 
     // Cells.
+    // A text of its own (a heading, a serial number): its lines as the content's text parts.
     void set_cell_text(int column, int row, const std::string& text);
+    void set_cell_content(int column, int row, const Content& content);
     void set_cell_style(int column, int row, int code);
     void set_cell_alignment(int column, int row, CellAlignment alignment);
     void set_cell_font_style(int column, int row, int style);

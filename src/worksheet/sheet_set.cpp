@@ -77,17 +77,27 @@ void write_heading_foot(SheetControl& sheet, LayoutLists& lists, const std::stri
 // workbook shows hidden columns to whoever unhides them.
 WorksheetList question_list_of(const std::vector<QuestionRecord>& records, bool answers_apart) {
     WorksheetList list;
-    for (const QuestionRecord& record : records)
-        list.append(answers_apart ? QuestionRecord{record.expression, record.question, "", ""}
-                                  : record);
+    for (const QuestionRecord& record : records) {
+        if (!answers_apart) {
+            list.append(record);
+            continue;
+        }
+        QuestionRecord question{record.expression, record.question, "", ""};
+        question.content = record.content;
+        question.sheet_content = record.sheet_content;
+        list.append(question);
+    }
     return list;
 }
 
 // The answer page lays the answers out where the questions stood.
 WorksheetList answer_list_of(const std::vector<QuestionRecord>& records) {
     WorksheetList list;
-    for (const QuestionRecord& record : records)
-        list.append(QuestionRecord{"", record.answer, "", ""});
+    for (const QuestionRecord& record : records) {
+        QuestionRecord answer{"", record.answer, "", ""};
+        answer.content = record.answer_content;
+        list.append(answer);
+    }
     return list;
 }
 

@@ -75,12 +75,31 @@ std::vector<int> unfitted_columns(const LayoutLists& lists) {
     return columns;
 }
 
-// A question's cell: the question, then on a question page the shape's lines to write on.
-std::string question_cell_text(const std::string& question, const SheetShapeEntry& form,
-                               bool answer_page) {
-    if (answer_page || form.room_below.empty())
-        return question;
-    return question + "\r\n" + std::string(form.room_below);
+// What a record's cell shows: its content as the sheet lays it out, or for a record made of
+// texts alone (a hand-made list) its text.
+void set_record_cell(SheetControl& sheet, int column, int row, const Content& content,
+                     const std::string& text, std::string_view room_below) {
+    if (content.empty() && room_below.empty()) {
+        sheet.set_cell_text(column, row, text);
+        return;
+    }
+    if (content.empty()) {
+        sheet.set_cell_text(column, row, text + "\r\n" + std::string(room_below));
+        return;
+    }
+    if (room_below.empty()) {
+        sheet.set_cell_content(column, row, content);
+        return;
+    }
+    // A question page's cell also holds the shape's lines to write on.
+    Content with_room = content;
+    with_room.line_break();
+    for (std::size_t at = room_below.find("\r\n"); at != std::string_view::npos;
+         at = room_below.find("\r\n")) {
+        with_room.text(room_below.substr(0, at)).line_break();
+        room_below.remove_prefix(at + 2);
+    }
+    sheet.set_cell_content(column, row, with_room.text(room_below));
 }
 
 bool has_heading(const SheetControl& sheet) {
@@ -137,8 +156,10 @@ void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list, int per_c
             const int question = 3 * block - 1;
             sheet.set_cell_style(serial, row, kStyleSerial);
             sheet.set_cell_text(serial, row, to_text(i));
-            sheet.set_cell_text(question, row,
-                                question_cell_text(list.at(i).question, form, answer_page));
+            const QuestionRecord& record = list.at(i);
+            set_record_cell(sheet, question, row,
+                            record.sheet_content.empty() ? record.content : record.sheet_content,
+                            record.question, answer_page ? std::string_view() : form.room_below);
             if (form.wraps())
                 sheet.set_cell_wrap(question, row, true);
             lists.serial_columns.push_back(serial);
@@ -162,7 +183,8 @@ void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list, int per_c
 
         for (int i = 1; i <= count; ++i) {
             auto [row, block] = place_of(i, per_column);
-            sheet.set_cell_text(last_question + 2 + block, row, list.at(i).answer);
+            set_record_cell(sheet, last_question + 2 + block, row, list.at(i).answer_content,
+                            list.at(i).answer, {});
         }
     }
     apply_all(sheet, lists, options, shape);

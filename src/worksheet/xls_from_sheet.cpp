@@ -145,9 +145,9 @@ XlsSheet xls_sheet_of(const SheetControl& sheet) {
                 merge != nullptr && (merge->first_column != c || merge->first_row != r);
             if (covered)
                 continue;
-            const bool bordered_blank = cell.text.empty() && cell.border == kBorderThin &&
+            const bool bordered_blank = cell.empty() && cell.border == kBorderThin &&
                                         !used.empty() && used.contains(c, r);
-            if (cell.text.empty() && !bordered_blank)
+            if (cell.empty() && !bordered_blank)
                 continue;
             std::string text = cell.text;
             std::erase(text, '\r');

@@ -59,6 +59,21 @@ TEST(ContentText, PrintsAndWritesOneLine) {
     }
 }
 
+// A line far longer than a question's prints as a short one does.
+TEST(ContentText, LongStackedLinesPrintAsShortOnes) {
+    Content line;
+    std::string top = " 1", middle, bottom = " 2";
+    for (int i = 0; i < 200; ++i) {
+        line.fraction(1, 2).text(" ");
+        middle += "━━ ";
+        if (i > 0) {
+            top += "    1";
+            bottom += "    2";
+        }
+    }
+    EXPECT_EQ(printed_text(line), top + "\r\n" + middle + "\r\n" + bottom);
+}
+
 TEST(ContentText, RenderingIntoAStringReplacesWhatItHeld) {
     std::string out = "left over from the last question";
     printed_into(Content().number(7), out);

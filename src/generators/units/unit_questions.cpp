@@ -75,8 +75,9 @@ class Text {
         out_.number(scaled_text(parts, scale)).text(unit);
         return *this;
     }
+    // The blank takes the answer, one number (answered()).
     Text& blank(std::string_view unit) {
-        out_.blank(printed_text(answer_), kBlankWidth).text(unit);
+        out_.blank(answer_.begin()->text, kBlankWidth).text(unit);
         return *this;
     }
     Text& box() {

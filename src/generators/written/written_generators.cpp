@@ -28,8 +28,10 @@ void even_out_heights(Batch& batch) {
     for (const QuestionRecord& record : batch.records)
         tallest = std::max(tallest, line_count(record.question));
     for (QuestionRecord& record : batch.records)
-        for (std::size_t lines = line_count(record.question); lines < tallest; ++lines)
+        for (std::size_t lines = line_count(record.question); lines < tallest; ++lines) {
             record.question += "\r\n";
+            record.sheet_content.line_break();
+        }
 }
 
 // A row of the question engine, always dealt distinct (whatever the caller asks): each question
@@ -45,7 +47,8 @@ Batch written_batch(const FormRow& row, RandomEngine& random, int count) {
         dealer.next(random, record);
         record.answer_content = written_answer(record.content);
         printed_into(record.answer_content, record.answer);
-        printed_into(written_form(record.content), record.question);
+        record.sheet_content = written_form(record.content);
+        printed_into(record.sheet_content, record.question);
     }
     even_out_heights(batch);
     batch.question_count = static_cast<int>(batch.records.size());

@@ -218,7 +218,7 @@ void SheetPainter::paint_cells(QPainter& painter, const std::vector<int>& column
     const double inset = kFitWidthPadding / 2.0;
     const auto draw_text = [&](int column, int row, const QRectF& rect, const QRectF* clip) {
         const SheetCell& cell = sheet_.cell(column, row);
-        if (cell.text.empty())
+        if (cell.empty())
             return;
         const QString text = cell_text_for_drawing(sheet_, column, row);
         painter.setFont(fonts_.font(cell.font_size, cell.bold()));
@@ -260,7 +260,7 @@ void SheetPainter::paint_cells(QPainter& painter, const std::vector<int>& column
 
     for (int r : rows)
         for (int c : columns) {
-            if (sheet_.cell(c, r).text.empty() || sheet_.merge_at(c, r))
+            if (sheet_.cell(c, r).empty() || sheet_.merge_at(c, r))
                 continue;
             draw_text(c, r, cell_rect(c, r), nullptr);
         }
