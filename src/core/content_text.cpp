@@ -116,6 +116,8 @@ class BufferSink {
   public:
     BufferSink(char* start, std::size_t size) : at_(start), end_(start + size) {}
     void put(std::string_view text) {
+        if (text.empty())
+            return;
         if (static_cast<std::size_t>(end_ - at_) < text.size()) {
             full_ = true;
             return;
