@@ -22,6 +22,7 @@ DrillSettings drill_settings_from(const DrillPageValues& page) {
     settings.question_count = to_int(page.question_count);
     settings.questions_per_column = to_int(page.questions_per_column);
     settings.reorder_subtractions = page.reorder_subtractions;
+    settings.bound_steps = page.bound_steps;
     settings.dealing = page.distinct ? Dealing::distinct : Dealing::as_drawn;
     return settings;
 }

@@ -21,6 +21,7 @@ struct DrillPageValues {
     std::string question_count;         // "组合框_出题数量"
     std::string questions_per_column;   // "组合框_每列显示题目数量"
     bool reorder_subtractions = false;  // "选择框_排除小数减大数"
+    bool bound_steps = false;           // "选择框_每步不超过范围"
     bool distinct = false;              // "选择框_题目不重复"
 };
 

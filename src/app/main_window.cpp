@@ -122,6 +122,7 @@ DrillPageValues MainWindow::drill_page_values() const {
     page.question_count = chosen_entry(this, "组合框_出题数量");
     page.questions_per_column = chosen_entry(this, "组合框_每列显示题目数量");
     page.reorder_subtractions = checked(this, "选择框_排除小数减大数");
+    page.bound_steps = checked(this, "选择框_每步不超过范围");
     page.distinct = checked(this, kDistinctBoxName);
     return page;
 }

@@ -60,6 +60,8 @@ constexpr ControlRow kDrillPage[] = {
      "排除小数减大数(只适用于加减运算)",
      {16, 24, 216, 24}},
     {K::kCheckBox, kDistinctBoxName, "分组框5", "题目不重复", {16, 48, 216, 24}},
+    // Every step within the answer bound, not only the answer; unchecked, as before.
+    {K::kCheckBox, "选择框_每步不超过范围", "分组框5", "每步不超过范围", {16, 72, 216, 24}},
     {K::kButton, kDrillButtonName, "", "出题(&C)", {8, 488, 80, 32}},
 };
 

@@ -37,6 +37,9 @@ constexpr const char* kDrillUsage =
     "  --count Q         number of questions (default 100)\n"
     "  --per-column P    questions per printed column (default 25)\n"
     "  --reorder         move the subtractions to the end (for + and - only)\n"
+    "  --bound-steps     keep every step, not only the answer, a whole number from 0 to\n"
+    "                    --bound: each product, quotient, sum and difference (the main\n"
+    "                    window's 每步不超过范围)\n"
     "  --distinct        no question twice in a sheet while the settings make enough\n"
     "                    different ones; otherwise each as evenly as they allow, never\n"
     "                    twice in a row (the main window's 题目不重复)\n"
@@ -103,6 +106,11 @@ const std::vector<OptionSpec<DrillRequest>>& drill_options() {
             {"--reorder", false,
              [](DrillRequest& r, const std::string&) -> std::optional<std::string> {
                  r.settings.reorder_subtractions = true;
+                 return std::nullopt;
+             }},
+            {"--bound-steps", false,
+             [](DrillRequest& r, const std::string&) -> std::optional<std::string> {
+                 r.settings.bound_steps = true;
                  return std::nullopt;
              }},
             {"--distinct", false,

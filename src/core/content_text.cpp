@@ -117,7 +117,7 @@ class BufferSink {
     BufferSink(char* start, std::size_t size) : at_(start), end_(start + size) {}
     void put(std::string_view text) {
         if (text.empty())
-            return;
+            return;  // an empty view may hold no pointer, which memcpy must not be given
         if (static_cast<std::size_t>(end_ - at_) < text.size()) {
             full_ = true;
             return;

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -126,6 +128,57 @@ void drill_numbers(RandomEngine& random, std::vector<std::int32_t>& numbers, int
     }
 }
 
+// Whether every step of an evaluation-form expression ("3+4*5-6": × and ÷ before + and -,
+// left to right) is a whole number from 0 to `bound`: each product and quotient (a quotient
+// only when the division leaves nothing over), and each sum or difference after the first
+// term. The expression's value goes to `value`.
+bool every_step_within(std::string_view expression, std::int64_t bound, std::int64_t& value) {
+    std::size_t at = 0;
+    const auto number = [&]() -> std::optional<std::int64_t> {
+        const bool negative = at < expression.size() && expression[at] == '-';
+        if (negative)
+            ++at;
+        const std::size_t first = at;
+        std::int64_t n = 0;
+        while (at < expression.size() && expression[at] >= '0' && expression[at] <= '9' &&
+               at - first < 10)
+            n = n * 10 + (expression[at++] - '0');
+        if (at == first)
+            return std::nullopt;
+        return negative ? -n : n;
+    };
+    const auto within = [bound](std::int64_t v) { return v >= 0 && v <= bound; };
+    // A number and the products and quotients that follow it; each step within, so the
+    // next product of two 32-bit numbers cannot overflow.
+    const auto term = [&]() -> std::optional<std::int64_t> {
+        std::optional<std::int64_t> t = number();
+        while (t && at < expression.size() && (expression[at] == '*' || expression[at] == '/')) {
+            const char sign = expression[at++];
+            const std::optional<std::int64_t> factor = number();
+            if (!factor || (sign == '/' && (*factor == 0 || *t % *factor != 0)))
+                return std::nullopt;
+            t = sign == '*' ? *t * *factor : *t / *factor;
+            if (!within(*t))
+                return std::nullopt;
+        }
+        return t;
+    };
+    std::optional<std::int64_t> total = term();
+    while (total && at < expression.size()) {
+        const char sign = expression[at++];
+        const std::optional<std::int64_t> next = term();
+        if ((sign != '+' && sign != '-') || !next)
+            return false;
+        total = sign == '+' ? *total + *next : *total - *next;
+        if (!within(*total))
+            return false;
+    }
+    if (!total)
+        return false;
+    value = *total;
+    return true;
+}
+
 // The clock is read once every this many attempts: reading it costs more than an attempt.
 constexpr std::int64_t kAttemptsPerClockRead = 4096;
 
@@ -134,6 +187,13 @@ DrillRefusal exhausted_message(const DrillSettings& s, std::int64_t attempts, in
     const std::string made = std::to_string(accepted);
     const std::string wanted = std::to_string(s.question_count);
     const std::string bound = std::to_string(s.answer_bound);
+    if (s.bound_steps)
+        return {"按当前设置试了 " + tried + " 次，只出了 " + made + " 道题（要 " + wanted +
+                    " 道）：很少有算式的每一步都是 0 到 " + bound +
+                    " 之间的整数。请放宽答案范围、数字范围或运算符，或取消勾选“每步不超过范围”。",
+                "tried " + tried + " expressions and found only " + made + " of the " + wanted +
+                    " questions: few of them keep every step a whole number from 0 to " + bound +
+                    "; widen --bound, --min and --max, or --ops, or leave --bound-steps out"};
     return {"按当前设置试了 " + tried + " 次，只出了 " + made + " 道题（要 " + wanted +
                 " 道）：很少有算式的答案是 0 到 " + bound +
                 " 之间的整数。请放宽答案范围、数字范围或运算符。",
@@ -215,6 +275,14 @@ DrillOutcome run_four_ops_drill(const DrillSettings& settings, RandomEngine& ran
 
         if (settings.reorder_subtractions)
             expression = subtractions_last(matcher, expression);
+        // The question as printed, step by step; reordered around × or ÷ it could have
+        // another value than the answer, which a question of bounded steps never has.
+        if (settings.bound_steps) {
+            std::int64_t value = 0;
+            if (!every_step_within(expression, settings.answer_bound, value) ||
+                std::to_string(value) != result)
+                continue;
+        }
         drill_content(record.content, numbers, signs, settings.reorder_subtractions);
         record.answer_content.clear();
         record.answer_content.number(result);

@@ -1,6 +1,7 @@
 #pragma once
 // The free four-operations drill: draw pairwise different numbers, join them with random
-// operators, evaluate, keep whole non-negative results within the answer bound.
+// operators, evaluate, keep whole non-negative results within the answer bound (and, when
+// asked, every step within it).
 //
 // check_drill_settings() refuses settings that cannot give a worksheet before anything is
 // drawn; run_four_ops_drill() generates, and stops with a message when its attempt bound
@@ -28,7 +29,10 @@ struct DrillSettings {
     std::int32_t question_count = 100;       // "组合框_出题数量"
     std::int32_t questions_per_column = 25;  // "组合框_每列显示题目数量"
     bool reorder_subtractions = false;       // "选择框_排除小数减大数"
-    Dealing dealing = Dealing::as_drawn;     // "选择框_题目不重复"
+    // Every step of the printed question, not only its answer, a whole number from 0 to the
+    // answer bound: each product, quotient, sum and difference as a pupil works them out.
+    bool bound_steps = false;             // "选择框_每步不超过范围"
+    Dealing dealing = Dealing::as_drawn;  // "选择框_题目不重复"
 };
 
 // Why settings give no worksheet, once for each front end.

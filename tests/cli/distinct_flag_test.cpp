@@ -43,7 +43,7 @@ TEST(DistinctFlag, EverySheetDealsEachQuestionEvenly) {
         std::size_t questions;  // different ones the row or settings have
         int times;              // how often each stands on a sheet
     } cases[] = {
-        {{"generate", "一年级", "2", "--seed", "8"}, 1, 25, 4},
+        {{"generate", "一年级", "2", "--seed", "8"}, 1, 10, 10},
         {{"generate", "一年级", "18", "--sheets", "3", "--seed", "8"}, 3, 45, 2},
         {{"drill", "--numbers", "1", "--ops", "+", "--min", "1", "--max", "5", "--seed", "8"},
          1,

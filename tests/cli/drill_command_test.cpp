@@ -82,6 +82,38 @@ TEST(DrillCommand, SettingsReachTheDrill) {
     EXPECT_EQ(occurrences(run.out, "\"answer\": \"5\""), 10);
 }
 
+// --bound 20 limits the answer; with --bound-steps every running value of a + and - chain
+// stays within it too.
+TEST(DrillCommand, BoundStepsReachTheDrill) {
+    const auto highest_step = [](const std::string& text) {
+        int highest = 0;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream terms(line.substr(0, line.find('=')));
+            int value = 0;
+            terms >> value;
+            for (char sign; terms >> sign;) {
+                int number = 0;
+                terms >> number;
+                value += sign == '+' ? number : -number;
+                highest = std::max(highest, value);
+            }
+        }
+        return highest;
+    };
+    const std::vector<std::string> args = {"drill",     "--seed",  "5",  "--bound",  "20",
+                                           "--reorder", "--count", "60", "--format", "text"};
+    const auto plain = run_cli(args);
+    std::vector<std::string> with_steps = args;
+    with_steps.push_back("--bound-steps");
+    const auto bounded = run_cli(with_steps);
+    ASSERT_EQ(plain.exit_status, 0) << plain.err;
+    ASSERT_EQ(bounded.exit_status, 0) << bounded.err;
+    EXPECT_GT(highest_step(plain.out), 20);
+    EXPECT_LE(highest_step(bounded.out), 20);
+    EXPECT_EQ(occurrences(bounded.out, "\n"), 60);
+}
+
 TEST(DrillCommand, BadInputExitsTwoWithOneLineAndNoOutput) {
     const std::vector<std::vector<std::string>> cases = {
         {"drill", "--bogus"},
@@ -93,6 +125,7 @@ TEST(DrillCommand, BadInputExitsTwoWithOneLineAndNoOutput) {
         {"drill", "--seed", "-1"},
         {"drill", "--format", "xml"},
         {"drill", "--reorder=yes"},
+        {"drill", "--bound-steps=yes"},
         {"drill", "--ops", "+%"},
         {"drill", "--ops", ""},
         {"drill", "--max", "1"},
@@ -139,8 +172,9 @@ TEST(DrillCommand, HelpDocumentsEveryOption) {
     const auto run = run_cli({"drill", "--help"});
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* option : {"--numbers", "--ops", "--min", "--max", "--bound", "--count",
-                               "--per-column", "--reorder", "--seed", "--format", "--help"})
+    for (const char* option :
+         {"--numbers", "--ops", "--min", "--max", "--bound", "--count", "--per-column", "--reorder",
+          "--bound-steps", "--seed", "--format", "--help"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 

@@ -58,8 +58,8 @@ TEST(GenerateCommand, TextIsOneLinePerQuestionWithTheAnswerAfterATab) {
     ASSERT_EQ(lines.size(), 100u);
     for (const std::string& line : lines) {
         ASSERT_EQ(occurrences(line, "\t"), 1) << line;
-        EXPECT_NE(line.find("= (  ) ·· (  )\t"), std::string::npos) << line;
-        EXPECT_NE(line.find("··", line.find('\t')), std::string::npos) << line;
+        EXPECT_NE(line.find("= (  ) …… (  )\t"), std::string::npos) << line;
+        EXPECT_NE(line.find("……", line.find('\t')), std::string::npos) << line;
     }
 }
 
@@ -138,10 +138,11 @@ TEST(GenerateCommand, OneLineTextsOfKnownShapes) {
         {"一年级", "1", std::regex(R"([1-5]□[1-5])"), std::regex("[<>=]")},
         {"一年级", "7", std::regex(R"(\d+[+-]\d+=|\d+\+\( \)=\d+|\( \)\+\d+=\d+)"),
          std::regex(R"(\d+)")},
-        {"二年级", "63", std::regex(R"(\d+÷\d=\( \)··\( \))"), std::regex(R"(\d+··\d)")},
+        {"二年级", "63", std::regex(R"(\d+÷\d=\( \)……\( \))"), std::regex(R"(\d+……\d)")},
         {"三年级", "18", std::regex(R"(\d/\d\+\d/\d=)"), std::regex(R"(\d+/\d)")},
         {"四年级", "59", std::regex(R"([\d.]+□[\d.]+)"), std::regex("[<>=]")},
-        {"六年级", "3", std::regex(R"(\d/\d+×[\d.]+=|[\d.]+×\d/\d+=)"), std::regex(R"(\d+/\d+)")},
+        {"六年级", "3", std::regex(R"(\d/\d+×[\d.]+=|[\d.]+×\d/\d+=)"),
+         std::regex(R"(\d+(/\d+)?)")},
         // rows whose sheets show blanks, stacked fractions and negative numbers
         {"学龄前", "4", std::regex(R"(\d[+-]\d=|\d\+\( \)=\d|\( \)\+\d=\d)"), std::regex(R"(\d)")},
         {"五年级", "33", std::regex(R"(\d+/(\d+)[+-]\d+/\1=|1-\d+/\d+=)"),

@@ -2,7 +2,9 @@
 // subtraction, comparisons and number order.
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generators/form_engine.h"
@@ -49,8 +51,7 @@ bool non_negative(A a) {
     return a.value() >= 0;
 }
 
-// Serial 13's four forms, which serial 14 shares: x, y, z ← [1, 19], redrawn until the
-// form's test holds.
+// Serial 14's first four forms: x, y, z ← [1, 19], redrawn until the form's test holds.
 std::vector<Form> up_to_twenty_forms() {
     const std::vector<Draw> xyz = {{1, 19}, {1, 19}, {1, 19}};
     return {
@@ -63,6 +64,47 @@ std::vector<Form> up_to_twenty_forms() {
          .text = "{0}-{1}-{2}="},
         {.draws = xyz,
          .test = [](A a) { return a[0] >= a[1] && a.value() <= 20; },
+         .text = "{0}-{1}+{2}="},
+    };
+}
+
+// Serial 13's forms: x a teen, y and z digits, and each step keeps the units digit within
+// 1 … 9, so the running value stays within 11–19 and no step carries or borrows.
+bool units_stay_digits(std::int64_t units, std::initializer_list<std::int64_t> steps) {
+    for (const std::int64_t step : steps) {
+        units += step;
+        if (units < 1 || units > 9)
+            return false;
+    }
+    return true;
+}
+
+std::vector<Form> teen_steps_forms() {
+    const std::vector<Draw> xyz = {{11, 19}, {1, 8}, {1, 8}};
+    return {
+        {.draws = xyz,
+         .test =
+             [](A a) {
+                 return units_stay_digits(a[0] % 10, {a[1], a[2]});
+             },
+         .text = "{0}+{1}+{2}="},
+        {.draws = xyz,
+         .test =
+             [](A a) {
+                 return a[1] >= a[2] && units_stay_digits(a[0] % 10, {a[1], -a[2]});
+             },
+         .text = "{0}+{1}-{2}="},
+        {.draws = xyz,
+         .test =
+             [](A a) {
+                 return units_stay_digits(a[0] % 10, {-a[1], -a[2]});
+             },
+         .text = "{0}-{1}-{2}="},
+        {.draws = xyz,
+         .test =
+             [](A a) {
+                 return units_stay_digits(a[0] % 10, {-a[1], a[2]});
+             },
          .text = "{0}-{1}+{2}="},
     };
 }
@@ -85,9 +127,14 @@ FormRow add_to_small(std::int32_t low, std::int32_t high) {
     return forms({{.draws = fx, .text = "{0}+{1}="}, {.draws = fx, .text = "{1}+{0}="}});
 }
 
-// m ← [10, 19] minus s ← [low, high].
-FormRow teen_minus(std::int32_t low, std::int32_t high) {
-    return forms({{.draws = {{10, 19}, {low, high}}, .text = "{0}-{1}="}});
+// m ← [10, 19] minus s ← [low, high], redrawn until `test` holds.
+FormRow teen_minus(std::int32_t low, std::int32_t high, AttemptTest test = nullptr) {
+    return forms({{.draws = {{10, 19}, {low, high}}, .test = std::move(test), .text = "{0}-{1}="}});
+}
+
+// The units of the teen are fewer than the digit taken away: the subtraction borrows.
+bool borrows_from_ten(A a) {
+    return a[0] % 10 < a[1];
 }
 
 FormRow fourteen() {
@@ -101,7 +148,7 @@ RowEntries grade_one_rows() {
     const std::vector<Draw> a_u_c = {{1, 8}, kDigit, kDigit};  // tens a, units u, digit c
     return {
         form_entry(1, forms({pair(1, 5, "{0} □ {1}")})),
-        form_entry(2, forms({pair(1, 5, "{0}+{1}=")})),
+        form_entry(2, forms({pair(1, 5, "{0}+{1}=", [](A a) { return a[0] + a[1] <= 5; })})),
         form_entry(3, forms({pair(1, 5, "{0}-{1}=", non_negative)})),
         form_entry(4,
                    {.shared_draws = {{1, 5}, {1, 5}},
@@ -135,9 +182,12 @@ RowEntries grade_one_rows() {
                                            return Numbers{a[1], a[1] - 10};
                                        },
                                    .text = "{0}-{1}="}}}),
-        form_entry(12, {.shared_draws = {{10, 19}, kDigit},
-                        .forms = {{.text = "{0}+{1}="}, {.text = "{0}-{1}="}}}),
-        form_entry(13, forms(up_to_twenty_forms())),
+        // The sum stays a teen (no carry), the difference at least ten (no borrow).
+        form_entry(
+            12, {.shared_draws = {{10, 19}, kDigit},
+                 .forms = {{.test = [](A a) { return a[0] + a[1] <= 19; }, .text = "{0}+{1}="},
+                           {.test = [](A a) { return a[0] % 10 >= a[1]; }, .text = "{0}-{1}="}}}),
+        form_entry(13, {.forms = teen_steps_forms(), .draw_kept_sets = true}),
         form_entry(14, fourteen()),
         form_entry(15, forms({{.draws = {kDigit}, .text = "9+{0}="},
                               {.draws = {kDigit}, .text = "{0}+9="}})),
@@ -146,7 +196,7 @@ RowEntries grade_one_rows() {
         form_entry(18, forms({pair(1, 9, "{0}+{1}=", [](A a) { return a.value() >= 10; })})),
         form_entry(61, forms({{.draws = {{10, 19}}, .text = "{0}-9="}})),
         form_entry(62, teen_minus(6, 8)),
-        form_entry(63, teen_minus(2, 5)),
+        form_entry(63, teen_minus(2, 5, borrows_from_ten)),
         form_entry(64, forms({{.draws = {{10, 19}, kDigit},
                                .test = [](A a) { return a.value() <= 9; },
                                .text = "{0}-{1}="}})),

@@ -77,8 +77,9 @@ FormRow four_forms() {
 }
 
 // Two or three two-digit numbers joined by the template's signs.
-FormRow two_digit_row(std::size_t numbers, const char* text, AttemptTest test) {
-    return {.shared_draws = std::vector<Draw>(numbers, kTwoDigits),
+FormRow two_digit_row(std::size_t numbers, const char* text, AttemptTest test,
+                      Draw each = kTwoDigits) {
+    return {.shared_draws = std::vector<Draw>(numbers, each),
             .forms = {{.test = test, .text = text}},
             .solved_line = true};
 }
@@ -103,7 +104,10 @@ RowEntries grade_two_first_rows() {
                                     [](A a) {
                                         return tens(a, 0) > tens(a, 1) && units(a, 0) < units(a, 1);
                                     })),
-        form_entry(5, two_digit_row(3, "{0}+{1}+{2}=", nullptr)),
+        // Within 100, the unit's numbers: the whole sum, and so each step, at most 100 (so no
+        // number above 80 is drawn: it could not be kept).
+        form_entry(5, two_digit_row(3, "{0}+{1}+{2}=",
+                                    [](A a) { return a[0] + a[1] + a[2] <= 100; }, {10, 80})),
         form_entry(6, two_digit_row(3, "{0}-{1}-{2}=",
                                     [](A a) { return tens(a, 0) > tens(a, 1) && a.value() >= 0; })),
         form_entry(7, two_digit_row(3, "{0}+{1}-{2}=",

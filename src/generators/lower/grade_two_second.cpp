@@ -83,17 +83,26 @@ Question bracket_over_g(A a) {
     return q;
 }
 
-// Serial 63: n ÷ d with the quotient and the remainder to fill in.
+// Serial 63: n ÷ d with the quotient and the remainder to fill in, written as the written
+// rows write a remainder.
 Question division_with_remainder(A a) {
     const std::int64_t quotient = a[0] / a[1];
     const std::int64_t remainder = a[0] - quotient * a[1];
     Question q;
     q.question.number(a[0]).op("÷").number(a[1]).op("=").text(" ");
-    q.question.blank(std::to_string(quotient), 2).text(" ·· ");
+    q.question.blank(std::to_string(quotient), 2).text(" …… ");
     q.question.blank(std::to_string(remainder), 2);
-    q.answer.number(quotient).text("··").number(remainder);
+    q.answer.number(quotient).text("……").number(remainder);
     return q;
 }
+
+// A quotient from the multiplication table (1 … 9) and a remainder of 1 … d − 1.
+bool table_quotient_with_remainder(A a) {
+    return a[0] >= a[1] && a[0] / a[1] <= 9 && a[0] % a[1] != 0;
+}
+
+// Serial 65 counts back by a round step.
+constexpr std::int64_t kRoundSteps[] = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000};
 
 // Serial 66 draws x, y and the scale s ∈ [3, 6]: s = 3 both hundreds, 4 x hundreds and y
 // thousands, 5 x thousands and y hundreds, 6 both thousands.
@@ -135,12 +144,12 @@ RowEntries grade_two_second_rows() {
                                     {.test = [](A a) { return bracket_value(a) != 0; },
                                      .render = bracket_over_g}}}}}),
         form_entry(63, {{{.forms = {{.draws = {{2, 81}, {2, 9}},
-                                     .test = [](A a) { return a[0] >= a[1]; },
+                                     .test = table_quotient_with_remainder,
                                      .render = division_with_remainder}}}}}),
         form_entry(64, {{{.forms = {{.draws = {{1000, 9999}, {1000, 9999}},
                                      .test = [](A a) { return a[0] != a[1]; },
                                      .text = "{0} □ {1}"}}}}}),
-        form_entry(65, {{lower::number_order_row({1000, 9999}, {2, 200})}}),
+        form_entry(65, {{lower::number_order_row({1000, 9999}, kRoundSteps)}}),
         form_entry(66, {{{.shared_draws = {kDigit, kDigit, {3, 6}},
                           .forms = {{.shown = scaled, .text = "{0}+{1}="},
                                     {.shown = scaled_larger_first, .text = "{0}-{1}="}}}}}),

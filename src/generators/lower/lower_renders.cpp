@@ -6,10 +6,7 @@ namespace qinghe::lower {
 
 namespace {
 
-Question falling_terms(const Attempt& a) {
-    const std::int64_t start = a[0];
-    const std::int64_t step = a[1];
-    const std::int64_t blank = a[2];
+Question falling_terms(std::int64_t start, std::int64_t step, std::int64_t blank) {
     Question text;
     text.answer.number(start - blank * step);
     for (int term = 1; term <= 4; ++term) {
@@ -28,7 +25,24 @@ Question falling_terms(const Attempt& a) {
 FormRow number_order_row(Draw start, Draw step) {
     return {.shared_draws = {start},
             .shared_test = [](const Attempt& a) { return a[0] != a.previous(0); },
-            .forms = {{.draws = {step, {1, 4}}, .kept_draws = 2, .render = falling_terms}}};
+            .forms = {{.draws = {step, {1, 4}}, .kept_draws = 2, .render = [](const Attempt& a) {
+                           return falling_terms(a[0], a[1], a[2]);
+                       }}}};
+}
+
+FormRow number_order_row(Draw start, std::span<const std::int64_t> steps) {
+    const auto last = static_cast<std::int32_t>(steps.size()) - 1;
+    const auto step = [steps](const Attempt& a) {
+        return steps[static_cast<std::size_t>(std::int64_t{a[1]})];
+    };
+    return {
+        .shared_draws = {start},
+        .shared_test = [](const Attempt& a) { return a[0] != a.previous(0); },
+        .forms = {
+            {.draws = {{0, last}, {1, 4}},
+             .kept_draws = 2,
+             .test = [step](const Attempt& a) { return a[0] - 4 * step(a) >= 0; },
+             .render = [step](const Attempt& a) { return falling_terms(a[0], step(a), a[2]); }}}};
 }
 
 }  // namespace qinghe::lower

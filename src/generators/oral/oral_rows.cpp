@@ -20,11 +20,16 @@ bool differ(A a) {
 
 // 负数比大小: two negative whole numbers; a negative one against one from 0 to 20, on
 // either side; a negative one-place decimal against another or a negative whole number.
-// Never two equal numbers.
+// Never two equal numbers. Two forms of three compare numbers of the same sign, which the
+// sign alone does not decide.
 FormRow negative_comparisons() {
     return {.forms = {{.draws = {{-20, -1}, {-20, -1}}, .test = differ, .text = "{0} □ {1}"},
-                      {.draws = {{-20, -1}, {0, 20}}, .text = "{0} □ {1}"},
-                      {.draws = {{0, 20}, {-20, -1}}, .text = "{0} □ {1}"},
+                      {.draws = {{-20, -1}, {0, 20}, {1, 2}},
+                       .shown =
+                           [](A a) {
+                               return a[2] == 1 ? Numbers{a[0], a[1]} : Numbers{a[1], a[0]};
+                           },
+                       .text = "{0} □ {1}"},
                       {.draws = {{-99, -1, 1, 1}, {1, 2}, {-99, -1, 1, 1}, {-9, -1}},
                        .test =
                            [](A a) {

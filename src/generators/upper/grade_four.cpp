@@ -66,6 +66,12 @@ RowEntries grade_four_rows() {
                                            .text = "{0}÷{1}="}};
     const std::vector<Form> two_digit_divisor{
         {.draws = {{2, 9}, {21, 99}}, .shown = product_over_second, .text = "{0}÷{1}="}};
+    // 笔算除法(二): a quotient of two digits, a divisor of two and a dividend of three.
+    const std::vector<Form> written_two_digit_quotient{
+        {.draws = {{10, 99}, {11, 99}},
+         .test = [](A a) { return a[0] * a[1] <= 999; },
+         .shown = product_over_second,
+         .text = "{0}÷{1}="}};
     const std::vector<Form> two_digit_quotient{{.draws = {{11, 49}, {21, 99}},
                                                 .test = [](A a) { return a[0] * a[1] < 1000; },
                                                 .shown = product_over_second,
@@ -101,8 +107,9 @@ RowEntries grade_four_rows() {
          .test = first_not_smaller,
          .text = "{2}×({0}-{1})="},
         bracket_difference_times,
-        // X = a · b − c is not tested: a negative X shows with its sign, (-379+500)÷11=.
+        // X = a · b − c, never negative: negative numbers come in grade six.
         {.draws = {kTwoDigits, kTwoDigits, kBracketThreeDigits},
+         .test = [](A a) { return a[0] * a[1] >= a[2]; },
          .shown =
              [](A a) {
                  return Numbers{a[0], a[1], a[2], a[0] * a[1] - a[2]};
@@ -131,6 +138,10 @@ RowEntries grade_four_rows() {
          .shown = with_tens_complement,
          .text = "{1}-{2}-{0}="},
     };
+    // 加法交换律和结合律 reads no step below 0 from left to right: c − b ≥ 0 in c-b+a=.
+    // (运算定律 draws the forms above.)
+    std::vector<Form> addition_laws_in_order = addition_laws;
+    addition_laws_in_order[1].test = [](A a) { return a[2] > a[0] && a[2] - a[0] >= a[1]; };
     const std::vector<Form> multiplication_laws{
         {.draws = {{1, 6}, {2, 99}}, .shown = with_thousand_factors, .text = "{0}×{2}×{1}="},
         {.draws = {{1, 6}, {2, 99}}, .shown = with_thousand_factors, .text = "{2}×{0}×{1}="},
@@ -159,27 +170,31 @@ RowEntries grade_four_rows() {
     };
 
     return {
-        // random_between reaches 32768 values, so p stays in 100000 … 132767.
+        // random_between reaches 32768 values, so p stays in 100000 … 132767; both products
+        // stay below 100 000 000.
         form_entry(
-            1, forms({{.draws = {{100000, 99999999}, {100, 999}, {100000, 99999999}, {100, 999}},
-                       .shown =
-                           [](A a) {
-                               return Numbers{a[0] * a[1], a[2] * a[3]};
-                           },
-                       .text = "{0} □ {1}"}})),
+            1,
+            forms({{.draws = {{100000, 99999999}, {100, 999}, {100000, 99999999}, {100, 999}},
+                    .test =
+                        [](A a) { return a[0] * a[1] < 100'000'000 && a[2] * a[3] < 100'000'000; },
+                    .shown =
+                        [](A a) {
+                            return Numbers{a[0] * a[1], a[2] * a[3]};
+                        },
+                    .text = "{0} □ {1}"}})),
         form_entry(2, forms(tens_products)),
         form_entry(3, forms(three_by_two_digits)),
         form_entry(4, forms(joined({&three_by_two_digits, &tens_products}))),
         form_entry(5, forms(tens_division)),
         form_entry(6, forms(two_digit_divisor)),
-        form_entry(7, forms(two_digit_divisor)),
+        form_entry(7, {.forms = written_two_digit_quotient, .draw_kept_sets = true}),
         form_entry(8, forms(joined({&two_digit_quotient, &tens_division, &two_digit_divisor,
                                     &two_digit_divisor}))),
         form_entry(51, forms(without_brackets)),
         form_entry(52, forms(with_brackets)),
         form_entry(53, forms(zero_facts)),
         form_entry(54, forms(joined({&with_brackets, &without_brackets}))),
-        form_entry(55, forms(addition_laws)),
+        form_entry(55, forms(addition_laws_in_order)),
         form_entry(56, forms(multiplication_laws)),
         form_entry(57, forms(distributive_law)),
         form_entry(58, forms(joined({&distributive_law, &multiplication_laws, &addition_laws}))),

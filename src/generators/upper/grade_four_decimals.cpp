@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ std::string decimal_text_of(std::int64_t whole, std::int64_t fraction) {
 std::string decimal_text_of(A a, int first) {
     return decimal_text_of(a[first], a[first + 1]);
 }
+// The same for two places 10 … 99 written without a trailing zero (32.20 as 32.2).
+std::string trimmed_decimal_text(std::int64_t whole, std::int64_t places) {
+    return decimal_text_of(whole, places % 10 == 0 ? places / 10 : places);
+}
 float decimal_value_of(A a, int first) {
     return decimal_single(a[first], a[first + 1]);
 }
@@ -56,18 +61,51 @@ Form two_place_form(const char* sign, AttemptTest accept) {
                 return decimal_chain(decimal_text_of(a, 0), sign, decimal_text_of(a, 2));
             }};
 }
+// Rows 61 and 63 keep every column free of carries (borrows), the whole part's too, and
+// write their numbers as a teacher does, without trailing zeros. Each column's two digits
+// are drawn together as one of the pairs the column keeps, every pair as likely as the
+// others: the odds of redrawing X and Y until every column holds, without the redraws.
+struct DigitPair {
+    std::int64_t top;     // X's digit
+    std::int64_t bottom;  // Y's
+};
+using ColumnRule = bool (*)(std::int64_t top, std::int64_t bottom);
+std::vector<DigitPair> kept_pairs(std::int64_t lowest, ColumnRule keeps) {
+    std::vector<DigitPair> pairs;
+    for (std::int64_t top = lowest; top <= 9; ++top)
+        for (std::int64_t bottom = lowest; bottom <= 9; ++bottom)
+            if (keeps(top, bottom))
+                pairs.push_back({top, bottom});
+    return pairs;
+}
 
-bool no_carry(A a) {
-    return hundredths(a, 0) + hundredths(a, 2) < 10 && tenths(a, 0) + tenths(a, 2) < 10;
+// X and Y with two whole digits and two places: the tens and tenths 1 … 9, the units and
+// hundredths 0 … 9; one draw per column, from the tens to the hundredths.
+Form column_kept_form(const char* sign, ColumnRule keeps) {
+    using Columns = std::array<std::vector<DigitPair>, 4>;
+    const auto columns = std::make_shared<const Columns>(Columns{
+        kept_pairs(1, keeps), kept_pairs(0, keeps), kept_pairs(1, keeps), kept_pairs(0, keeps)});
+    std::vector<Draw> draws;
+    for (const std::vector<DigitPair>& column : *columns)
+        draws.push_back({0, static_cast<std::int32_t>(column.size()) - 1});
+    return {.draws = std::move(draws), .render = [sign, columns](A a) {
+                std::int64_t x = 0;  // in hundredths
+                std::int64_t y = 0;
+                for (std::size_t c = 0; c < columns->size(); ++c) {
+                    const std::int64_t drawn = a[static_cast<int>(c)];
+                    const DigitPair& pair = (*columns)[c][static_cast<std::size_t>(drawn)];
+                    x = 10 * x + pair.top;
+                    y = 10 * y + pair.bottom;
+                }
+                return decimal_chain(trimmed_decimal_text(x / 100, x % 100), sign,
+                                     trimmed_decimal_text(y / 100, y % 100));
+            }};
 }
 bool carry_from_hundredths(A a) {
     return hundredths(a, 0) + hundredths(a, 2) >= 10;
 }
 bool carry_from_tenths(A a) {
     return tenths(a, 0) + tenths(a, 2) >= 10;
-}
-bool no_borrow(A a) {
-    return not_smaller(a) && hundredths(a, 0) >= hundredths(a, 2) && tenths(a, 0) >= tenths(a, 2);
 }
 bool borrow_in_both_places(A a) {
     return not_smaller(a) && hundredths(a, 0) < hundredths(a, 2) && tenths(a, 0) < tenths(a, 2);
@@ -174,10 +212,17 @@ Question decimal_chain(std::string_view first, std::string_view sign_one, std::s
 
 FormRow compare_decimals() {
     const std::vector<Draw> two_decimals(4, Draw{0, 999});
-    return {.forms = {{.draws = two_decimals, .render = [](A a) {
-                           return decimal_comparison(decimal_value_of(a, 0),
-                                                     decimal_value_of(a, 2));
-                       }}}};
+    // Half the pairs share their whole part (w.f and w.g), so the places decide.
+    const std::vector<Draw> one_whole_two_places(3, Draw{0, 999});
+    return {.forms = {
+                {.draws = two_decimals,
+                 .render =
+                     [](A a) {
+                         return decimal_comparison(decimal_value_of(a, 0), decimal_value_of(a, 2));
+                     }},
+                {.draws = one_whole_two_places, .render = [](A a) {
+                     return decimal_comparison(decimal_value_of(a, 0), decimal_single(a[0], a[2]));
+                 }}}};
 }
 
 FormRow move_decimal_point() {
@@ -190,7 +235,8 @@ FormRow move_decimal_point() {
 }
 
 FormRow add_two_place_decimals_without_carry() {
-    return {.forms = {two_place_form("+", no_carry)}};
+    return {.forms = {column_kept_form(
+                "+", [](std::int64_t top, std::int64_t bottom) { return top + bottom <= 9; })}};
 }
 
 FormRow add_two_place_decimals_with_carry() {
@@ -199,7 +245,9 @@ FormRow add_two_place_decimals_with_carry() {
 }
 
 FormRow subtract_two_place_decimals_without_borrow() {
-    return {.forms = {two_place_form("-", no_borrow)}};
+    // No column borrows, so X ≥ Y.
+    return {.forms = {column_kept_form(
+                "-", [](std::int64_t top, std::int64_t bottom) { return top >= bottom; })}};
 }
 
 FormRow subtract_two_place_decimals_with_borrow() {

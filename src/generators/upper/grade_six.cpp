@@ -1,9 +1,11 @@
-// Grade six: the three fraction products. Every draw is accepted, and the batches are laid
-// out on the fraction sheet (tall rows).
+// Grade six: the three fraction products, laid out on the fraction sheet (tall rows).
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "core/number_text.h"
+#include "core/rational.h"
 #include "generators/form_engine.h"
 #include "generators/generator_registry.h"
 #include "generators/upper/decimal_rules.h"
@@ -19,9 +21,25 @@ Content answer_fraction(double numerator, double denominator) {
     return Content().fraction(to_int(numerator), to_int(denominator), kGradeSixFraction);
 }
 
-Content reduced_answer_fraction(double numerator, double denominator) {
+// Products are answered in lowest terms, a whole one as a whole number.
+Content product_answer(double numerator, double denominator) {
     const FractionParts product = reduced({numerator, denominator});
+    if (product.denominator == 1.0)
+        return Content().number(std::int64_t{to_int(product.numerator)});
     return answer_fraction(product.numerator, product.denominator);
+}
+
+// The denominator of numerator / denominator in lowest terms.
+std::int64_t lowest_denominator(std::int64_t numerator, std::int64_t denominator) {
+    return denominator / gcd(numerator, denominator);
+}
+
+// Every fraction of a question is in lowest terms and no whole number, and so is every
+// answer that is not whole, its denominator at most this.
+constexpr std::int64_t kMostDenominator = 100;
+
+bool in_lowest_terms(std::int64_t numerator, std::int64_t denominator) {
+    return denominator >= 2 && gcd(numerator, denominator) == 1;
 }
 
 // Where the sheets have always put the parts of a fraction after a factor: the columns of
@@ -55,34 +73,71 @@ int to_int32(std::int64_t value) {
     return static_cast<int>(value);
 }
 
-// n ← [1, 9], d ← [1, 99], w ← [1, 99]; the form is the layout.
+// n ← [1, 9], d ← [1, 99], w ← [1, 99], discarded unless n/d is a fraction in lowest terms;
+// the form is the layout. (n·w/d in lowest terms has a denominator dividing d.)
 FormRow multiply_fraction_by_whole() {
     const Form layout{.render = [](A a) {
         return fraction_times_whole(to_int32(a[0]), to_int32(a[1]), to_int32(a[2]), a.form());
     }};
     return {.shared_draws = {{1, 9}, {1, 99}, {1, 99}},
+            .shared_test = [](A a) { return in_lowest_terms(a[0], a[1]); },
             .forms = {layout, layout},
             .shape = SheetShape::fraction};
 }
 
+// a/b × c/e with a, c ∈ [1, 9] and b, e ∈ [2, 99], each in lowest terms, whose product's
+// denominator is at most kMostDenominator: about one in thirty of the draws, so the row draws
+// one of them, found once, rather than redrawing.
+struct FractionPair {
+    std::uint8_t a, b, c, e;
+};
+const std::vector<FractionPair>& fraction_pairs() {
+    static const std::vector<FractionPair> pairs = [] {
+        std::vector<FractionPair> found;
+        for (std::int64_t a = 1; a <= 9; ++a)
+            for (std::int64_t b = 2; b <= 99; ++b)
+                for (std::int64_t c = 1; c <= 9; ++c)
+                    for (std::int64_t e = 2; e <= 99; ++e)
+                        if (in_lowest_terms(a, b) && in_lowest_terms(c, e) &&
+                            lowest_denominator(a * c, b * e) <= kMostDenominator)
+                            found.push_back(
+                                {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b),
+                                 static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(e)});
+        return found;
+    }();
+    return pairs;
+}
+
+// One draw of the 15-bit reach, redrawn until it names a pair (the pairs are fewer).
 FormRow multiply_fractions() {
-    return {.forms = {{.draws = {{1, 9}, {1, 99}, {1, 9}, {1, 99}},
-                       .kept_draws = 4,
+    return {.forms = {{.draws = {{0, 32767}},
+                       .test =
+                           [](A a) {
+                               return a[0] < static_cast<std::int64_t>(fraction_pairs().size());
+                           },
                        .render =
                            [](A a) {
-                               return fraction_times_fraction(to_int32(a[0]), to_int32(a[1]),
-                                                              to_int32(a[2]), to_int32(a[3]));
+                               const FractionPair& p =
+                                   fraction_pairs()[static_cast<std::size_t>(std::int64_t{a[0]})];
+                               return fraction_times_fraction(p.a, p.b, p.c, p.e);
                            }}},
             .shape = SheetShape::fraction};
 }
 
 // n ← [1, 9], d ← [2, 99], x = i.f with i ← [2, 20] and f ← [1, 9]; the form is the layout.
+// The product (10i + f)·n / 10d keeps a denominator of at most kMostDenominator.
 FormRow multiply_fraction_by_decimal() {
     const Form layout{.render = [](A a) {
         const float x = decimal_single(a[2], a[3]);
         return fraction_times_decimal(to_int32(a[0]), to_int32(a[1]), x, a.form());
     }};
     return {.shared_draws = {{1, 9}, {2, 99}, {2, 20}, {1, 9}},
+            .shared_test =
+                [](A a) {
+                    return in_lowest_terms(a[0], a[1]) &&
+                           lowest_denominator((10 * a[2] + a[3]) * a[0], 10 * a[1]) <=
+                               kMostDenominator;
+                },
             .forms = {layout, layout},
             .shape = SheetShape::fraction};
 }
@@ -91,7 +146,7 @@ FormRow multiply_fraction_by_decimal() {
 
 Question fraction_times_whole(int n, int d, int w, int layout) {
     return {product_with_fraction(n, d, to_text(w), layout, kAfterWhole),
-            reduced_answer_fraction(static_cast<double>(n) * w, d)};
+            product_answer(static_cast<double>(n) * w, d)};
 }
 
 Question fraction_times_fraction(int a, int b, int c, int e) {
@@ -102,7 +157,7 @@ Question fraction_times_fraction(int a, int b, int c, int e) {
     question.fraction(a, b, kGradeSixFraction).text(" ").op("×").text(" ");
     question.fraction(c, e, {2, columns(a) - 1, columns(b) - 2}).text(" ").op("=");
     return {std::move(question),
-            reduced_answer_fraction(static_cast<double>(a) * c, static_cast<double>(b) * e)};
+            product_answer(static_cast<double>(a) * c, static_cast<double>(b) * e)};
 }
 
 Question fraction_times_decimal(int n, int d, float x, int layout) {
@@ -110,7 +165,7 @@ Question fraction_times_decimal(int n, int d, float x, int layout) {
     // (rather than truncating 10 × 2.3f = 22.99999…) keeps the numerator exact.
     const double tenths = std::round(static_cast<double>(x) * 10.0);
     return {product_with_fraction(n, d, to_text(x), layout, kAfterDecimal),
-            answer_fraction(tenths * n, 10.0 * d)};
+            product_answer(tenths * n, 10.0 * d)};
 }
 
 void register_grade_six(RowEntries& entries) {

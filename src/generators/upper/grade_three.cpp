@@ -14,8 +14,8 @@ using A = const Attempt&;
 
 constexpr Draw kDigit{1, 9};
 constexpr Draw kOneDigitFactor{2, 9};
-std::vector<Draw> six_digits() {
-    return {kDigit, kDigit, kDigit, kDigit, kDigit, kDigit};
+std::vector<Draw> six_digits(Draw digit = kDigit) {
+    return std::vector<Draw>(6, digit);
 }
 
 // Digits h, t, o then h′, t′, o′ as the numbers A and B (no digit of either is 0).
@@ -77,8 +77,13 @@ RowEntries grade_three_rows() {
                              {.draws = {{11, 999}, {11, 999}},
                               .test = [](A a) { return a[0] > a[1]; },
                               .text = "{0}-{1}="}})),
-        form_entry(5, forms({{.draws = six_digits(),
-                              .test = [](A a) { return a[2] + a[5] < 10 && a[1] + a[4] < 10; },
+        // No column carries, so no digit is 9 (it could not be kept).
+        form_entry(5, forms({{.draws = six_digits({1, 8}),
+                              .test =
+                                  [](A a) {
+                                      return a[2] + a[5] < 10 && a[1] + a[4] < 10 &&
+                                             a[0] + a[3] < 10;
+                                  },
                               .shown = three_digit_pair,
                               .text = "{0}+{1}="}})),
         form_entry(6, forms({{.draws = six_digits(),
@@ -93,12 +98,15 @@ RowEntries grade_three_rows() {
                                   },
                               .shown = three_digit_pair,
                               .text = "{0}-{1}="}})),
-        form_entry(
-            8, forms({{.draws = six_digits(),
-                       .test =
-                           [](A a) { return a[2] <= a[5] && first_of_pair(a) > second_of_pair(a); },
-                       .shown = three_digit_pair,
-                       .text = "{0}-{1}="}})),
+        form_entry(8, forms({{.draws = six_digits(),
+                              // The units borrow, or with equal units the tens do.
+                              .test =
+                                  [](A a) {
+                                      return (a[2] < a[5] || (a[2] == a[5] && a[1] < a[4])) &&
+                                             first_of_pair(a) > second_of_pair(a);
+                                  },
+                              .shown = three_digit_pair,
+                              .text = "{0}-{1}="}})),
         form_entry(9, forms({{.draws = {{10, 9999}, {10, 9999}},
                               .test = [](A a) { return a[0] + a[1] <= 10000; },
                               .text = "{0}+{1}="},
@@ -106,14 +114,20 @@ RowEntries grade_three_rows() {
                               .test = first_not_smaller,
                               .text = "{0}-{1}="}})),
         form_entry(10, forms(products_both_ways({2, 99}, kOneDigitFactor))),
-        form_entry(11, forms({{.draws = {kDigit, kDigit, kOneDigitFactor},
-                               .test = [](A a) { return a[1] * a[2] <= 10; },
-                               .shown = two_digit_times,
-                               .text = "{0}×{1}="},
-                              {.draws = {kDigit, kDigit, kDigit, kOneDigitFactor},
-                               .test = [](A a) { return a[2] * a[3] <= 10 && a[1] * a[3] <= 10; },
-                               .shown = three_digit_times,
-                               .text = "{0}×{1}="}})),
+        // Every digit's product is a digit: no partial product carries.
+        form_entry(11, {.forms = {{.draws = {kDigit, kDigit, kOneDigitFactor},
+                                   .test = [](A a) { return a[0] * a[2] <= 9 && a[1] * a[2] <= 9; },
+                                   .shown = two_digit_times,
+                                   .text = "{0}×{1}="},
+                                  {.draws = {kDigit, kDigit, kDigit, kOneDigitFactor},
+                                   .test =
+                                       [](A a) {
+                                           return a[0] * a[3] <= 9 && a[1] * a[3] <= 9 &&
+                                                  a[2] * a[3] <= 9;
+                                       },
+                                   .shown = three_digit_times,
+                                   .text = "{0}×{1}="}},
+                        .draw_kept_sets = true}),
         form_entry(12, forms({{.draws = {kDigit, kDigit, kOneDigitFactor},
                                .test = [](A a) { return a[1] * a[2] >= 10; },
                                .shown = two_digit_times,

@@ -82,14 +82,20 @@ Question like_fraction_sum(int a, int c, int d) {
 }
 
 FormRow compare_fractions() {
+    // Like denominators or like numerators, as the unit compares them.
     return {.forms = {{.draws = {{1, 9}, {2, 9}, {1, 9}, {2, 9}},
-                       .test = [](A x) { return x[0] <= x[1] && x[2] <= x[3]; },
+                       .test =
+                           [](A x) {
+                               return x[0] <= x[1] && x[2] <= x[3] &&
+                                      (x[1] == x[3] || x[0] == x[2]);
+                           },
                        .render =
                            [](A x) {
                                return fraction_comparison(
                                    static_cast<int>(x[0]), static_cast<int>(x[1]),
                                    static_cast<int>(x[2]), static_cast<int>(x[3]));
-                           }}}};
+                           }}},
+            .draw_kept_sets = true};
 }
 
 FormRow add_like_fractions() {

@@ -8,7 +8,8 @@ namespace qinghe {
 
 // Row 65, 商中间有0的除法: the quotient's text holds a digit 1–9, a 0 and a digit.
 FormRow quotient_with_middle_zero();
-// Row 17, 分数比大小: two fractions at most 1 on the comparison template.
+// Row 17, 分数比大小: two fractions at most 1 with like denominators or like numerators, on
+// the comparison template.
 FormRow compare_fractions();
 // Row 18, 分数的简单计算: a/d + c/d with a + c ≤ d, answered unreduced.
 FormRow add_like_fractions();

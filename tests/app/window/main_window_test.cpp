@@ -141,6 +141,7 @@ TEST_F(MainWindowTest, FirstRunMakesTheDataFolderAndShowsTheFormDefaults) {
          "排除小数减大数(只适用于加减运算) 假",
          {16, 24, 216, 24}},
         {"选择框_题目不重复", "QCheckBox", "分组框5", "题目不重复 假", {16, 48, 216, 24}},
+        {"选择框_每步不超过范围", "QCheckBox", "分组框5", "每步不超过范围 假", {16, 72, 216, 24}},
         {"按钮_出题", "QPushButton", "", "出题(&C)", {8, 488, 80, 32}},
     };
     QWidget* page = window->tabs()->widget(0);
@@ -257,6 +258,7 @@ TEST_F(MainWindowTest, ChangedValuesComeBackInTheNextWindowAndTheFileMatches) {
         control<QCheckBox>(w, "选择框_乘")->setChecked(true);
         control<QCheckBox>(w, "选择框_排除小数减大数")->setChecked(true);
         control<QCheckBox>(w, "选择框_题目不重复")->setChecked(true);
+        control<QCheckBox>(w, "选择框_每步不超过范围")->setChecked(true);
         EXPECT_EQ(context_.state.dealing, Dealing::distinct);
         control<QLineEdit>(w, "编辑框_最小值")->setText("2\"3");
         control<QLineEdit>(w, "编辑框_最大值")->setText("50");
@@ -276,9 +278,9 @@ TEST_F(MainWindowTest, ChangedValuesComeBackInTheNextWindowAndTheFileMatches) {
     EXPECT_TRUE(
         bytes.contains("\r\n\xB1\xE0\xBC\xAD\xBF\xF2_\xD7\xD4\xB6\xA8\xD2\xE5\xCC\xE2"
                        "\xD0\xCD=7+8=><br><9-(  )=4\r\n"));
-    EXPECT_EQ(bytes.count("=\xD5\xE6\r\n") + bytes.count("=\xBC\xD9\r\n"), 6);  // 真 / 假
+    EXPECT_EQ(bytes.count("=\xD5\xE6\r\n") + bytes.count("=\xBC\xD9\r\n"), 7);  // 真 / 假
     EXPECT_EQ(bytes.count("<||>"), 18);  // ten and eight entries
-    EXPECT_EQ(bytes.count('\n'), 3 + 6 + 5 + 2);
+    EXPECT_EQ(bytes.count('\n'), 3 + 7 + 5 + 2);
 
     auto window = open_window();
     QWidget* w = window.get();
@@ -288,6 +290,7 @@ TEST_F(MainWindowTest, ChangedValuesComeBackInTheNextWindowAndTheFileMatches) {
     EXPECT_TRUE(control<QCheckBox>(w, "选择框_乘")->isChecked());
     EXPECT_TRUE(control<QCheckBox>(w, "选择框_排除小数减大数")->isChecked());
     EXPECT_TRUE(control<QCheckBox>(w, "选择框_题目不重复")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(w, "选择框_每步不超过范围")->isChecked());
     EXPECT_EQ(context_.state.dealing, Dealing::distinct);  // restored, the catalog rows follow
     EXPECT_EQ(control<QLineEdit>(w, "编辑框_最小值")->text(), "2\"3");
     EXPECT_EQ(control<SelectorBox>(w, "组合框_出题数量")->current_text(), "30");
@@ -304,7 +307,44 @@ TEST_F(MainWindowTest, ChangedValuesComeBackInTheNextWindowAndTheFileMatches) {
     EXPECT_EQ(settings.question_count, 30);
     EXPECT_EQ(settings.questions_per_column, 10);
     EXPECT_TRUE(settings.reorder_subtractions);
+    EXPECT_TRUE(settings.bound_steps);
     EXPECT_EQ(settings.dealing, Dealing::distinct);
+}
+
+// A settings file written before 每步不超过范围 existed has no line for it: every value it
+// holds comes back, the box stays unchecked, and saving only adds the box's line.
+TEST_F(MainWindowTest, SettingsFileWithoutTheStepBoxLoadsAsItWas) {
+    // 选择框_每步不超过范围=…, in GBK.
+    static constexpr char kStepBoxKey[] =
+        "\xD1\xA1\xD4\xF1\xBF\xF2_\xC3\xBF\xB2\xBD\xB2\xBB\xB3\xAC\xB9\xFD\xB7\xB6\xCE\xA7=";
+    const auto without_step_box = [](QByteArray bytes) {
+        const qsizetype at = bytes.indexOf(kStepBoxKey);
+        EXPECT_GE(at, 0);
+        if (at >= 0)
+            bytes.remove(at, bytes.indexOf("\r\n", at) + 2 - at);
+        return bytes;
+    };
+    {
+        auto window = open_window();
+        control<QCheckBox>(window.get(), "选择框_排除小数减大数")->setChecked(true);
+        control<QLineEdit>(window.get(), "编辑框_答案范围")->setText("20");
+        window->close();
+    }
+    const QByteArray older = without_step_box(saved_bytes());
+    {
+        QFile file(file_);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(older);
+    }
+    auto window = open_window();
+    EXPECT_TRUE(control<QCheckBox>(window.get(), "选择框_排除小数减大数")->isChecked());
+    EXPECT_EQ(control<QLineEdit>(window.get(), "编辑框_答案范围")->text(), "20");
+    EXPECT_FALSE(control<QCheckBox>(window.get(), "选择框_每步不超过范围")->isChecked());
+    EXPECT_FALSE(drill_settings_from(window->drill_page_values()).bound_steps);
+    window->close();
+    const QByteArray saved = saved_bytes();
+    EXPECT_TRUE(saved.contains(QByteArray(kStepBoxKey) + "\xBC\xD9\r\n"));  // 假
+    EXPECT_EQ(without_step_box(saved), older);
 }
 
 TEST_F(MainWindowTest, DamagedSettingsFileLeavesTheDefaults) {

@@ -91,10 +91,10 @@ std::vector<TypeShapes> grade_two_second_shapes() {
                       in(bracket / n[2], 2, 9) && is(a, bracket / n[2]);
            }}}},
         {"二年级_下册_口算练习_有余数的除法_63",
-         {{"n÷d", R"((\d+)÷(\d)= \(  \) ·· \(  \))",
+         {{"n÷d", R"((\d+)÷(\d)= \(  \) …… \(  \))",
            [](Numbers n, AnswerText a) {
-               return in(n[0], 2, 81) && in(n[1], 2, 9) && n[0] >= n[1] &&
-                      a == std::to_string(n[0] / n[1]) + "··" + std::to_string(n[0] % n[1]);
+               return in(n[0], 2, 81) && in(n[1], 2, 9) &&
+                      a == std::to_string(n[0] / n[1]) + "……" + std::to_string(n[0] % n[1]);
            }}}},
         {"二年级_下册_口算练习_万以内的数比大小_64", {compare(">"), compare("<")}},
         {"二年级_下册_口算练习_整百_整千数加减法_66",
@@ -142,14 +142,24 @@ TEST(GradeTwoSecondEdges, FiftyFillInProductsThenFiftyDivisions) {
     }
 }
 
-TEST(GradeTwoSecondEdges, RemaindersAreWrittenEvenWhenZeroAndQuotientsMayPassNine) {
-    std::set<std::string> answers;
+// The quotient is one of the multiplication table's, 1 … 9, and a remainder is left, 1 …
+// d − 1: n = q·d + r read back from the question, both ends of each range seen.
+TEST(GradeTwoSecondEdges, RemaindersComeFromTheTableAndAreNeverZero) {
+    std::set<int> quotients;
+    std::set<int> remainders_below_divisor;  // d − r
     for (const QuestionRecord& record :
          run_batches("二年级_下册_口算练习_有余数的除法_63", kBatches)) {
-        answers.insert(record.answer);
+        const std::vector<int> n = numbers_in(record.question);
+        const std::vector<int> qr = numbers_in(record.answer);
+        ASSERT_EQ(qr.size(), 2u) << record.answer;
+        EXPECT_EQ(n[0], qr[0] * n[1] + qr[1]) << record.question;
+        EXPECT_TRUE(in(qr[0], 1, 9)) << record.question;
+        EXPECT_TRUE(in(qr[1], 1, n[1] - 1)) << record.question;
+        quotients.insert(qr[0]);
+        remainders_below_divisor.insert(n[1] - qr[1]);
     }
-    EXPECT_TRUE(answers.count("1··0")) << "2÷2 and the like";
-    EXPECT_TRUE(answers.count("40··1")) << "81÷2";
+    EXPECT_EQ(quotients, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_TRUE(remainders_below_divisor.count(1)) << "a remainder of d − 1";
 }
 
 TEST(GradeTwoSecondEdges, WholeHundredsAndThousandsMixAndDifferencesReachZero) {
@@ -165,7 +175,10 @@ TEST(GradeTwoSecondEdges, WholeHundredsAndThousandsMixAndDifferencesReachZero) {
     EXPECT_TRUE(zero);
 }
 
-TEST(GradeTwoSecondEdges, NumberOrderFallsBelowTenThousandWithoutRepeatingTheStart) {
+// Counting back by a round step, as pupils count in ones, tens, hundreds and thousands.
+TEST(GradeTwoSecondEdges, NumberOrderCountsBackByRoundStepsWithoutRepeatingTheStart) {
+    const std::set<int> round_steps = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000};
+    std::set<int> steps;
     for (int seed = 1; seed <= kBatches; ++seed) {
         const Batch batch = run_generator("二年级_下册_口算练习_万以内数的顺序_65", seed);
         ASSERT_EQ(batch.records.size(), 100u);
@@ -174,15 +187,18 @@ TEST(GradeTwoSecondEdges, NumberOrderFallsBelowTenThousandWithoutRepeatingTheSta
             const std::vector<int> terms = number_order_terms(record);
             ASSERT_EQ(terms.size(), 4u) << record.question;
             const int step = terms[0] - terms[1];
-            EXPECT_TRUE(in(step, 2, 200)) << record.question;
+            EXPECT_TRUE(round_steps.count(step)) << record.question;
+            steps.insert(step);
+            EXPECT_EQ(terms[2], terms[0] - 2 * step) << record.question;
             EXPECT_EQ(terms[3], terms[0] - 3 * step) << record.question;
-            EXPECT_GE(terms[3], 200);
+            EXPECT_GE(terms[3], 0);
             const int start = terms[0] + step;
             EXPECT_TRUE(in(start, 1000, 9999));
             EXPECT_NE(start, previous_start);
             previous_start = start;
         }
     }
+    EXPECT_EQ(steps, round_steps);
 }
 
 TEST(GradeTwoSecondCoverage, EveryFillInProductTurnsUp) {

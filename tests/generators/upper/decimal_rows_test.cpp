@@ -16,6 +16,8 @@ namespace {
 // A number by the single rule: no trailing zeros, no exponent.
 const std::string kPlain = R"((\d+(?:\.\d*[1-9])?))";
 const std::string kTwoPlaces = R"(([1-9]\d\.[1-9]\d))";
+// The same written without a trailing zero (32.20 as 32.2).
+const std::string kTwoPlacesTrimmed = R"(([1-9]\d\.[1-9][1-9]?))";
 
 std::string sign_of(std::int64_t difference, const char* greater, const char* less) {
     return difference > 0 ? greater : difference < 0 ? less : "=";
@@ -30,9 +32,10 @@ struct RowCase {
 // X op Y = with both drawn as two digits, point, two digits; `places` says which carries or
 // borrows the form needs (tenths digit 1 … 9, hundredths digit 0 … 9).
 QuestionShape two_place_form(std::string name, char sign,
-                             std::function<bool(int x1, int x2, int y1, int y2)> places) {
+                             std::function<bool(int x1, int x2, int y1, int y2)> places,
+                             const std::string& operand = kTwoPlaces) {
     const std::string escaped = sign == '+' ? R"(\+)" : "-";
-    return {name, kTwoPlaces + escaped + kTwoPlaces + "= ⇒ " + kPlain, [=](const Captures& c) {
+    return {name, operand + escaped + operand + "= ⇒ " + kPlain, [=](const Captures& c) {
                 const std::int64_t x = c.scaled(1, 2);
                 const std::int64_t y = c.scaled(2, 2);
                 const std::int64_t exact = sign == '+' ? x + y : x - y;
@@ -85,7 +88,8 @@ std::vector<RowCase> decimal_rows() {
         {"四年级_下册_口算练习_小数的加法_不进位__61",
          {two_place_form(
              "no carry", '+',
-             [](int x1, int x2, int y1, int y2) { return x2 + y2 < 10 && x1 + y1 < 10; })}},
+             [](int x1, int x2, int y1, int y2) { return x2 + y2 < 10 && x1 + y1 < 10; },
+             kTwoPlacesTrimmed)}},
         {"四年级_下册_口算练习_小数的加法_进位__62",
          {two_place_form(
               "carry from the hundredths only", '+',
@@ -93,8 +97,9 @@ std::vector<RowCase> decimal_rows() {
           two_place_form("carry from the tenths", '+',
                          [](int x1, int, int y1, int) { return x1 + y1 >= 10; })}},
         {"四年级_下册_口算练习_小数的减法_不退位__63",
-         {two_place_form("no borrow", '-',
-                         [](int x1, int x2, int y1, int y2) { return x2 >= y2 && x1 >= y1; })}},
+         {two_place_form(
+             "no borrow", '-', [](int x1, int x2, int y1, int y2) { return x2 >= y2 && x1 >= y1; },
+             kTwoPlacesTrimmed)}},
         {"四年级_下册_口算练习_小数的减法_退位__64",
          {{"whole parts differ", kTwoPlaces + "-" + kTwoPlaces + "= ⇒ " + kPlain,
            [](const Captures& c) {

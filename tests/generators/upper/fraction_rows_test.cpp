@@ -28,9 +28,8 @@ TEST(FractionTemplates, FilledTextsKeepEverySpaceBarAndLineBreak) {
              Case{fraction_comparison(5, 5, 7, 9), " 5     7\r\n ━ □ ━ \r\n 5     9", ">"},
              Case{like_fraction_sum(3, 5, 8), " 3    5\r\n ━ + ━ = \r\n 8    8", " 8\r\n ━\r\n 8"},
              Case{like_fraction_sum(2, 1, 6), " 2    1\r\n ━ + ━ = \r\n 6    6", " 3\r\n ━\r\n 6"},
-             Case{fraction_times_whole(3, 1, 5, 1), " 3\r\n━━ × 5 =\r\n 1", " 15\r\n━━\r\n 1"},
-             Case{fraction_times_whole(4, 6, 3, 2), "       4\r\n3 × ━━  =\r\n       6",
-                  " 2\r\n━━\r\n 1"},
+             Case{fraction_times_whole(3, 4, 4, 1), " 3\r\n━━ × 4 =\r\n 4", "3"},
+             Case{fraction_times_whole(4, 6, 3, 2), "       4\r\n3 × ━━  =\r\n       6", "2"},
              Case{fraction_times_whole(3, 4, 2, 1), " 3\r\n━━ × 2 =\r\n 4", " 3\r\n━━\r\n 2"},
              Case{fraction_times_fraction(9, 99, 9, 99), " 9      9\r\n━━ × ━━ =\r\n 99     99",
                   " 1\r\n━━\r\n 121"},
@@ -39,9 +38,11 @@ TEST(FractionTemplates, FilledTextsKeepEverySpaceBarAndLineBreak) {
              Case{fraction_times_decimal(1, 5, 2.3f, 1), " 1\r\n━━ × 2.3 =\r\n 5",
                   " 23\r\n━━\r\n 50"},
              Case{fraction_times_decimal(9, 99, 20.9f, 2),
-                  "         9\r\n20.9 × ━━  =\r\n        99", " 1881\r\n━━\r\n 990"},
+                  "         9\r\n20.9 × ━━  =\r\n        99", " 19\r\n━━\r\n 10"},
              Case{fraction_times_decimal(3, 7, 2.5f, 1), " 3\r\n━━ × 2.5 =\r\n 7",
-                  " 75\r\n━━\r\n 70"},
+                  " 15\r\n━━\r\n 14"},
+             Case{fraction_times_decimal(2, 5, 2.5f, 2), "         2\r\n2.5 × ━━  =\r\n        5",
+                  "1"},
          }) {
         EXPECT_EQ(printed_text(c.made.question), c.question);
         EXPECT_EQ(printed_text(c.made.answer), c.answer) << c.question;
@@ -88,43 +89,62 @@ TEST(GradeThreeFractionRows, SumsNeverExceedOneAndAreNotReduced) {
          {"sum", kSumShape, adds}});
 }
 
-TEST(GradeSixRows, FractionTimesWholeIsReducedInBothLayouts) {
+// The answer in lowest terms over the denominator q, or a whole number (q = 1).
+const std::string kAnswerShape = R"(( (\d+)\r\n━━\r\n (\d+)|(\d+)))";
+std::int64_t answer_numerator(const Captures& c, int group) {
+    return c.text(group + 3).empty() ? c[group + 1] : c[group + 3];
+}
+std::int64_t answer_denominator(const Captures& c, int group) {
+    return c.text(group + 3).empty() ? c[group + 2] : 1;
+}
+
+TEST(GradeSixRows, FractionTimesWholeInBothLayouts) {
+    // n/d × w = p/q exactly; the rules of the fractions are checked with the other rows'.
     const auto holds = [](std::int64_t n, std::int64_t d, std::int64_t w, std::int64_t p,
                           std::int64_t q) {
-        return n <= 9 && d <= 99 && w <= 99 && p * d == n * w * q && std::gcd(p, q) == 1;
+        return n <= 9 && d <= 99 && w <= 99 && p * d == n * w * q;
     };
     expect_batches_fit(
         "六年级_上册_口算练习_分数乘整数_1",
-        {{"fraction first", R"( (\d)\r\n━━ × (\d+) =\r\n (\d+) ⇒  (\d+)\r\n━━\r\n (\d+))",
-          [=](const Captures& c) { return holds(c[1], c[3], c[2], c[4], c[5]); }},
-         {"whole first", R"(       (\d)\r\n(\d+) × ━━  =\r\n       (\d+) ⇒  (\d+)\r\n━━\r\n (\d+))",
-          [=](const Captures& c) { return holds(c[1], c[3], c[2], c[4], c[5]); }}});
-}
-
-TEST(GradeSixRows, FractionTimesFractionIsReduced) {
-    expect_batches_fit(
-        "六年级_上册_口算练习_分数乘分数_2",
-        {{"product", R"( (\d)      (\d)\r\n━━ × ━━ =\r\n (\d+)     (\d+) ⇒  (\d+)\r\n━━\r\n (\d+))",
-          [](const Captures& c) {
-              return c[3] <= 99 && c[4] <= 99 && c[5] * c[3] * c[4] == c[1] * c[2] * c[6] &&
-                     std::gcd(c[5], c[6]) == 1;
+        {{"fraction first", R"( (\d)\r\n━━ × (\d+) =\r\n (\d+) ⇒ )" + kAnswerShape,
+          [=](const Captures& c) {
+              return holds(c[1], c[3], c[2], answer_numerator(c, 4), answer_denominator(c, 4));
+          }},
+         {"whole first", R"(       (\d)\r\n(\d+) × ━━  =\r\n       (\d+) ⇒ )" + kAnswerShape,
+          [=](const Captures& c) {
+              return holds(c[1], c[3], c[2], answer_numerator(c, 4), answer_denominator(c, 4));
           }}});
 }
 
-TEST(GradeSixRows, FractionTimesDecimalIsLeftUnreduced) {
-    // x = i.f with i in 2 … 20 and f in 1 … 9; the answer is (10i + f)·n over 10·d exactly.
+TEST(GradeSixRows, FractionTimesFraction) {
+    expect_batches_fit(
+        "六年级_上册_口算练习_分数乘分数_2",
+        {{"product", R"( (\d)      (\d)\r\n━━ × ━━ =\r\n (\d+)     (\d+) ⇒ )" + kAnswerShape,
+          [](const Captures& c) {
+              return c[3] <= 99 && c[4] <= 99 &&
+                     answer_numerator(c, 5) * c[3] * c[4] == c[1] * c[2] * answer_denominator(c, 5);
+          }}});
+}
+
+TEST(GradeSixRows, FractionTimesDecimalInBothLayouts) {
+    // x = i.f with i in 2 … 20 and f in 1 … 9; p/q = (10i + f)·n over 10·d.
     const auto holds = [](std::int64_t n, std::int64_t d, std::int64_t whole, std::int64_t tenth,
                           std::int64_t p, std::int64_t q) {
-        return d >= 2 && d <= 99 && whole >= 2 && whole <= 20 && p == (10 * whole + tenth) * n &&
-               q == 10 * d;
+        return d >= 2 && d <= 99 && whole >= 2 && whole <= 20 &&
+               p * 10 * d == (10 * whole + tenth) * n * q;
     };
     expect_batches_fit(
         "六年级_上册_口算练习_分数乘小数_3",
-        {{"fraction first", R"( (\d)\r\n━━ × (\d+)\.([1-9]) =\r\n (\d+) ⇒  (\d+)\r\n━━\r\n (\d+))",
-          [=](const Captures& c) { return holds(c[1], c[4], c[2], c[3], c[5], c[6]); }},
-         {"decimal first",
-          R"( {9}(\d)\r\n(\d+)\.([1-9]) × ━━  =\r\n {8}(\d+) ⇒  (\d+)\r\n━━\r\n (\d+))",
-          [=](const Captures& c) { return holds(c[1], c[4], c[2], c[3], c[5], c[6]); }}});
+        {{"fraction first", R"( (\d)\r\n━━ × (\d+)\.([1-9]) =\r\n (\d+) ⇒ )" + kAnswerShape,
+          [=](const Captures& c) {
+              return holds(c[1], c[4], c[2], c[3], answer_numerator(c, 5),
+                           answer_denominator(c, 5));
+          }},
+         {"decimal first", R"( {9}(\d)\r\n(\d+)\.([1-9]) × ━━  =\r\n {8}(\d+) ⇒ )" + kAnswerShape,
+          [=](const Captures& c) {
+              return holds(c[1], c[4], c[2], c[3], answer_numerator(c, 5),
+                           answer_denominator(c, 5));
+          }}});
 }
 
 TEST(GradeSixRows, BatchAsksForTallRows) {

@@ -94,8 +94,6 @@ std::vector<QuestionShape> with_brackets() {
          [](const Captures& c) { return c[2] >= c[3] && c[4] == c[1] * (c[2] - c[3]); }},
         {"(a-b)×c", R"(\((\d\d)-(\d\d)\)×(\d\d)= ⇒ (\d+))",
          [](const Captures& c) { return c[1] >= c[2] && c[4] == (c[1] - c[2]) * c[3]; }},
-        {"(X+c)÷b, X negative", R"(\((-\d+)\+(\d{3})\)÷(\d\d)= ⇒ (\d\d))",
-         [](const Captures& c) { return c[1] + c[2] == c[3] * c[4]; }},
         {"(X+c)÷b", R"(\((\d+)\+(\d{3})\)÷(\d\d)= ⇒ (\d\d))",
          [](const Captures& c) { return in(c[2], 111, 999) && c[1] + c[2] == c[3] * c[4]; }},
     };
@@ -194,7 +192,9 @@ std::vector<RowCase> integer_rows() {
         {"四年级_上册_口算练习_三位数乘两位数_4", all({tens_products(), three_by_two_digits()})},
         {"四年级_上册_口算练习_口算除法_5", {tens_division()}},
         {"四年级_上册_口算练习_笔算除法_一__6", divisor_row},
-        {"四年级_上册_口算练习_笔算除法_二__7", divisor_row},
+        {"四年级_上册_口算练习_笔算除法_二__7",
+         {{"two-digit quotient", R"((\d{3})÷(\d\d)= ⇒ ([1-9]\d))",
+           [](const Captures& c) { return in(c[2], 11, 99) && c[1] == c[2] * c[3]; }}}},
         {"四年级_上册_口算练习_除数是两位数的除法_8",
          {{"two-digit quotient", R"((\d{3})÷(\d\d)= ⇒ (\d\d))",
            [](const Captures& c) {
@@ -225,16 +225,6 @@ INSTANTIATE_TEST_SUITE_P(Rows, GradeFourIntegerRows, ::testing::ValuesIn(integer
                              return "serial_" +
                                     info.param.key.substr(info.param.key.rfind('_') + 1);
                          });
-
-TEST(GradeFourDivisionRows, WrittenDivisionOneAndTwoAreTheSameGenerator) {
-    for (std::uint64_t seed : {3u, 4u, 5u}) {
-        const auto one = run_generator("四年级_上册_口算练习_笔算除法_一__6", seed);
-        const auto two = run_generator("四年级_上册_口算练习_笔算除法_二__7", seed);
-        ASSERT_EQ(one.records.size(), two.records.size());
-        for (std::size_t i = 0; i < one.records.size(); ++i)
-            EXPECT_EQ(one.records[i].question, two.records[i].question);
-    }
-}
 
 }  // namespace
 }  // namespace qinghe::testing

@@ -92,12 +92,7 @@ std::vector<RowCase> integer_rows() {
         {"三年级_上册_口算练习_万以内的加法和减法_一__4",
          {sum_of_two(11, 9999, 9999), difference_of_two(11, 999, false)}},
         {"三年级_上册_口算练习_三位数的加法_不进位__5",
-         {{"hundreds past 1000", kSixDigitSum,
-           [](const Captures& c) {
-               return c[7] >= 1000 && c[3] + c[6] < 10 && c[2] + c[5] < 10 &&
-                      c[7] == first_number(c) + second_number(c);
-           }},
-          {"no carry", kSixDigitSum,
+         {{"no carry", kSixDigitSum,
            [](const Captures& c) {
                return c[3] + c[6] < 10 && c[2] + c[5] < 10 &&
                       c[7] == first_number(c) + second_number(c);
@@ -131,9 +126,7 @@ std::vector<RowCase> integer_rows() {
           product("two-digit last", R"((\d)×(\d\d)= ⇒ (\d+))", 10, 99, 2),
           product("one-digit first", R"((\d)×(\d)= ⇒ (\d+))", 2, 9, 1)}},
         {"三年级_上册_口算练习_两_三位数乘一位数_不进位__11",
-         {digit_product("ones product exactly 10", R"(([1-9])([1-9])×([2-9])= ⇒ (\d+))", 2,
-                        [](const Captures& c) { return c[2] * c[3] == 10; }),
-          digit_product("two digits", R"(([1-9])([1-9])×([2-9])= ⇒ (\d+))", 2,
+         {digit_product("two digits", R"(([1-9])([1-9])×([2-9])= ⇒ (\d+))", 2,
                         [](const Captures& c) { return c[2] * c[3] <= 10; }),
           digit_product("three digits", R"(([1-9])([1-9])([1-9])×([2-9])= ⇒ (\d+))", 3,
                         [](const Captures& c) { return c[3] * c[4] <= 10 && c[2] * c[4] <= 10; })}},
