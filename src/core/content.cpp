@@ -146,7 +146,9 @@ void Content::field(std::string_view bytes) {
         const std::size_t at = bytes_.size();
         bytes_.resize(at + 1 + bytes.size());
         bytes_[at] = static_cast<char>(bytes.size());
-        std::memcpy(&bytes_[at + 1], bytes.data(), bytes.size());
+        // An empty view may hold a null pointer, which memcpy may not be handed.
+        if (!bytes.empty())
+            std::memcpy(&bytes_[at + 1], bytes.data(), bytes.size());
         return;
     }
     put_length(bytes_, bytes.size());

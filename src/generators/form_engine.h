@@ -32,10 +32,14 @@
 //                 .shown = [](const Attempt& a) { return Numbers{10 * a[0] + a[1], a[2]}; },
 //                 .text = "{0}+{1}="}}}
 //
-//     // A stacked fraction question: the form's render builds both texts.
+//     // A stacked fraction question: the form's render builds both contents.
 //     {.forms = {{.draws = {{1, 9}, {2, 9}},
 //                 .test = [](const Attempt& a) { return a[0] < a[1]; },
-//                 .render = [](const Attempt& a) -> Question { ... FractionLine ... }}}}
+//                 .render = [](const Attempt& a) {
+//                     Question q;
+//                     q.question.fraction(a[0], a[1]).text(" ").op("=");
+//                     ...
+//                 }}}}
 //
 // Tests see a[i] (drawn values), a.form() (1-based), a.value() (the form template's value
 // over the shown numbers, whole; exact_value() for fractions) and a.previous(i) (the draws
