@@ -24,15 +24,17 @@ namespace qinghe {
 namespace {
 
 // More batches of the row just dispatched, each from its seed with a record of its own,
-// dealt as the first, as qinghe-cli generate KEY --seed S makes one.
-SeededBatchMaker seeded_maker_of(const GradeDispatchTable& table, const WorksheetState& state) {
+// dealt as the first, as qinghe-cli generate KEY --seed S [--count N] makes one.
+CountedBatchMaker seeded_maker_of(const GradeDispatchTable& table, const WorksheetState& state) {
     const CatalogSelection& row = state.selected_row;
     const std::string key =
         generator_key(state.selected_tab, row.semester, row.category, row.name, row.serial);
     const Generator* generator = table.find(key);
     if (generator == nullptr || !*generator)
         return {};
-    return generator_batch_maker(*generator, state.dealing);
+    return [generator = *generator, dealing = state.dealing](int count) {
+        return generator_batch_maker(generator, dealing, count);
+    };
 }
 
 QString q_text(std::string_view text) {

@@ -16,8 +16,9 @@ class GeneratorRegistry;
 
 // What becomes of a batch a double click made (the main window opens the print window).
 using BatchSink = std::function<void(Batch)>;
-// Told, before the batch, how to make more batches of its row from seeds (class sets).
-using BatchKindSink = std::function<void(SeededBatchMaker)>;
+// Told, before the batch, how to make more batches of its row from seeds and for a
+// question count (class sets, 题量).
+using BatchKindSink = std::function<void(CountedBatchMaker)>;
 // Where a page says what became of a double click (the main window's status bar); an
 // empty text clears what it said before.
 using StatusSink = std::function<void(const QString&)>;

@@ -77,7 +77,10 @@ MainWindow::MainWindow(AppContext& context, const GeneratorRegistry& registry,
     status_bar_->setGeometry(0, height() - status_height, width(), status_height);
     add_catalog_pages(
         tabs_, context_, registry, [this](Batch batch) { show_batch(std::move(batch)); },
-        [this](SeededBatchMaker maker) { batch_maker_ = std::move(maker); },
+        [this](CountedBatchMaker maker) {
+            counted_maker_ = std::move(maker);
+            batch_maker_ = counted_maker_ ? counted_maker_(kRowsOwnCount) : SeededBatchMaker{};
+        },
         [this](const QString& text) {
             if (text.isEmpty())
                 status_bar_->clearMessage();
@@ -137,6 +140,7 @@ void MainWindow::make_drill_worksheet() {
         return;
     }
     batch_maker_ = drill_batch_maker(settings);
+    counted_maker_ = {};
     show_batch(std::move(outcome.batch));
 }
 
@@ -149,6 +153,7 @@ void MainWindow::show_batch(Batch batch) {
     PrintWindowServices services;
     services.records_base = records_base_;
     services.batch_maker = batch_maker_;
+    services.counted_batch_maker = counted_maker_;
     show_print_settings_window(context_, this, settings_file_, std::move(services));
     context_.state.layout_pending = false;
 }

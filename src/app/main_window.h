@@ -60,6 +60,7 @@ class MainWindow : public QWidget {
     BatchSink batch_sink_;
     // How the print window makes the other sheets of a class set of the shown kind.
     SeededBatchMaker batch_maker_;
+    CountedBatchMaker counted_maker_;  // empty for the drill, which counts its own
     QString records_base_;
 };
 

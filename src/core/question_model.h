@@ -69,6 +69,10 @@ struct CatalogSelection {
 // different ones, otherwise each as evenly as it allows and never twice in a row.
 enum class Dealing { as_drawn, distinct };
 
+// The question count a batch is asked for when it is to hold its row's own number (100, or
+// the written-calculation sheet's 20).
+inline constexpr int kRowsOwnCount = 0;
+
 // One generation's result.
 struct Batch {
     std::vector<QuestionRecord> records;

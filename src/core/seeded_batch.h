@@ -17,6 +17,10 @@ namespace qinghe {
 // gives no batch throws BatchRefused.
 using SeededBatchMaker = std::function<Batch(std::uint64_t seed)>;
 
+// The maker of batches of `count` questions (kRowsOwnCount: the row's own number), for a
+// kind whose count is the user's to choose (题量).
+using CountedBatchMaker = std::function<SeededBatchMaker(int count)>;
+
 // Why a seed gave no batch: in Chinese for the window, in English (what()) for the command
 // line.
 class BatchRefused : public std::runtime_error {

@@ -31,10 +31,6 @@
 
 namespace qinghe {
 
-// The question count a batch is asked for when it is to hold its row's own number (100, or
-// the written-calculation sheet's 20).
-inline constexpr int kRowsOwnCount = 0;
-
 // A generator is called as generator(random, family_record) or, with the dealing and the
 // question count chosen, generator(random, family_record, dealing, count). It is made from
 // any callable taking all four, so a row cannot be registered that ignores the caller's

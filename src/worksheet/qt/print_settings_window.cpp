@@ -32,6 +32,7 @@
 #include "worksheet/qt/pdf_export.h"
 #include "worksheet/qt/print_commands.h"
 #include "worksheet/qt/sheet_view.h"
+#include "worksheet/selector_entries.h"
 #include "worksheet/sheet_pipeline.h"
 
 namespace qinghe {
@@ -48,6 +49,7 @@ constexpr int kGap = 2;
 constexpr int kSmallestFrameHeight = 150;
 
 const QString kPrinterBoxName = QStringLiteral("组合框_打印机");
+const QString kCountBoxName = QStringLiteral("组合框_题量");
 
 QString from_utf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -66,7 +68,7 @@ constexpr ControlRow kPrintWindowForm[] = {
     {K::kSelector,
      "组合框_自定义字号",
      "其他设置",
-     "10|12|14|16|18|20|22|24",
+     kQuestionFontSizeEntries,
      {72, 24, 72, 20},
      "10"},
     {K::kCheckBox, "选择框_题目字体加粗", "其他设置", "题目字体加粗", {160, 24, 96, 24}},
@@ -77,6 +79,9 @@ constexpr ControlRow kPrintWindowForm[] = {
      "10|15|20|25|30|35|40|50|60|70|80|90|100",
      {72, 56, 72, 20},
      "20"},
+    // No entry chosen: the row's own number, shown in the box.
+    {K::kLabel, "", "其他设置", "题量", {160, 56, 36, 20}, "组合框_题量"},
+    {K::kSelector, "组合框_题量", "其他设置", kQuestionCountEntries, {200, 56, 72, 20}},
     {K::kLabel, "", "其他设置", "设置缩放", {8, 88, 60, 20}, "组合框_设置缩放"},
     {K::kSelector,
      "组合框_设置缩放",
@@ -240,6 +245,7 @@ void PrintSettingsWindow::build_controls() {
     control(sheet_count_edit_, "编辑框_份数");
     control(names_edit_, "编辑框_学生名单");
     control(answers_apart_box_, "选择框_答案另页");
+    control(count_box_, "组合框_题量");
     sheet_count_edit_->setValidator(new SheetCountValidator(1, kMaxSetSheets, sheet_count_edit_));
 
     auto on_click = [this](const char* name, void (PrintSettingsWindow::*command)()) {
@@ -284,6 +290,7 @@ void PrintSettingsWindow::connect_handlers() {
     connect(font_size_box_, &QComboBox::activated, this, [this](int index) {
         apply_question_font_size(sheet_, lists_, text_to_int(font_size_box_->itemText(index)));
     });
+    connect(count_box_, &QComboBox::activated, this, &PrintSettingsWindow::choose_count);
     connect(row_height_box_, &QComboBox::activated, this, [this](int index) {
         apply_question_row_height(sheet_, lists_, text_to_int(row_height_box_->itemText(index)));
     });
@@ -330,24 +337,97 @@ void PrintSettingsWindow::open_sheet() {
     sheet_.set_change_listener([this] { view_->sheet_changed(); });
     create_worksheet_sheet(sheet_);
 
+    set_seed_ = services_.set_seed;
+    if (set_seed_ == 0)
+        set_seed_ = RandomEngine().next() % kSheetSeedLimit;
+    // A box restored from the settings holds the user's choice; an empty one none.
+    count_chosen_ = !count_box_->current_text().isEmpty();
+    if (chosen_count() == kRowsOwnCount)
+        count_chosen_ = false;  // no entry of the box, or a kind without the choice
     WorksheetState& state = context_.state;
+    dealt_ = loaded_batch(context_.worksheet, state);
     // One layout per opening: a second one on the same sheet would stack two headings.
     if (state.layout_pending) {
         // The sheet shown is a set of one: a set's page without its number and seed.
         SetSheet shown;
         shown.number = 1;
-        shown.batch = loaded_batch(context_.worksheet, state);
-        SetLayoutOptions layout;
-        layout.options = options();
-        layout.now = heading_time(services_.clock, locale_weekday_names());
-        layout.numbered = false;
-        lay_out_set_page(sheet_, lists_, shown, false, layout);
+        shown.batch = dealt_;
+        if (const int count = chosen_count(); count != kRowsOwnCount) {
+            if (std::optional<Batch> batch = counted_batch(count))
+                shown.batch = std::move(*batch);
+        }
+        lay_out_set_page(sheet_, lists_, shown, false, single_sheet_layout());
     }
     state.layout_pending = false;
-    std::uint64_t seed = services_.set_seed;
-    if (seed == 0)
-        seed = RandomEngine().next() % kSheetSeedLimit;
-    class_set_ = std::make_unique<WindowClassSet>(services_.batch_maker, seed);
+    show_count_box(dealt_.question_count);
+    class_set_ = std::make_unique<WindowClassSet>(set_batch_maker(), set_seed_);
+}
+
+SetLayoutOptions PrintSettingsWindow::single_sheet_layout() const {
+    SetLayoutOptions layout;
+    layout.options = options();
+    layout.now = heading_time(services_.clock, locale_weekday_names());
+    layout.numbered = false;
+    return layout;
+}
+
+int PrintSettingsWindow::chosen_count() const {
+    if (!count_chosen_ || !services_.counted_batch_maker)
+        return kRowsOwnCount;
+    const int count = text_to_int(count_box_->current_text());
+    const std::vector<int> counts = selector_numbers(kQuestionCountEntries);
+    return std::find(counts.begin(), counts.end(), count) == counts.end() ? kRowsOwnCount : count;
+}
+
+SeededBatchMaker PrintSettingsWindow::set_batch_maker() const {
+    const int count = chosen_count();
+    if (count == kRowsOwnCount)
+        return services_.batch_maker;
+    return services_.counted_batch_maker(count);
+}
+
+std::optional<Batch> PrintSettingsWindow::counted_batch(int count) {
+    // The row's own number is the batch the window opened on.
+    if (count == kRowsOwnCount || count == dealt_.question_count)
+        return dealt_;
+    try {
+        Batch batch = services_.counted_batch_maker(count)(set_seed_);
+        if (!batch.records.empty())
+            return batch;
+    } catch (const BatchRefused& refused) {
+        status_bar_->showMessage(from_utf8(refused.chinese()));
+    }
+    return std::nullopt;
+}
+
+void PrintSettingsWindow::show_count_box(int own_count) {
+    // A kind that counts its own questions shows its count; the stored choice stays in the
+    // settings for the rows.
+    count_box_->setEnabled(static_cast<bool>(services_.counted_batch_maker));
+    if (count_chosen_ && count_box_->isEnabled())
+        return;
+    count_box_->setCurrentIndex(-1);
+    count_box_->set_current_text(QString::number(own_count));
+}
+
+void PrintSettingsWindow::choose_count() {
+    count_chosen_ = true;
+    class_set_ = std::make_unique<WindowClassSet>(set_batch_maker(), set_seed_);
+    if (set_request()) {
+        show_set();
+        return;
+    }
+    const std::optional<Batch> batch = counted_batch(chosen_count());
+    if (!batch)
+        return;
+    SetSheet shown;
+    shown.number = 1;
+    shown.batch = *batch;
+    SetPage page;
+    page.sheet = SheetControl(std::make_shared<QtTextMeasurer>(fonts_));
+    create_worksheet_sheet(page.sheet);
+    lay_out_set_page(page.sheet, page.lists, shown, false, single_sheet_layout());
+    show_set_page(page);
 }
 
 SheetOptions PrintSettingsWindow::options() const {
@@ -596,7 +676,10 @@ void PrintSettingsWindow::close_sheet(bool say_failure) {
     bool written = true;
     save_check_boxes(this, settings_file_, {}, &written);
     save_edit_boxes(this, settings_file_, {}, &written);
-    save_selectors(this, settings_file_, kPrinterBoxName, &written);
+    // 题量 is kept once the user has chosen it; until then each row shows its own number.
+    const bool keep_count = count_chosen_ && count_box_->isEnabled();
+    save_selectors(this, settings_file_,
+                   keep_count ? kPrinterBoxName : kPrinterBoxName + u'|' + kCountBoxName, &written);
     if (!written && say_failure)
         tell(QMessageBox::Warning, settings_not_saved_text(settings_file_));
 }

@@ -46,6 +46,9 @@ struct PrintWindowServices {
     // Makes another batch of the shown kind from a seed, for the class set ("份数",
     // "学生名单", "答案另页"); empty: the window offers no set.
     SeededBatchMaker batch_maker;
+    // Makes batches of the shown kind for a chosen question count ("组合框_题量"); empty: the
+    // kind counts its own questions (the drill) and the box is not offered.
+    CountedBatchMaker counted_batch_maker;
     // The set's seed; 0: drawn when the window opens.
     std::uint64_t set_seed = 0;
 };
@@ -104,6 +107,15 @@ class PrintSettingsWindow : public QDialog {
     bool refuse_export_path(const QString& path);
     void show_set();
     void show_set_page(const SetPage& page);
+    // The shown sheet alone, laid out as on opening.
+    SetLayoutOptions single_sheet_layout() const;
+    // 题量: the count chosen (kRowsOwnCount while none is, or the kind has no choice), the
+    // maker of the set's batches for it, and a new choice re-dealing what is shown.
+    int chosen_count() const;
+    SeededBatchMaker set_batch_maker() const;
+    std::optional<Batch> counted_batch(int count);
+    void show_count_box(int own_count);
+    void choose_count();
     // Places the sheet frame, the set's group and the status bar for the window's size.
     void lay_out_lower_part();
     // An export written to `path`: the status bar names it, and a message does when no
@@ -146,6 +158,10 @@ class PrintSettingsWindow : public QDialog {
     QLineEdit* sheet_count_edit_ = nullptr;
     QPlainTextEdit* names_edit_ = nullptr;
     QCheckBox* answers_apart_box_ = nullptr;
+    SelectorBox* count_box_ = nullptr;
+    bool count_chosen_ = false;  // stored, or chosen while the window is open
+    Batch dealt_;                // the batch the window opened on, of the row's own count
+    std::uint64_t set_seed_ = 0;
     std::unique_ptr<WindowClassSet> class_set_;
     bool printers_listed_ = false;
     std::unique_ptr<PrinterLookup> printer_lookup_;

@@ -53,7 +53,7 @@ class CatalogPagesTest : public ::testing::Test {
                 ++print_windows;
                 EXPECT_EQ(batch.records.size(), 1u);
             },
-            [this](SeededBatchMaker made) { maker = std::move(made); });
+            [this](CountedBatchMaker made) { maker = made ? made(kRowsOwnCount) : nullptr; });
         fill_catalog_lists(&tabs, registry);
         tabs.show();
     }

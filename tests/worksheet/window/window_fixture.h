@@ -90,6 +90,7 @@ class PrintWindowTest : public ::testing::Test {
             return opens;
         };
         services.batch_maker = batch_maker;
+        services.counted_batch_maker = counted_batch_maker;
         services.set_seed = 8812734;
         auto window =
             std::make_unique<PrintSettingsWindow>(context, settings_file(), std::move(services));
@@ -115,9 +116,10 @@ class PrintWindowTest : public ::testing::Test {
     QString settings_path;  // where the window keeps its settings; empty: in `folder`
     AppContext context;
     PrinterCalls calls;
-    QStringList opened;            // the exported files handed to an application
-    SeededBatchMaker batch_maker;  // how the window makes a class set; empty: it cannot
-    bool opens = true;             // whether one took them
+    QStringList opened;                     // the exported files handed to an application
+    SeededBatchMaker batch_maker;           // how the window makes a class set; empty: it cannot
+    CountedBatchMaker counted_batch_maker;  // 题量; empty: the kind counts its own
+    bool opens = true;                      // whether one took them
 };
 
 // Runs `inspect` on the first application-modal widget that appears, then closes it.
