@@ -160,6 +160,11 @@ class SheetCountValidator : public QIntValidator {
     }
 };
 
+// One sheet without names: 答案另页 alone, which the shown sheet answers without a set.
+bool single_sheet(const SetRequest& request) {
+    return request.sheet_count() == 1 && request.names.empty();
+}
+
 QString too_many_names_text(std::size_t names) {
     return QStringLiteral("名单里有%1个名字，一套最多%2份，每个名字一份。")
         .arg(names)
@@ -357,6 +362,7 @@ void PrintSettingsWindow::open_sheet() {
                 shown.batch = std::move(*batch);
         }
         lay_out_set_page(sheet_, lists_, shown, false, single_sheet_layout());
+        shown_batch_ = shown.batch;
     }
     state.layout_pending = false;
     show_count_box(dealt_.question_count);
@@ -417,17 +423,42 @@ void PrintSettingsWindow::choose_count() {
         show_set();
         return;
     }
-    const std::optional<Batch> batch = counted_batch(chosen_count());
-    if (!batch)
-        return;
+    if (const std::optional<Batch> batch = counted_batch(chosen_count()))
+        show_single_sheet(*batch);
+}
+
+void PrintSettingsWindow::show_single_sheet(const Batch& batch) {
     SetSheet shown;
     shown.number = 1;
-    shown.batch = *batch;
+    shown.batch = batch;
     SetPage page;
     page.sheet = SheetControl(std::make_shared<QtTextMeasurer>(fonts_));
     create_worksheet_sheet(page.sheet);
     lay_out_set_page(page.sheet, page.lists, shown, false, single_sheet_layout());
     show_set_page(page);
+    shown_batch_ = batch;
+    showing_set_page_ = false;
+}
+
+std::vector<SheetControl*> PrintSettingsWindow::single_sheet_answers_apart() {
+    // The questions stay the ones shown, so the sheet carries no seed to make it again by.
+    SetLayoutOptions layout = single_sheet_layout();
+    layout.answers_apart = true;
+    layout.print.best_scale = best_scale_box_->isChecked();
+    layout.print.scale_percent = text_to_int(scale_box_->current_text());
+    layout.paper = default_printer_paper();
+    SetSheet shown;
+    shown.number = 1;
+    shown.batch = shown_batch_;
+    single_pages_ = lay_out_sheet_set(
+        {shown}, layout, [fonts = fonts_] { return std::make_shared<QtTextMeasurer>(fonts); });
+    if (single_pages_.empty())
+        return {};
+    show_set_page(single_pages_.front());
+    std::vector<SheetControl*> out;
+    for (SetPage& page : single_pages_)
+        out.push_back(&page.sheet);
+    return out;
 }
 
 SheetOptions PrintSettingsWindow::options() const {
@@ -470,9 +501,13 @@ std::optional<SetRequest> PrintSettingsWindow::set_request() const {
 }
 
 void PrintSettingsWindow::show_set() {
-    // The view shows the set's first sheet as soon as the set is asked for.
-    if (set_request() && class_set_->available())
+    // The view shows the set's first sheet as soon as the set is asked for, and the single
+    // sheet again once none is.
+    const std::optional<SetRequest> request = set_request();
+    if (request && (class_set_->available() || single_sheet(*request)))
         pages_to_print();
+    else if (!request && showing_set_page_)
+        show_single_sheet(shown_batch_);
 }
 
 std::vector<SheetControl*> PrintSettingsWindow::pages_to_print(bool prepare_shown) {
@@ -481,6 +516,8 @@ std::vector<SheetControl*> PrintSettingsWindow::pages_to_print(bool prepare_show
         tell(QMessageBox::Warning, too_many_names_text(request->names.size()));
         return {};
     }
+    if (request && single_sheet(*request))
+        return single_sheet_answers_apart();
     if (!request || !class_set_->available()) {
         if (request)
             tell(QMessageBox::Information,
@@ -511,6 +548,7 @@ std::vector<SheetControl*> PrintSettingsWindow::pages_to_print(bool prepare_show
 
 void PrintSettingsWindow::show_set_page(const SetPage& page) {
     // The view shows the set's first sheet, and the option handlers act on it.
+    showing_set_page_ = true;
     sheet_ = page.sheet;
     lists_ = page.lists;
     sheet_.set_change_listener([this] { view_->sheet_changed(); });

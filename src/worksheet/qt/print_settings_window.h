@@ -116,6 +116,10 @@ class PrintSettingsWindow : public QDialog {
     std::optional<Batch> counted_batch(int count);
     void show_count_box(int own_count);
     void choose_count();
+    // The shown sheet laid out anew from `batch`, as on opening.
+    void show_single_sheet(const Batch& batch);
+    // 答案另页 for the sheet shown: its questions, then its answers on a page of their own.
+    std::vector<SheetControl*> single_sheet_answers_apart();
     // Places the sheet frame, the set's group and the status bar for the window's size.
     void lay_out_lower_part();
     // An export written to `path`: the status bar names it, and a message does when no
@@ -161,6 +165,9 @@ class PrintSettingsWindow : public QDialog {
     SelectorBox* count_box_ = nullptr;
     bool count_chosen_ = false;  // stored, or chosen while the window is open
     Batch dealt_;                // the batch the window opened on, of the row's own count
+    Batch shown_batch_;          // the batch of the single sheet shown
+    bool showing_set_page_ = false;
+    std::vector<SetPage> single_pages_;  // a single sheet's pages with its answers apart
     std::uint64_t set_seed_ = 0;
     std::unique_ptr<WindowClassSet> class_set_;
     bool printers_listed_ = false;
