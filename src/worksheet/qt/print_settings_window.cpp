@@ -419,12 +419,13 @@ void PrintSettingsWindow::show_count_box(int own_count) {
 void PrintSettingsWindow::choose_count() {
     count_chosen_ = true;
     class_set_ = std::make_unique<WindowClassSet>(set_batch_maker(), set_seed_);
-    if (set_request()) {
+    // The single sheet takes the count too, shown now or once the set is asked for no more.
+    if (std::optional<Batch> batch = counted_batch(chosen_count()))
+        shown_batch_ = std::move(*batch);
+    if (set_request())
         show_set();
-        return;
-    }
-    if (const std::optional<Batch> batch = counted_batch(chosen_count()))
-        show_single_sheet(*batch);
+    else
+        show_single_sheet(shown_batch_);
 }
 
 void PrintSettingsWindow::show_single_sheet(const Batch& batch) {

@@ -3,6 +3,7 @@
 // it opens on the row's own number, and the drill keeps its own count.
 #include <cups/cups.h>
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 
@@ -95,6 +96,17 @@ TEST_F(CountWindow, AChoiceDealsTheSheetAndTheSetAnewAndIsKept) {
         for (const SheetControl* page : pages)
             EXPECT_EQ(page->cell_text(1, 1).rfind("题目数：30 ", 0), 0u);
         child<QLineEdit>(window.get(), "编辑框_份数")->setText(QStringLiteral("1"));
+        emit child<QLineEdit>(window.get(), "编辑框_份数")->editingFinished();
+        EXPECT_EQ(questions_shown(window->sheet()), 30);
+        // One sheet with its answers apart: the 10 shown, and a page of their answers.
+        child<QCheckBox>(window.get(), "选择框_答案另页")->click();
+        choose(*window, QStringLiteral("10"));
+        EXPECT_EQ(questions_shown(window->sheet()), 10);
+        const std::vector<SheetControl*> apart = window->pages_to_print(false);
+        ASSERT_EQ(apart.size(), 2u);
+        EXPECT_EQ(questions_shown(*apart[0]), 10);
+        child<QCheckBox>(window.get(), "选择框_答案另页")->click();
+        EXPECT_EQ(questions_shown(window->sheet()), 10);
         // Back to the row's own number: the sheet the window opened on.
         choose(*window, QStringLiteral("100"));
         EXPECT_EQ(heading(*window).rfind("题目数：100 ", 0), 0u);
