@@ -187,19 +187,19 @@ DrillRefusal exhausted_message(const DrillSettings& s, std::int64_t attempts, in
     const std::string made = std::to_string(accepted);
     const std::string wanted = std::to_string(s.question_count);
     const std::string bound = std::to_string(s.answer_bound);
-    if (s.bound_steps)
-        return {"按当前设置试了 " + tried + " 次，只出了 " + made + " 道题（要 " + wanted +
-                    " 道）：很少有算式的每一步都是 0 到 " + bound +
-                    " 之间的整数。请放宽答案范围、数字范围或运算符，或取消勾选“每步不超过范围”。",
-                "tried " + tried + " expressions and found only " + made + " of the " + wanted +
-                    " questions: few of them keep every step a whole number from 0 to " + bound +
-                    "; widen --bound, --min and --max, or --ops, or leave --bound-steps out"};
+    // With 每步不超过范围 every step, not only the answer, has to fit, and its box is one
+    // more thing to loosen.
+    const std::string_view kept_zh = s.bound_steps ? "每一步都" : "答案";
+    const std::string_view kept_en =
+        s.bound_steps ? "keep every step a whole number" : "have a whole answer";
+    const std::string_view box_zh = s.bound_steps ? "，或取消勾选“每步不超过范围”" : "";
+    const std::string_view box_en = s.bound_steps ? ", or leave --bound-steps out" : "";
     return {"按当前设置试了 " + tried + " 次，只出了 " + made + " 道题（要 " + wanted +
-                " 道）：很少有算式的答案是 0 到 " + bound +
-                " 之间的整数。请放宽答案范围、数字范围或运算符。",
+                " 道）：很少有算式的" + std::string(kept_zh) + "是 0 到 " + bound +
+                " 之间的整数。请放宽答案范围、数字范围或运算符" + std::string(box_zh) + "。",
             "tried " + tried + " expressions and found only " + made + " of the " + wanted +
-                " questions: few of them have a whole answer from 0 to " + bound +
-                "; widen --bound, --min and --max, or --ops"};
+                " questions: few of them " + std::string(kept_en) + " from 0 to " + bound +
+                "; widen --bound, --min and --max, or --ops" + std::string(box_en)};
 }
 
 DrillOutcome refused(DrillRefusal refusal) {

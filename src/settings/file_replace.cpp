@@ -9,21 +9,10 @@
 #include <cstdio>
 #include <string>
 
+#include "core/descriptor_write.h"
+
 namespace qinghe {
 namespace {
-
-bool write_all(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
 
 // The rename itself only survives a power cut once the folder's entry is on disk.
 void flush_folder(const std::filesystem::path& folder) {
