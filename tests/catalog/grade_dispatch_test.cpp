@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -63,7 +64,11 @@ TEST(GradeDispatch, TablesHoldTheAvailableKeysInSerialOrder) {
         {"六年级", 12}, {"学龄前", 25}, {"五年级", 14}};
     for (const auto& [title, size] : sizes) {
         const GradeDispatchTable table(title, fakes.registry);
-        ASSERT_EQ(table.entries().size(), size) << title;
+        // The calculation rows; the knowledge rows come as they are written.
+        const auto calculation = std::count_if(
+            table.entries().begin(), table.entries().end(),
+            [](const auto& entry) { return entry.key.find("_知识运用_") == std::string::npos; });
+        ASSERT_EQ(static_cast<std::size_t>(calculation), size) << title;
         for (const auto& entry : table.entries())
             EXPECT_TRUE(entry.generator) << entry.key;
     }

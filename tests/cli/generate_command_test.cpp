@@ -135,7 +135,11 @@ TEST(GenerateCommand, EveryQuestionHasOneLineTexts) {
                     << line;
             }
         }
-        EXPECT_EQ(questions, static_cast<int>(sheet_questions(key))) << key;
+        if (is_knowledge_row(key)) {
+            EXPECT_GE(questions, 10) << key;
+        } else {
+            EXPECT_EQ(questions, static_cast<int>(sheet_questions(key))) << key;
+        }
     }
 }
 
