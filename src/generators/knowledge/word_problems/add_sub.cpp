@@ -64,11 +64,11 @@ std::optional<Question> groups_together(RandomEngine& random, Pair p) {
         return written({join("一个班有", g->first, p.a, "人，", g->second, p.b, "人，"),
                         {{join(g->both, "一共有"), asking_word(total), "人", join(total)}},
                         sum(p.a, "+", p.b, total, "人")});
-    return written({join(g->first, "有", p.a, "人", g->doing, "，", g->second, "有", p.b, "人",
-                         g->doing, "，"),
-                    {{join(g->both, "一共有"), asking_word(total), join("人", g->doing),
-                      join(total)}},
-                    sum(p.a, "+", p.b, total, "人")});
+    return written(
+        {join(g->first, "有", p.a, "人", g->doing, "，", g->second, "有", p.b, "人", g->doing,
+              "，"),
+         {{join(g->both, "一共有"), asking_word(total), join("人", g->doing), join(total)}},
+         sum(p.a, "+", p.b, total, "人")});
 }
 
 std::optional<Question> sorted_together(RandomEngine& random, Pair p) {
@@ -111,11 +111,11 @@ std::optional<Question> place_original(RandomEngine& random, Pair p) {
     if (place == nullptr)
         return std::nullopt;
     const std::string_view m = place->thing.measure;
-    return written({join(place->where, place->go, "了", gone, m, place->thing.name, "，还剩", left,
-                         m, "，"),
-                    {{join(place->where, "原来有"), asking_word(left + gone), std::string(m),
-                      join(left + gone)}},
-                    sum(left, "+", gone, left + gone, m)});
+    return written(
+        {join(place->where, place->go, "了", gone, m, place->thing.name, "，还剩", left, m, "，"),
+         {{join(place->where, "原来有"), asking_word(left + gone), std::string(m),
+           join(left + gone)}},
+         sum(left, "+", gone, left + gone, m)});
 }
 
 std::optional<Question> belonging_original(RandomEngine& random, Pair p) {
@@ -125,10 +125,10 @@ std::optional<Question> belonging_original(RandomEngine& random, Pair p) {
         return std::nullopt;
     const std::string_view child = pick(random, children());
     const std::string_view m = b->thing.measure;
-    return written({join(child, b->lose, gone, m, b->thing.name, "，还剩", left, m, "，"),
-                    {{join(child, "原来有"), asking_word(left + gone), std::string(m),
-                      join(left + gone)}},
-                    sum(left, "+", gone, left + gone, m)});
+    return written(
+        {join(child, b->lose, gone, m, b->thing.name, "，还剩", left, m, "，"),
+         {{join(child, "原来有"), asking_word(left + gone), std::string(m), join(left + gone)}},
+         sum(left, "+", gone, left + gone, m)});
 }
 
 std::optional<Question> sorted_part(RandomEngine& random, Pair p) {
@@ -159,7 +159,8 @@ std::optional<Pairing> children_pairing(RandomEngine& random, std::int64_t a, st
     const auto [first, second] = two_children(random);
     const std::string_view m = thing->thing.measure;
     return Pairing{std::string(first), std::string(second), std::string(m),
-                   join(first, "有", a, m, thing->thing.name, "，"), join(second, "有", b, m, "，")};
+                   join(first, "有", a, m, thing->thing.name, "，"),
+                   join(second, "有", b, m, "，")};
 }
 
 std::optional<Pairing> sorted_pairing(RandomEngine& random, std::int64_t a, std::int64_t b) {
@@ -190,7 +191,9 @@ Pairing pairing_or_throw(RandomEngine& random, std::int64_t a, std::int64_t b) {
 
 }  // namespace
 
-std::string_view asking_word(std::int64_t largest) { return largest <= 20 ? "几" : "多少"; }
+std::string_view asking_word(std::int64_t largest) {
+    return largest <= 20 ? "几" : "多少";
+}
 
 PairDraw pairs(std::int64_t a_low, std::int64_t a_high, std::int64_t b_low, std::int64_t b_high,
                std::function<bool(std::int64_t, std::int64_t)> keep) {
@@ -256,14 +259,15 @@ ExerciseMaker compare_difference(PairDraw sub) {
         const auto [more, fewer] = sub(random);
         // Told in either order; asked either way round.
         const bool more_first = random_index(random, 2) == 0;
-        const Pairing p = pairing_or_throw(random, more_first ? more : fewer,
-                                           more_first ? fewer : more);
+        const Pairing p =
+            pairing_or_throw(random, more_first ? more : fewer, more_first ? fewer : more);
         const std::string& larger = more_first ? p.first : p.second;
         const std::string& smaller = more_first ? p.second : p.first;
         const bool ask_more = random_index(random, 2) == 0;
         Ask ask{ask_more ? join(larger, "比", smaller, "多") : join(smaller, "比", larger, "少"),
                 asking_word(more), p.measure, join(more - fewer)};
-        return written({p.told_first + p.told_second, {ask}, sum(more, "-", fewer, more - fewer, p.measure)});
+        return written(
+            {p.told_first + p.told_second, {ask}, sum(more, "-", fewer, more - fewer, p.measure)});
     };
 }
 
@@ -271,10 +275,10 @@ ExerciseMaker find_larger(PairDraw add) {
     return [=](RandomEngine& random) {
         const auto [known, more] = add(random);
         const Pairing p = pairing_or_throw(random, known, known + more);
-        return written({join(p.told_first, p.second, "比", p.first, "多", more, p.measure, "，"),
-                        {{join(p.second, "有"), asking_word(known + more), p.measure,
-                          join(known + more)}},
-                        sum(known, "+", more, known + more, p.measure)});
+        return written(
+            {join(p.told_first, p.second, "比", p.first, "多", more, p.measure, "，"),
+             {{join(p.second, "有"), asking_word(known + more), p.measure, join(known + more)}},
+             sum(known, "+", more, known + more, p.measure)});
     };
 }
 
@@ -282,10 +286,10 @@ ExerciseMaker find_smaller(PairDraw sub) {
     return [=](RandomEngine& random) {
         const auto [known, fewer] = sub(random);
         const Pairing p = pairing_or_throw(random, known, known - fewer);
-        return written({join(p.told_first, p.second, "比", p.first, "少", fewer, p.measure, "，"),
-                        {{join(p.second, "有"), asking_word(known), p.measure,
-                          join(known - fewer)}},
-                        sum(known, "-", fewer, known - fewer, p.measure)});
+        return written(
+            {join(p.told_first, p.second, "比", p.first, "少", fewer, p.measure, "，"),
+             {{join(p.second, "有"), asking_word(known), p.measure, join(known - fewer)}},
+             sum(known, "-", fewer, known - fewer, p.measure)});
     };
 }
 

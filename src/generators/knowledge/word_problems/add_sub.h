@@ -38,7 +38,7 @@ ExerciseMaker compare_difference(PairDraw sub);
 ExerciseMaker find_larger(PairDraw add);
 ExerciseMaker find_smaller(PairDraw sub);
 ExerciseMaker money_left(PairDraw sub);  // 有a元，用去b元
-PairDraw either_order(PairDraw draw);   // the two numbers as drawn or swapped
+PairDraw either_order(PairDraw draw);    // the two numbers as drawn or swapped
 
 // A two-step story: a, then b and c come (+) or go (−) in the given order of signs; every
 // number and every step's result in [0, most], each of b and c in [low, high].

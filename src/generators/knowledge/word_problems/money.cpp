@@ -37,7 +37,9 @@ constexpr std::array<SmallWare, 5> kDearerWares = {{
     {{"故事书", "本"}, 25, 99},
 }};
 
-std::string jiao_text(std::int64_t jiao) { return yuan_jiao_text(Fraction(jiao, 10)); }
+std::string jiao_text(std::int64_t jiao) {
+    return yuan_jiao_text(Fraction(jiao, 10));
+}
 
 std::uint32_t other_index(RandomEngine& random, std::uint32_t first, std::uint32_t count) {
     return (first + 1 + random_index(random, count - 1)) % count;
@@ -53,8 +55,8 @@ ExerciseMaker price_in_jiao_together() {
         const SmallWare& y = kSmallWares[j];
         const std::int64_t a = random_between(random, x.lowest, x.highest);
         const std::int64_t b = random_between(random, y.lowest, y.highest);
-        const std::string total = a + b >= 10 ? join(a + b, "角=", jiao_text(a + b))
-                                              : join(a + b, "角");
+        const std::string total =
+            a + b >= 10 ? join(a + b, "角=", jiao_text(a + b)) : join(a + b, "角");
         return written({join("一", x.thing.measure, x.thing.name, a, "角，一", y.thing.measure,
                              y.thing.name, b, "角，买一", x.thing.measure, x.thing.name, "和一",
                              y.thing.measure, y.thing.name, "，"),

@@ -6,7 +6,9 @@ namespace qinghe::word_problems {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -21,9 +23,8 @@ Content with_numbers(std::string_view text) {
         }
         std::size_t end = i;
         while (end < text.size() &&
-               (is_digit(text[end]) ||
-                ((text[end] == '.' || text[end] == '/') && end + 1 < text.size() &&
-                 is_digit(text[end + 1]))))
+               (is_digit(text[end]) || ((text[end] == '.' || text[end] == '/') &&
+                                        end + 1 < text.size() && is_digit(text[end + 1]))))
             ++end;
         if (i > start)
             content.text(text.substr(start, i - start));

@@ -17,7 +17,8 @@ KnowledgeRow story_row(std::vector<Exercise> exercises) {
 
 // Facts within a bound: a + b with the sum in [low, high]; a − b from a in [low, high].
 PairDraw sums(N low, N high, N fewest = 1) {
-    return pairs(fewest, high, fewest, high, [=](N a, N b) { return a + b >= low && a + b <= high; });
+    return pairs(fewest, high, fewest, high,
+                 [=](N a, N b) { return a + b >= low && a + b <= high; });
 }
 PairDraw differences(N low, N high, N fewest = 1) {
     return pairs(low, high, fewest, high, [=](N a, N b) { return b < a; });
@@ -26,8 +27,8 @@ PairDraw differences(N low, N high, N fewest = 1) {
 // Grade one's 进位加 and 退位减 within 20: the addends' units carry, the minuend's units
 // are fewer than the subtrahend.
 PairDraw carrying(N first_low, N first_high, N second_low = 2, N second_high = 9) {
-    return either_order(pairs(first_low, first_high, second_low, second_high,
-                              [](N a, N b) { return a + b > 10; }));
+    return either_order(
+        pairs(first_low, first_high, second_low, second_high, [](N a, N b) { return a + b > 10; }));
 }
 PairDraw borrowing(N subtrahend_low, N subtrahend_high) {
     return pairs(11, 18, subtrahend_low, subtrahend_high,
@@ -56,27 +57,29 @@ PairDraw two_digit_and_ones_or_tens(bool adding) {
 
 // One row per unit, shared by 学龄前 where its catalog copies the unit.
 const KnowledgeRow& add_within_5() {
-    static const KnowledgeRow row = story_row({{"添加", 1, add_to(sums(2, 5))},
-                                               {"合并", 1, put_together(sums(2, 5))}});
+    static const KnowledgeRow row =
+        story_row({{"添加", 1, add_to(sums(2, 5))}, {"合并", 1, put_together(sums(2, 5))}});
     return row;
 }
 const KnowledgeRow& subtract_within_5() {
-    static const KnowledgeRow row = story_row({{"剩余", 2, remain(differences(2, 5))},
-                                               {"比多少", 1, compare_difference(differences(2, 5))}});
+    static const KnowledgeRow row =
+        story_row({{"剩余", 2, remain(differences(2, 5))},
+                   {"比多少", 1, compare_difference(differences(2, 5))}});
     return row;
 }
 const KnowledgeRow& zero_stories() {
-    static const KnowledgeRow row = story_row(
-        {{"拿完", 2, remain(pairs(1, 5, 1, 5, [](N a, N b) { return a == b; }))},
-         {"剩余", 1, remain(differences(2, 5))},
-         {"添加", 1, add_to(sums(2, 5))}});
+    static const KnowledgeRow row =
+        story_row({{"拿完", 2, remain(pairs(1, 5, 1, 5, [](N a, N b) { return a == b; }))},
+                   {"剩余", 1, remain(differences(2, 5))},
+                   {"添加", 1, add_to(sums(2, 5))}});
     return row;
 }
 const KnowledgeRow& review_within_5() {
-    static const KnowledgeRow row = story_row({{"添加", 1, add_to(sums(2, 5))},
-                                               {"合并", 1, put_together(sums(2, 5))},
-                                               {"剩余", 1, remain(differences(2, 5))},
-                                               {"比多少", 1, compare_difference(differences(2, 5))}});
+    static const KnowledgeRow row =
+        story_row({{"添加", 1, add_to(sums(2, 5))},
+                   {"合并", 1, put_together(sums(2, 5))},
+                   {"剩余", 1, remain(differences(2, 5))},
+                   {"比多少", 1, compare_difference(differences(2, 5))}});
     return row;
 }
 KnowledgeRow within(N low, N high) {
@@ -98,14 +101,13 @@ const KnowledgeRow& of_10() {
     return row;
 }
 const KnowledgeRow& chains_within_10() {
-    static const KnowledgeRow row = story_row(
-        {{"连加", 1, chain({Steps::add_add}, 1, 5, 10)},
-         {"连减", 1, chain({Steps::sub_sub}, 1, 5, 10)}});
+    static const KnowledgeRow row = story_row({{"连加", 1, chain({Steps::add_add}, 1, 5, 10)},
+                                               {"连减", 1, chain({Steps::sub_sub}, 1, 5, 10)}});
     return row;
 }
 const KnowledgeRow& mixed_within_10() {
-    static const KnowledgeRow row = story_row(
-        {{"加减混合", 1, chain({Steps::sub_add, Steps::add_sub}, 1, 6, 10)}});
+    static const KnowledgeRow row =
+        story_row({{"加减混合", 1, chain({Steps::sub_add, Steps::add_sub}, 1, 6, 10)}});
     return row;
 }
 const KnowledgeRow& review_within_10() {
@@ -285,45 +287,71 @@ KnowledgeRow hundreds_and_thousands() {
 void add_lower_rows(RowEntries& entries) {
     // 学龄前's copies of grade one's units, at their own serials.
     add_rows(entries, "学龄前", "知识运用",
-             {knowledge_entry(25, add_within_5()), knowledge_entry(26, subtract_within_5()),
-              knowledge_entry(27, zero_stories()), knowledge_entry(28, review_within_5()),
-              knowledge_entry(31, within_7()), knowledge_entry(33, within_9()),
-              knowledge_entry(35, of_10()), knowledge_entry(36, chains_within_10()),
-              knowledge_entry(37, mixed_within_10()), knowledge_entry(38, review_within_10()),
-              knowledge_entry(40, ten_and_ones()), knowledge_entry(42, nine_plus()),
-              knowledge_entry(43, eight_seven_six_plus()), knowledge_entry(44, five_to_two_plus()),
-              knowledge_entry(45, five_to_two_plus()), knowledge_entry(46, carrying_review()),
-              knowledge_entry(51, teen_minus_9()), knowledge_entry(53, teen_minus_8_7_6()),
-              knowledge_entry(54, teen_minus_5_to_2()), knowledge_entry(55, borrowing_uses()),
-              knowledge_entry(56, borrowing_review()), knowledge_entry(60, tens_and_ones()),
-              knowledge_entry(63, money_simple()), knowledge_entry(64, whole_tens()),
+             {knowledge_entry(25, add_within_5()),
+              knowledge_entry(26, subtract_within_5()),
+              knowledge_entry(27, zero_stories()),
+              knowledge_entry(28, review_within_5()),
+              knowledge_entry(31, within_7()),
+              knowledge_entry(33, within_9()),
+              knowledge_entry(35, of_10()),
+              knowledge_entry(36, chains_within_10()),
+              knowledge_entry(37, mixed_within_10()),
+              knowledge_entry(38, review_within_10()),
+              knowledge_entry(40, ten_and_ones()),
+              knowledge_entry(42, nine_plus()),
+              knowledge_entry(43, eight_seven_six_plus()),
+              knowledge_entry(44, five_to_two_plus()),
+              knowledge_entry(45, five_to_two_plus()),
+              knowledge_entry(46, carrying_review()),
+              knowledge_entry(51, teen_minus_9()),
+              knowledge_entry(53, teen_minus_8_7_6()),
+              knowledge_entry(54, teen_minus_5_to_2()),
+              knowledge_entry(55, borrowing_uses()),
+              knowledge_entry(56, borrowing_review()),
+              knowledge_entry(60, tens_and_ones()),
+              knowledge_entry(63, money_simple()),
+              knowledge_entry(64, whole_tens()),
               knowledge_entry(65, two_digit_plus_ones_tens()),
               knowledge_entry(66, two_digit_minus_ones_tens()),
-              knowledge_entry(68, fewer_than_stories()), knowledge_entry(69, within_100_first())});
+              knowledge_entry(68, fewer_than_stories()),
+              knowledge_entry(69, within_100_first())});
     add_rows(entries, "一年级", "知识运用",
-             {knowledge_entry(29, add_within_5()), knowledge_entry(30, subtract_within_5()),
-              knowledge_entry(31, zero_stories()), knowledge_entry(32, review_within_5()),
-              knowledge_entry(35, within_7()), knowledge_entry(37, within_9()),
-              knowledge_entry(39, of_10()), knowledge_entry(40, chains_within_10()),
-              knowledge_entry(41, mixed_within_10()), knowledge_entry(42, review_within_10()),
-              knowledge_entry(44, ten_and_ones()), knowledge_entry(46, nine_plus()),
-              knowledge_entry(47, eight_seven_six_plus()), knowledge_entry(48, five_to_two_plus()),
-              knowledge_entry(49, carrying_review()), knowledge_entry(78, teen_minus_9()),
-              knowledge_entry(79, teen_minus_8_7_6()), knowledge_entry(80, teen_minus_5_to_2()),
-              knowledge_entry(81, borrowing_uses()), knowledge_entry(82, borrowing_review()),
-              knowledge_entry(86, tens_and_ones()), knowledge_entry(89, money_simple()),
-              knowledge_entry(90, whole_tens()), knowledge_entry(91, two_digit_plus_ones_tens()),
+             {knowledge_entry(29, add_within_5()),
+              knowledge_entry(30, subtract_within_5()),
+              knowledge_entry(31, zero_stories()),
+              knowledge_entry(32, review_within_5()),
+              knowledge_entry(35, within_7()),
+              knowledge_entry(37, within_9()),
+              knowledge_entry(39, of_10()),
+              knowledge_entry(40, chains_within_10()),
+              knowledge_entry(41, mixed_within_10()),
+              knowledge_entry(42, review_within_10()),
+              knowledge_entry(44, ten_and_ones()),
+              knowledge_entry(46, nine_plus()),
+              knowledge_entry(47, eight_seven_six_plus()),
+              knowledge_entry(48, five_to_two_plus()),
+              knowledge_entry(49, carrying_review()),
+              knowledge_entry(78, teen_minus_9()),
+              knowledge_entry(79, teen_minus_8_7_6()),
+              knowledge_entry(80, teen_minus_5_to_2()),
+              knowledge_entry(81, borrowing_uses()),
+              knowledge_entry(82, borrowing_review()),
+              knowledge_entry(86, tens_and_ones()),
+              knowledge_entry(89, money_simple()),
+              knowledge_entry(90, whole_tens()),
+              knowledge_entry(91, two_digit_plus_ones_tens()),
               knowledge_entry(92, two_digit_minus_ones_tens()),
-              knowledge_entry(94, fewer_than_stories()), knowledge_entry(95, within_100_first())});
-    add_rows(entries, "二年级", "知识运用",
-             {knowledge_entry(26, sums_row(false)), knowledge_entry(27, sums_row(true)),
-              knowledge_entry(28, differences_row(false)), knowledge_entry(29, differences_row(true)),
-              knowledge_entry(30, story_row({{"连加", 1, chain({Steps::add_add}, 5, 40, 99)},
-                                             {"连减", 1, chain({Steps::sub_sub}, 5, 40, 99)}})),
-              knowledge_entry(31, story_row({{"加减混合", 1,
-                                              chain({Steps::sub_add, Steps::add_sub}, 5, 40, 99)}})),
-              knowledge_entry(32, review_within_100()),
-              knowledge_entry(83, hundreds_and_thousands())});
+              knowledge_entry(94, fewer_than_stories()),
+              knowledge_entry(95, within_100_first())});
+    add_rows(
+        entries, "二年级", "知识运用",
+        {knowledge_entry(26, sums_row(false)), knowledge_entry(27, sums_row(true)),
+         knowledge_entry(28, differences_row(false)), knowledge_entry(29, differences_row(true)),
+         knowledge_entry(30, story_row({{"连加", 1, chain({Steps::add_add}, 5, 40, 99)},
+                                        {"连减", 1, chain({Steps::sub_sub}, 5, 40, 99)}})),
+         knowledge_entry(
+             31, story_row({{"加减混合", 1, chain({Steps::sub_add, Steps::add_sub}, 5, 40, 99)}})),
+         knowledge_entry(32, review_within_100()), knowledge_entry(83, hundreds_and_thousands())});
 }
 
 }  // namespace qinghe::word_problems

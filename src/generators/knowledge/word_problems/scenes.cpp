@@ -95,13 +95,27 @@ constexpr std::array<Ware, 14> kWares = {{
 
 }  // namespace
 
-std::span<const std::string_view> children() { return kChildren; }
-std::span<const Belonging> belongings() { return kBelongings; }
-std::span<const Place> places() { return kPlaces; }
-std::span<const Sorted> sorted_things() { return kSorted; }
-std::span<const Packing> packings() { return kPackings; }
-std::span<const Groups> groups() { return kGroups; }
-std::span<const Ware> wares() { return kWares; }
+std::span<const std::string_view> children() {
+    return kChildren;
+}
+std::span<const Belonging> belongings() {
+    return kBelongings;
+}
+std::span<const Place> places() {
+    return kPlaces;
+}
+std::span<const Sorted> sorted_things() {
+    return kSorted;
+}
+std::span<const Packing> packings() {
+    return kPackings;
+}
+std::span<const Groups> groups() {
+    return kGroups;
+}
+std::span<const Ware> wares() {
+    return kWares;
+}
 
 std::array<std::string_view, 2> two_children(RandomEngine& random) {
     const auto first = random_index(random, kChildren.size());

@@ -63,7 +63,7 @@ struct Packing {
 struct Groups {
     std::string_view first;
     std::string_view second;
-    std::string_view both;  // "两个班"
+    std::string_view both;   // "两个班"
     std::string_view doing;  // what they do, "参加跳绳", or nothing
     Counts counts;           // of one group
 };

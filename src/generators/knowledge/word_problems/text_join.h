@@ -9,9 +9,15 @@
 namespace qinghe::word_problems {
 
 namespace detail {
-inline void append_piece(std::string& out, std::string_view piece) { out += piece; }
-inline void append_piece(std::string& out, const char* piece) { out += piece; }
-inline void append_piece(std::string& out, const std::string& piece) { out += piece; }
+inline void append_piece(std::string& out, std::string_view piece) {
+    out += piece;
+}
+inline void append_piece(std::string& out, const char* piece) {
+    out += piece;
+}
+inline void append_piece(std::string& out, const std::string& piece) {
+    out += piece;
+}
 template <std::integral T>
 void append_piece(std::string& out, T value) {
     out += std::to_string(value);
