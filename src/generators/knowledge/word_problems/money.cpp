@@ -69,7 +69,7 @@ ExerciseMaker price_in_yuan_together() {
     return [](RandomEngine& random) {
         std::vector<const Ware*> cheap;
         for (const Ware& w : wares())
-            if (w.lowest < 40)
+            if (w.highest <= 40)  // two of them within grade one's 100元
                 cheap.push_back(&w);
         const auto i = random_index(random, static_cast<std::uint32_t>(cheap.size()));
         const auto j = other_index(random, i, static_cast<std::uint32_t>(cheap.size()));

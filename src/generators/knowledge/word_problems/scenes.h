@@ -52,11 +52,41 @@ struct Sorted {
     Counts counts;
 };
 
-// Things packed the same number to a box, a plate, a row: 每盘放5个苹果.
+// Things packed the same number to a box, a plate, a row: 每盘放5个苹果, 每本书有305页.
 struct Packing {
-    Thing thing;
-    std::string_view verb;  // "放", "装", "种"
-    Thing holder;           // 盘 (一盘), 盒, 行
+    Thing thing;                      // its name may be empty: 每辆车坐3人
+    std::string_view verb;            // "放", "装", "种", "有"
+    std::string_view holder;          // "盘", "个花篮", "本书": 每盘, 4盘
+    std::string_view holder_measure;  // how the holders are counted in a 列式: 盘, 个, 本
+    Counts each;                      // to one holder
+    Counts holders;
+    bool packs = true;  // 有20个，每盘放5个，可以放几盘 reads well
+};
+
+// Those a thing is shared among: 平均分给6个小朋友，每人分几个.
+struct Sharers {
+    std::string_view counted;  // "个小朋友"
+    std::string_view each;     // "人"
+    std::string_view measure;  // how they are counted in a 列式: 个
+    Counts counts;
+};
+
+// People carried with at most so many to a boat or a bus: 每条船最多坐4人.
+struct Carrier {
+    std::string_view people;   // "名同学去划船"
+    std::string_view holder;   // "条船"
+    std::string_view measure;  // 条
+    std::string_view hire;     // "租"
+    Counts each;
+};
+
+// Who travels and how fast: 一辆汽车每小时行驶85千米.
+struct Traveller {
+    std::string_view who;
+    std::string_view moves;   // "行驶", "走"
+    std::string_view time;    // "小时", "分钟"
+    std::string_view length;  // "千米", "米"
+    Counts speed;
 };
 
 // Two groups of people counted together or compared: 一班 and 二班.
@@ -82,6 +112,9 @@ std::span<const Packing> packings();
 std::span<const Groups> groups();
 std::span<const Sorted> sorted_things();
 std::span<const Ware> wares();
+std::span<const Sharers> sharers();
+std::span<const Carrier> carriers();
+std::span<const Traveller> travellers();
 
 template <typename T>
 const T& pick(RandomEngine& random, std::span<const T> table) {
