@@ -25,6 +25,16 @@ const CatalogStage& stage(std::string_view title) {
     return *found;
 }
 
+// The available serials of a stage's calculation rows (the 知识运用 rows aside).
+std::vector<int> calculation_serials(const CatalogStage& s) {
+    const std::vector<CatalogRow> rows = catalog_rows(s, every_generator());
+    std::vector<int> serials;
+    for (int serial : available_serials(s, every_generator()))
+        if (rows.at(static_cast<std::size_t>(serial - 1)).category != "知识运用")
+            serials.push_back(serial);
+    return serials;
+}
+
 struct StageCounts {
     const char* title;
     int rows;
@@ -54,23 +64,14 @@ TEST(CatalogStages, RowCountsAndAvailableRowsPerStage) {
             EXPECT_FALSE(rows[r].semester.empty() || rows[r].category.empty() ||
                          rows[r].name.empty())
                 << "row " << r + 1;
-            // The calculation rows; the knowledge rows come as they are written.
+            // The calculation rows; the knowledge rows are counted by their own tests.
             marked += available && rows[r].category != "知识运用";
         }
         EXPECT_EQ(marked, expected[i].available);
+        EXPECT_EQ(static_cast<int>(calculation_serials(s).size()), expected[i].available);
         total += expected[i].rows;
     }
     EXPECT_EQ(total, 593);
-}
-
-// The available serials outside the 知识运用 rows, which come as they are written.
-std::vector<int> calculation_serials(const CatalogStage& s) {
-    const std::vector<CatalogRow> rows = catalog_rows(s, every_generator());
-    std::vector<int> serials;
-    for (int serial : available_serials(s, every_generator()))
-        if (rows[static_cast<std::size_t>(serial - 1)].category != "知识运用")
-            serials.push_back(serial);
-    return serials;
 }
 
 TEST(CatalogStages, AvailableSerialsFollowTheTable) {
@@ -402,12 +403,13 @@ TEST(GeneratorKeys, AvailableKeysAreDistinctAndInSerialOrder) {
         std::sort(sorted.begin(), sorted.end());
         EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
     }
-    std::vector<std::string> grade_three = available_generator_keys("三年级", every_generator());
-    std::erase_if(grade_three, [](const std::string& key) {
-        return key.find("_知识运用_") != std::string::npos;
-    });
-    EXPECT_EQ(grade_three.size(), 41u);
-    EXPECT_EQ(grade_three.back(), "三年级_下册_口算练习_简单的小数加_减法_73");
+    // Grade three's calculation rows (its knowledge rows are counted by their own tests).
+    std::vector<std::string> calculation;
+    for (const std::string& key : available_generator_keys("三年级", every_generator()))
+        if (key.find("_知识运用_") == std::string::npos)
+            calculation.push_back(key);
+    EXPECT_EQ(calculation.size(), 41u);
+    EXPECT_EQ(calculation.back(), "三年级_下册_口算练习_简单的小数加_减法_73");
 }
 
 TEST(GeneratorKeys, RowKeyOutsideTheCatalogIsNothing) {
