@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/number_text.h"
 
@@ -23,6 +24,16 @@ struct QuestionPlace {
 QuestionPlace place_of(int i, int per_column) {
     int row = i % per_column;
     return QuestionPlace{row == 0 ? per_column : row, (i + per_column - 1) / per_column};
+}
+
+// In bands of `blocks_across` blocks, one band below the other (0: one band of them all).
+QuestionPlace place_of(int i, int per_column, int blocks_across) {
+    if (blocks_across <= 0)
+        return place_of(i, per_column);
+    const int band_size = per_column * blocks_across;
+    const int band = (i - 1) / band_size;
+    const QuestionPlace inside = place_of((i - 1) % band_size + 1, per_column);
+    return QuestionPlace{band * per_column + inside.row, inside.block};
 }
 
 void set_columns_shown(SheetControl& sheet, const std::vector<int>& columns, bool hidden) {
@@ -135,23 +146,33 @@ void apply_all(SheetControl& sheet, const LayoutLists& lists, const SheetOptions
 
 void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list, int per_column,
                        SheetShape shape, const SheetOptions& options, LayoutLists& lists,
-                       bool answer_page) {
+                       bool answer_page, const SheetArrangement& arrangement) {
     lists = LayoutLists{};
     const SheetShapeEntry& form = sheet_shape(shape);
     if (per_column < 1)
         per_column = sheet_shape(SheetShape::grade).per_column;
     const int count = list.size();
+    const int across = arrangement.blocks_across;
     if (count > 0 && sheet.is_created()) {
         // Blocks that do not fit grow the sheet rather than fall outside it.
-        const int blocks = (count + per_column - 1) / per_column;
-        const int deepest = std::min(count, per_column);
+        const int blocks = std::min((count + per_column - 1) / per_column,
+                                    across > 0 ? across : std::numeric_limits<int>::max());
+        int last_row = 0;
+        for (int i = 1; i <= count; ++i)
+            last_row = std::max(last_row, place_of(i, per_column, across).row);
         if (sheet.column_count() < 4 * blocks + 1)
             sheet.set_column_count(4 * blocks + 1);
-        if (sheet.row_count() < deepest)
-            sheet.set_row_count(deepest);
+        if (sheet.row_count() < last_row)
+            sheet.set_row_count(last_row);
+        // Each band after the first starts a printed page.
+        std::vector<int> breaks;
+        if (across > 0)
+            for (int row = per_column + 1; row <= last_row; row += per_column)
+                breaks.push_back(row);
+        sheet.set_row_breaks(std::move(breaks));
 
         for (int i = 1; i <= count; ++i) {
-            auto [row, block] = place_of(i, per_column);
+            auto [row, block] = place_of(i, per_column, across);
             const int serial = 3 * block - 2;
             const int question = 3 * block - 1;
             sheet.set_cell_style(serial, row, kStyleSerial);
@@ -182,7 +203,7 @@ void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list, int per_c
         sheet.set_column_width(lists.gap_column, kGapColumnWidth);
 
         for (int i = 1; i <= count; ++i) {
-            auto [row, block] = place_of(i, per_column);
+            auto [row, block] = place_of(i, per_column, across);
             set_record_cell(sheet, last_question + 2 + block, row, list.at(i).answer_content,
                             list.at(i).answer, {});
         }
