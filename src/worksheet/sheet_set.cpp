@@ -61,6 +61,17 @@ std::string named_heading(const std::string& heading, const std::string& name) {
     return out;
 }
 
+// A composed paper's title above its heading, with the full marks when its sections carry
+// points.
+std::string paper_title_line(const Batch& batch) {
+    int full_marks = 0;
+    for (const BatchSection& section : batch.sections)
+        full_marks += section.count * section.points;
+    if (full_marks == 0)
+        return batch.title;
+    return batch.title + (batch.title.empty() ? "" : "  ") + "满分：" + std::to_string(full_marks);
+}
+
 // Row 2, below the heading: one small grey line across the sheet.
 void write_heading_foot(SheetControl& sheet, LayoutLists& lists, const std::string& text) {
     sheet.insert_rows(2, 1);
@@ -236,7 +247,18 @@ SheetOptions page_options(bool answers, const SetLayoutOptions& layout) {
 
 namespace {
 
+int section_depth(const BatchSection& section) {
+    return section.per_column < 1 ? sheet_shape(SheetShape::grade).per_column : section.per_column;
+}
+
+// The deepest block the batch lays out.
 int own_depth(const Batch& batch) {
+    if (!batch.sections.empty()) {
+        int deepest = 1;
+        for (const BatchSection& section : batch.sections)
+            deepest = std::max(deepest, section_depth(section));
+        return deepest;
+    }
     const int depth = sheet_shape(batch.shape).per_column;
     return depth > 0 ? depth : batch.questions_per_column;
 }
@@ -249,11 +271,23 @@ void lay_out_set_page(SheetControl& sheet, LayoutLists& lists, const SetSheet& s
     const Batch& batch = source.batch;
     const WorksheetList list = answers ? answer_list_of(batch.records)
                                        : question_list_of(batch.records, layout.answers_apart);
-    lay_out_worksheet(sheet, list, depth > 0 ? depth : own_depth(batch), batch.shape,
-                      page_options(answers, layout), lists, answers, arrangement);
-    write_heading(sheet, answers ? answer_heading_text(source.number, source.name)
-                                 : named_heading(heading_text(batch.question_count, layout.now),
-                                                 source.name));
+    if (batch.sections.empty()) {
+        lay_out_worksheet(sheet, list, depth > 0 ? depth : own_depth(batch), batch.shape,
+                          page_options(answers, layout), lists, answers, arrangement);
+    } else {
+        // A paper's sections keep their own depths, none deeper than asked.
+        std::vector<BatchSection> sections = batch.sections;
+        if (depth > 0)
+            for (BatchSection& section : sections)
+                section.per_column = std::min(section_depth(section), depth);
+        lay_out_worksheet(sheet, list, sections, page_options(answers, layout), lists, answers,
+                          arrangement);
+    }
+    const std::string heading =
+        answers ? answer_heading_text(source.number, source.name)
+                : named_heading(heading_text(batch.question_count, layout.now), source.name);
+    write_heading(sheet,
+                  batch.sections.empty() ? heading : paper_title_line(batch) + "\r\n" + heading);
     if (layout.numbered)
         write_heading_foot(sheet, lists, sheet_foot_text(source.number, source.seed));
 }
@@ -276,7 +310,8 @@ FloorFit prepare_set_page(SheetControl& sheet, LayoutLists& lists, const SetShee
     };
     const int count = static_cast<int>(source.batch.records.size());
     return keep_type_floor(sheet, lists,
-                           FloorRequest{layout.print.type_floor, count, own_depth(source.batch)},
+                           FloorRequest{layout.print.type_floor, count, own_depth(source.batch),
+                                        source.batch.sections.empty()},
                            relayout, between);
 }
 

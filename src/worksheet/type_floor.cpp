@@ -40,11 +40,6 @@ struct Arrangement {
     int pages = 0;
 };
 
-int bands_of(int count, int across, int depth) {
-    const int band = std::max(1, across * depth);
-    return (count + band - 1) / band;
-}
-
 // A first guess at the blocks a band of the laid-out sheet takes across the page: one
 // more than its blocks' mean width says, so the guess is checked by laying it out.
 int widest_band(const SheetControl& sheet, PrintOrientation orientation, double scale, int blocks) {
@@ -64,18 +59,17 @@ int widest_band(const SheetControl& sheet, PrintOrientation orientation, double 
 }
 
 // The deepest bands of the widest arrangement that print one band a page in `orientation`.
-std::optional<Arrangement> best_in(PrintOrientation orientation, int widest, SheetControl& sheet,
-                                   LayoutLists& lists, const FloorRequest& request, double scale,
+std::optional<Arrangement> best_in(PrintOrientation orientation, int blocks, int widest,
+                                   SheetControl& sheet, LayoutLists& lists,
+                                   const FloorRequest& request, double scale,
                                    const SheetRelayout& relayout, const BetweenSteps& between) {
-    const int count = request.question_count;
-    const int depth_limit = std::max(1, std::min(request.depth, count));
-    const int blocks = (count + depth_limit - 1) / depth_limit;
+    const int depth_limit = std::max(1, std::min(request.depth, request.question_count));
     for (int across = std::clamp(widest, 1, blocks); across >= 1; --across) {
         int depth = depth_limit;
         while (true) {
             if (between)
                 between();
-            relayout(sheet, lists, depth, SheetArrangement{across});
+            relayout(sheet, lists, request.bands ? depth : 0, SheetArrangement{across});
             sheet.set_print_orientation(orientation);
             sheet.set_print_scale(scale);
             const std::vector<SheetPage> pages = sheet.print_pages();
@@ -86,9 +80,10 @@ std::optional<Arrangement> best_in(PrintOrientation orientation, int widest, She
                 });
             if (!one_across && across > 1)
                 break;  // too wide: fewer blocks a band
-            const int bands = bands_of(count, across, depth);
-            if (static_cast<int>(pages.size()) == bands || depth == 1 || !one_across)
-                return Arrangement{orientation, across, depth, bands};
+            const int cut = static_cast<int>(pages.size());
+            if (!request.bands || !one_across || depth == 1 ||
+                cut == static_cast<int>(sheet.row_breaks().size()) + 1)
+                return Arrangement{orientation, across, depth, cut};
             // The first page holds the heading and as many question rows as fit.
             const int rows_shown = static_cast<int>(pages.front().rows.size()) - lists.heading_rows;
             depth = std::clamp(rows_shown, 1, depth - 1);
@@ -136,16 +131,15 @@ FloorFit keep_type_floor(SheetControl& sheet, LayoutLists& lists, const FloorReq
         return {};
 
     const double scale = floor_scale(sheet, lists, request.floor);
-    const int depth = std::max(1, std::min(request.depth, request.question_count));
-    const int blocks = (request.question_count + depth - 1) / depth;
-    // Guessed from the sheet as first laid out, before any band is.
+    // The blocks side by side as first laid out, and a guess at how many a page takes.
+    const int blocks = std::max(1, static_cast<int>(lists.question_columns.size()));
     const int widest[] = {widest_band(sheet, chosen, scale, blocks),
                           widest_band(sheet, turned(chosen), scale, blocks)};
     std::optional<Arrangement> best;
     for (PrintOrientation orientation : {chosen, turned(chosen)}) {
         std::optional<Arrangement> found =
-            best_in(orientation, widest[orientation == chosen ? 0 : 1], sheet, lists, request,
-                    scale, relayout, between);
+            best_in(orientation, blocks, widest[orientation == chosen ? 0 : 1], sheet, lists,
+                    request, scale, relayout, between);
         if (found && (!best || found->pages < best->pages))
             best = found;
     }
@@ -154,7 +148,7 @@ FloorFit keep_type_floor(SheetControl& sheet, LayoutLists& lists, const FloorReq
     // As many pages, the bands as even as they go.
     const int per_column_of_band =
         (request.question_count + best->across * best->pages - 1) / (best->across * best->pages);
-    relayout(sheet, lists, std::clamp(per_column_of_band, 1, best->depth),
+    relayout(sheet, lists, request.bands ? std::clamp(per_column_of_band, 1, best->depth) : 0,
              SheetArrangement{best->across});
     sheet.set_print_orientation(best->orientation);
     sheet.set_print_scale(scale);

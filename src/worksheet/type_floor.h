@@ -41,6 +41,9 @@ struct FloorRequest {
     float floor = 0;         // points; 0 keeps whatever the best fit left
     int question_count = 0;  // questions on the sheet
     int depth = 0;           // questions a block holds as laid out
+    // Whether the sheet goes on further pages in bands of blocks; a paper of several
+    // sections is cut between its rows wherever a page is full.
+    bool bands = true;
 };
 
 // Run after the best fit left its scale on the sheet. A sheet whose questions print at or

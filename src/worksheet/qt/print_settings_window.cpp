@@ -617,7 +617,8 @@ void PrintSettingsWindow::prepare_preview() {
     const FloorFit fit =
         keep_type_floor(sheet_, lists_,
                         FloorRequest{floor, static_cast<int>(shown_batch_.records.size()),
-                                     own_depth > 0 ? own_depth : shown_batch_.questions_per_column},
+                                     own_depth > 0 ? own_depth : shown_batch_.questions_per_column,
+                                     shown_batch_.sections.empty()},
                         shown_batch_.records.empty() ? SheetRelayout{} : relayout, keep_painting);
     const std::string status = floor_fit_status(fit, sheet_.print_orientation(), floor);
     if (!status.empty())
