@@ -61,14 +61,15 @@ TEST(CliFiles, DrillLaysOutItsColumnCount) {
     EXPECT_EQ(dump.cells.count({11, 0}), 0u);
 }
 
-// A sheet holds what a workbook sheet has room for: 63 blocks in 256 columns, and a set's
-// workbook what its file has room for. Beyond either the command is refused before the
-// set is laid out, naming the limit, and nothing is written.
+// A sheet holds what a workbook sheet has room for: 63 blocks in 256 columns. Beyond it the
+// command is refused before the set is laid out, naming the limit, and nothing is written.
+// A set's workbook as large as text sheets make it fits its file.
 TEST(CliFiles, CountsBeyondWhatASheetHoldsAreRefusedNamingTheLimit) {
     TempDir dir;
     struct Case {
         std::vector<std::string> args;
         const char* said;  // empty: written
+        int worksheets = 1;
     };
     const std::string xls = dir.file("big.xls");
     const std::string pdf = dir.file("big.pdf");
@@ -77,10 +78,9 @@ TEST(CliFiles, CountsBeyondWhatASheetHoldsAreRefusedNamingTheLimit) {
         {{"--count", "10000", "--sheets", "100", "--xls", xls}, "at most 1575 questions"},
         {{"--count", "2000", "--per-column", "10", "--pdf", pdf}, "at most 630 questions"},
         {{"--count", "10000", "--per-column", "65535", "--xls", xls}, "deeper than a sheet"},
-        // Each sheet fits, the workbook of the set does not: its file holds about 6.8 MB.
-        {{"--count", "1575", "--sheets", "100", "--answers-apart", "--xls", xls},
-         "more than the 6.8 MB"},
         {{"--count", "1575", "--xls", xls}, ""},
+        // A set's workbook past the 6.8 MB the file's header can index on its own.
+        {{"--count", "1575", "--sheets", "60", "--answers-apart", "--xls", xls}, "", 120},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"drill", "--seed", "7", "--format", "text"};
@@ -93,12 +93,14 @@ TEST(CliFiles, CountsBeyondWhatASheetHoldsAreRefusedNamingTheLimit) {
             continue;
         }
         ASSERT_EQ(run.exit_status, 0) << run.output;
+        EXPECT_TRUE(std::filesystem::exists(xls));
         const std::string python = testing::python_with_xlrd();
         if (python.empty())
             GTEST_SKIP() << "python3-xlrd is not installed";
         const testing::XlrdDump dump = testing::read_with_xlrd(python, xls, dir);
         ASSERT_TRUE(dump.ok) << dump.error;
-        // Every question is in the workbook, on pages of 10.5-point type.
+        EXPECT_EQ(dump.sheet_count, c.worksheets);
+        // Every question is in the first worksheet, on pages of 10.5-point type.
         int questions = 0;
         for (const auto& [place, cell] : dump.cells)
             questions += cell.text.ends_with("=") ? 1 : 0;
