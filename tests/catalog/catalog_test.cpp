@@ -45,7 +45,10 @@ TEST(CatalogStages, RowCountsAndAvailableRowsPerStage) {
         const std::vector<CatalogRow> rows = catalog_rows(s, every_generator());
         ASSERT_EQ(static_cast<int>(rows.size()), expected[i].rows);
         EXPECT_EQ(s.row_count, expected[i].rows);
-        int marked = 0;
+        // The calculation rows (知识运用 rows join them as they are written).
+        int marked = 0, calculation_serials = 0;
+        for (int serial : available_serials(s, every_generator()))
+            calculation_serials += rows[serial - 1].category != "知识运用";
         for (std::size_t r = 0; r < rows.size(); ++r) {
             EXPECT_EQ(rows[r].serial, std::to_string(r + 1));
             const bool available = is_available(s, static_cast<int>(r + 1), every_generator());
@@ -54,17 +57,25 @@ TEST(CatalogStages, RowCountsAndAvailableRowsPerStage) {
             EXPECT_FALSE(rows[r].semester.empty() || rows[r].category.empty() ||
                          rows[r].name.empty())
                 << "row " << r + 1;
-            marked += available;
+            marked += available && rows[r].category != "知识运用";
         }
         EXPECT_EQ(marked, expected[i].available);
-        EXPECT_EQ(static_cast<int>(available_serials(s, every_generator()).size()),
-                  expected[i].available);
+        EXPECT_EQ(calculation_serials, expected[i].available);
         total += expected[i].rows;
     }
     EXPECT_EQ(total, 593);
 }
 
 TEST(CatalogStages, AvailableSerialsFollowTheTable) {
+    // The available calculation rows (知识运用 rows join them as they are written).
+    auto calculation_rows = [](const CatalogStage& s) {
+        const std::vector<CatalogRow> rows = catalog_rows(s, every_generator());
+        std::vector<int> out;
+        for (int serial : available_serials(s, every_generator()))
+            if (rows[serial - 1].category != "知识运用")
+                out.push_back(serial);
+        return out;
+    };
     auto serials = [](std::initializer_list<std::pair<int, int>> ranges) {
         std::vector<int> out;
         for (auto [a, b] : ranges) {
@@ -73,13 +84,13 @@ TEST(CatalogStages, AvailableSerialsFollowTheTable) {
         }
         return out;
     };
-    EXPECT_EQ(available_serials(stage("一年级"), every_generator()), serials({{1, 18}, {50, 73}}));
-    EXPECT_EQ(available_serials(stage("二年级"), every_generator()), serials({{1, 21}, {53, 66}}));
-    EXPECT_EQ(available_serials(stage("三年级"), every_generator()), serials({{1, 18}, {51, 73}}));
-    EXPECT_EQ(available_serials(stage("四年级"), every_generator()), serials({{1, 8}, {45, 66}}));
-    EXPECT_EQ(available_serials(stage("六年级"), every_generator()), serials({{1, 11}, {41, 41}}));
-    EXPECT_EQ(available_serials(stage("学龄前"), every_generator()), serials({{1, 14}, {71, 81}}));
-    EXPECT_EQ(available_serials(stage("五年级"), every_generator()), serials({{1, 7}, {31, 37}}));
+    EXPECT_EQ(calculation_rows(stage("一年级")), serials({{1, 18}, {50, 73}}));
+    EXPECT_EQ(calculation_rows(stage("二年级")), serials({{1, 21}, {53, 66}}));
+    EXPECT_EQ(calculation_rows(stage("三年级")), serials({{1, 18}, {51, 73}}));
+    EXPECT_EQ(calculation_rows(stage("四年级")), serials({{1, 8}, {45, 66}}));
+    EXPECT_EQ(calculation_rows(stage("六年级")), serials({{1, 11}, {41, 41}}));
+    EXPECT_EQ(calculation_rows(stage("学龄前")), serials({{1, 14}, {71, 81}}));
+    EXPECT_EQ(calculation_rows(stage("五年级")), serials({{1, 7}, {31, 37}}));
     EXPECT_EQ(find_catalog_stage("四则运算"), nullptr);
 }
 
@@ -92,7 +103,6 @@ TEST(CatalogStages, RowsAreMarkedByTheGivenRegistry) {
     some.add("一年级_上册_知识运用_比多少_20", none_made);
     some.add("一年级_上册_口算练习_5以内的加法_2", none_made);
     some.add("一年级_上册_口算练习_5以内的加法_99", none_made);  // no such row
-    ASSERT_EQ(every_generator().find("一年级_上册_知识运用_比多少_20"), nullptr);
 
     const CatalogStage& grade_one = stage("一年级");
     EXPECT_EQ(available_serials(grade_one, some), (std::vector<int>{2, 20}));

@@ -61,16 +61,23 @@ TEST(GradeDispatch, TablesHoldTheAvailableKeysInSerialOrder) {
     const std::map<std::string, std::size_t> sizes = {
         {"一年级", 42}, {"二年级", 35}, {"三年级", 41}, {"四年级", 30},
         {"六年级", 12}, {"学龄前", 25}, {"五年级", 14}};
-    for (const auto& [title, size] : sizes) {
+    // The calculation rows of each table (知识运用 rows join them as they are written).
+    auto calculation_keys = [&fakes](const std::string& title) {
+        std::vector<std::string> keys;
         const GradeDispatchTable table(title, fakes.registry);
-        ASSERT_EQ(table.entries().size(), size) << title;
-        for (const auto& entry : table.entries())
+        for (const auto& entry : table.entries()) {
             EXPECT_TRUE(entry.generator) << entry.key;
-    }
-    const GradeDispatchTable grade_one("一年级", fakes.registry);
-    EXPECT_EQ(grade_one.entries().front().key, "一年级_上册_口算练习_5以内的数比大小_1");
-    EXPECT_EQ(grade_one.entries()[18].key, "一年级_上册_竖式计算_两位数加两位数_不进位加__50");
-    EXPECT_EQ(grade_one.entries()[29].key, "一年级_下册_口算练习_十几减9_61");
+            if (entry.key.find("_知识运用_") == std::string::npos)
+                keys.push_back(entry.key);
+        }
+        return keys;
+    };
+    for (const auto& [title, size] : sizes)
+        ASSERT_EQ(calculation_keys(title).size(), size) << title;
+    const std::vector<std::string> grade_one = calculation_keys("一年级");
+    EXPECT_EQ(grade_one.front(), "一年级_上册_口算练习_5以内的数比大小_1");
+    EXPECT_EQ(grade_one[18], "一年级_上册_竖式计算_两位数加两位数_不进位加__50");
+    EXPECT_EQ(grade_one[29], "一年级_下册_口算练习_十几减9_61");
 }
 
 struct DispatchCase {
@@ -125,13 +132,15 @@ TEST(GradeDispatch, RowsWithoutGeneratorOrSelectionDoNothingButRecordTheSelectio
     FakeGenerators fakes;
     AppContext context;
     GradeDispatchTable grade_one("一年级", fakes.registry);
+    GradeDispatchTable preschool("学龄前", fakes.registry);
 
+    // 学龄前 52 "山" is no unit of the textbook: it never gets a generator.
     context.worksheet.append({"", "stale", "", ""});
-    EXPECT_FALSE(grade_one.dispatch(context, "一年级", selection_of("一年级", 19)));
+    EXPECT_FALSE(preschool.dispatch(context, "学龄前", selection_of("学龄前", 52)));
     EXPECT_TRUE(context.worksheet.empty());
-    EXPECT_EQ(context.state.selected_row.name, "数一数,认一认");
-    EXPECT_EQ(context.state.selected_row.semester, "上册");
-    EXPECT_EQ(context.state.selected_tab, "一年级");
+    EXPECT_EQ(context.state.selected_row.name, "山");
+    EXPECT_EQ(context.state.selected_row.semester, "学龄前");
+    EXPECT_EQ(context.state.selected_tab, "学龄前");
 
     EXPECT_FALSE(grade_one.dispatch(context, "一年级", CatalogSelection{}));
     EXPECT_EQ(context.state.selected_row.serial, "");
@@ -169,7 +178,6 @@ TEST(GradeDispatch, TableHoldsTheRowsOfTheRegistryItIsGiven) {
     fakes.add("一年级_上册_知识运用_比多少_20");
     fakes.add("一年级_上册_口算练习_5以内的加法_2");
     fakes.add("二年级_上册_口算练习_2_5的乘加_乘减_11");
-    ASSERT_EQ(every_generator().find("一年级_上册_知识运用_比多少_20"), nullptr);
     AppContext context;
     GradeDispatchTable table("一年级", fakes.registry);
     std::vector<std::string> keys;

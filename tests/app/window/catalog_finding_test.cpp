@@ -138,8 +138,12 @@ TEST_F(CatalogFinding, TheFilterShowsTheRowsWhoseNameExampleOrSerialMatch) {
     CatalogListView* grade_one = show_page("一年级");
     type_into(control<QLineEdit>("编辑框_筛选_", "一年级"), QString());
     EXPECT_EQ(shown_serials(grade_one).size(), 96u);
+    std::size_t available = 0;
+    for (int r = 0; r < grade_one->topLevelItemCount(); ++r)
+        available += grade_one->topLevelItem(r)->text(5) == qt("功能有效");
+    ASSERT_GE(available, 42u);  // the calculation rows, and knowledge rows as they are written
     control<QCheckBox>("选择框_只显示功能有效_", "一年级")->click();
-    EXPECT_EQ(shown_serials(grade_one).size(), 42u);
+    EXPECT_EQ(shown_serials(grade_one).size(), available);
 }
 
 TEST_F(CatalogFinding, EnterInTheFilterRunsTheOneRowLeftAndAHiddenRowIsNotChosen) {
@@ -160,10 +164,11 @@ TEST_F(CatalogFinding, EnterInTheFilterRunsTheOneRowLeftAndAHiddenRowIsNotChosen
 }
 
 TEST_F(CatalogFinding, ARowWithoutGeneratorSaysSoInTheStatusBar) {
-    CatalogListView* view = show_page("一年级");
-    double_click_row(view, 19);
+    double_click_row(show_page("学龄前"), 52);
     EXPECT_TRUE(shown_.empty());
-    EXPECT_EQ(status(), qt("“数一数,认一认”（一年级第19行）不能出题：青禾太懒了还没写"));
+    EXPECT_EQ(status(), qt("“山”（学龄前第52行）不能出题：青禾太懒了还没写"));
+
+    CatalogListView* view = show_page("一年级");
 
     view->setCurrentItem(view->topLevelItem(44));
     press_enter(view);
