@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "catalog/catalog.h"
 
@@ -61,19 +62,22 @@ TEST(GradeDispatch, TablesHoldTheAvailableKeysInSerialOrder) {
     const std::map<std::string, std::size_t> sizes = {
         {"一年级", 42}, {"二年级", 35}, {"三年级", 41}, {"四年级", 30},
         {"六年级", 12}, {"学龄前", 25}, {"五年级", 14}};
-    // The calculation rows of each table (知识运用 rows join them as they are written).
-    auto calculation_keys = [&fakes](const std::string& title) {
+    // The calculation rows, in serial order; the knowledge rows stand among them at their
+    // serials and are counted by their own tests.
+    const auto calculation_keys = [&](const std::string& title) {
         std::vector<std::string> keys;
         const GradeDispatchTable table(title, fakes.registry);
-        for (const auto& entry : table.entries()) {
-            EXPECT_TRUE(entry.generator) << entry.key;
+        for (const auto& entry : table.entries())
             if (entry.key.find("_知识运用_") == std::string::npos)
                 keys.push_back(entry.key);
-        }
         return keys;
     };
-    for (const auto& [title, size] : sizes)
+    for (const auto& [title, size] : sizes) {
+        const GradeDispatchTable table(title, fakes.registry);
         ASSERT_EQ(calculation_keys(title).size(), size) << title;
+        for (const auto& entry : table.entries())
+            EXPECT_TRUE(entry.generator) << entry.key;
+    }
     const std::vector<std::string> grade_one = calculation_keys("一年级");
     EXPECT_EQ(grade_one.front(), "一年级_上册_口算练习_5以内的数比大小_1");
     EXPECT_EQ(grade_one[18], "一年级_上册_竖式计算_两位数加两位数_不进位加__50");

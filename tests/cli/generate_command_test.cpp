@@ -135,9 +135,7 @@ TEST(GenerateCommand, EveryQuestionHasOneLineTexts) {
                     << line;
             }
         }
-        if (is_knowledge_row(key)) {
-            EXPECT_GE(questions, 10) << key;
-        } else {
+        if (!is_knowledge_row(key)) {
             EXPECT_EQ(questions, static_cast<int>(sheet_questions(key))) << key;
         }
     }

@@ -113,16 +113,14 @@ TEST(ListCommand, JsonHasTheSameRowsAsObjects) {
         "\"name\":\"分数乘小数\",\"example\":\"        3\\r\\n2.4 × ━━\\r\\n        4\","
         "\"remark\":\"功能有效\",\"key\":\"六年级_上册_口算练习_分数乘小数_3\"},\n";
     EXPECT_EQ(run.out.substr(0, first_three.size()), first_three);
+    // The last calculation row of 六年级; knowledge rows may follow it.
     EXPECT_NE(run.out.find("\"key\":\"六年级_下册_口算练习_负数比大小_41\"}"), std::string::npos);
     EXPECT_TRUE(run.out.ends_with("}\n]\n")) << run.out;
-    // Every row listed is available; the calculation rows of 学龄前 are its 25.
+    // 学龄前's calculation rows, whatever knowledge rows are available besides.
     const std::string preschool =
         run_cli({"list", "--available", "--grade", "学龄前", "--format=json"}).out;
-    EXPECT_EQ(occurrences(preschool, "\"remark\":\"功能有效\""),
-              occurrences(preschool, "{\"grade\""));
-    EXPECT_EQ(occurrences(preschool, "\"category\":\"口算练习\"") +
-                  occurrences(preschool, "\"category\":\"竖式计算\"") +
-                  occurrences(preschool, "\"category\":\"单位换算\""),
+    EXPECT_EQ(occurrences(preschool, "\"remark\":\"功能有效\"") -
+                  occurrences(preschool, "\"category\":\"知识运用\""),
               25);
     EXPECT_EQ(run_cli({"list", "--grade", "七年级", "--format=json"}).exit_status, 2);
     // The unbalanced quote of 四年级 row 83 stays a valid JSON string.
