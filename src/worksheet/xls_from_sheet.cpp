@@ -112,41 +112,18 @@ struct PlacedFigure {
 // needs, padding included, or 0 when none was drawn.
 int place_figures(const SheetControl& sheet, int column, int row, const FigureRenderer& render,
                   std::vector<PlacedFigure>& out) {
-    const SheetCell& cell = sheet.cell(column, row);
-    std::vector<Part> figures;
-    for (const Part& part : cell.content) {
-        if (part.kind == PartKind::figure)
-            figures.push_back(part);
-    }
-    if (figures.empty())
-        return 0;
-    int box_height = sheet.row_height(row);
-    if (const CellRange* merge = sheet.merge_at(column, row)) {
-        box_height = 0;
-        for (int r = merge->first_row; r <= merge->last_row; ++r)
-            box_height += sheet.row_hidden(r) ? 0 : sheet.row_height(r);
-    }
-    int top = kFigurePadding;
-    if (!cell.text.empty()) {
-        const double line = sheet.measurer().line_height(cell.font_size, cell.bold());
-        top += static_cast<int>(
-                   std::ceil(line * static_cast<double>(sheet.cell_lines(column, row).size()))) +
-               kFigurePadding;
-    }
-    const int count = static_cast<int>(figures.size());
-    const int room_width =
-        std::max(1, (sheet.visible_width(column, row) - (count + 1) * kFigurePadding) / count);
-    const int room_height = std::max(1, box_height - top - kFigurePadding);
-    int x = kFigurePadding;
     int bottom = 0;
-    for (const Part& figure : figures) {
-        FigureImage image = render(figure, room_width, room_height);
+    for (const FigureBox& box :
+         figure_boxes(sheet, column, row, sheet.visible_width(column, row))) {
+        FigureImage image =
+            render(box.figure, std::max(1, static_cast<int>(std::lround(box.width))),
+                   std::max(1, static_cast<int>(std::lround(box.height))));
         if (image.png.empty() || image.width <= 0 || image.height <= 0)
             continue;
-        const int width = image.width;
-        bottom = std::max(bottom, top + image.height + kFigurePadding);
-        out.push_back({column, row, x, top, std::move(image)});
-        x += width + kFigurePadding;
+        const int x = static_cast<int>(std::lround(box.x));
+        const int y = static_cast<int>(std::lround(box.y));
+        bottom = std::max(bottom, y + image.height + kFigurePadding);
+        out.push_back({column, row, x, y, std::move(image)});
     }
     return bottom;
 }

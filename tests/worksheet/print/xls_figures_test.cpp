@@ -29,7 +29,8 @@ using testing::run_tool;
 using testing::TempDir;
 
 constexpr int kColumnWidth = 110;
-constexpr int kFigureRowHeight = 120;
+// Tall enough for a question line above a clock at its natural size.
+constexpr int kFigureRowHeight = 150;
 
 // Five columns, the fourth hidden; the labels of rows 1 and 3 mark the cells' edges, and
 // row 2 holds a clock in B, a clock under a question in C and one in the hidden D.
