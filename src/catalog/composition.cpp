@@ -36,55 +36,39 @@ bool read_number(std::string_view text, std::int32_t& out) {
     return !text.empty() && result.ec == std::errc{} && result.ptr == text.data() + text.size();
 }
 
-std::string section_label_chinese(int number) {
-    return "第" + chinese_number(number) + "部分";
-}
-
-std::string section_label_english(int number) {
-    return "section " + std::to_string(number);
-}
-
-CompositionProblem section_problem(int number, const std::string& chinese,
-                                   const std::string& english) {
-    return {section_label_chinese(number) + chinese,
-            section_label_english(number) + ": " + english};
-}
-
-std::optional<CompositionProblem> problem_of(int number, const CompositionSection& section,
+// What is wrong with one section, in words that stand alone.
+std::optional<CompositionProblem> problem_of(const CompositionSection& section,
                                              const GeneratorRegistry& registry) {
     const SectionRow row = section_row(section.key, registry);
     if (!row.known) {
         std::string why;
         if (section.key.starts_with(kDrillSectionKey) && !drill_section_settings(section.key, &why))
-            return section_problem(number, "的四则运算设置“" + why + "”看不懂。",
-                                   "the drill setting '" + why +
-                                       "' is not one of numbers, ops, "
-                                       "min, max, bound, reorder, bound-steps");
-        return section_problem(number, "的题型“" + section.key + "”在题库里找不到。",
-                               "no catalog row has the key '" + section.key + "'");
+            return CompositionProblem{"四则运算的设置“" + why + "”看不懂。",
+                                      "the drill setting '" + why +
+                                          "' is not one of numbers, ops, min, max, bound, "
+                                          "reorder, bound-steps"};
+        return CompositionProblem{"题型“" + section.key + "”在题库里找不到。",
+                                  "no catalog row has the key '" + section.key + "'"};
     }
     if (!row.available)
-        return section_problem(number,
-                               "“" + row.name + "”（" + row.stage + "）还不能出题，不能组卷。",
-                               row.stage + " row '" + row.name + "' has no generator");
+        return CompositionProblem{"“" + row.name + "”（" + row.stage + "）还不能出题，不能组卷。",
+                                  row.stage + " row '" + row.name + "' has no generator"};
     if (section.count < 1 || section.count > kMaxSectionQuestions)
-        return section_problem(number,
-                               "的题数要在 1 到 " + std::to_string(kMaxSectionQuestions) +
-                                   " 之间，现在是 " + std::to_string(section.count) + "。",
-                               "the question count must be 1 to " +
-                                   std::to_string(kMaxSectionQuestions) + ", not " +
-                                   std::to_string(section.count));
+        return CompositionProblem{"题数要在 1 到 " + std::to_string(kMaxSectionQuestions) +
+                                      " 之间，现在是 " + std::to_string(section.count) + "。",
+                                  "the question count must be 1 to " +
+                                      std::to_string(kMaxSectionQuestions) + ", not " +
+                                      std::to_string(section.count)};
     if (section.points < 0 || section.points > kMaxSectionPoints)
-        return section_problem(number,
-                               "的每题分数要在 0 到 " + std::to_string(kMaxSectionPoints) +
-                                   " 之间，现在是 " + std::to_string(section.points) + "。",
-                               "the points per question must be 0 to " +
-                                   std::to_string(kMaxSectionPoints) + ", not " +
-                                   std::to_string(section.points));
+        return CompositionProblem{"每题分数要在 0 到 " + std::to_string(kMaxSectionPoints) +
+                                      " 之间，现在是 " + std::to_string(section.points) + "。",
+                                  "the points per question must be 0 to " +
+                                      std::to_string(kMaxSectionPoints) + ", not " +
+                                      std::to_string(section.points)};
     if (std::optional<DrillSettings> drill = drill_section_settings(section.key)) {
         drill->question_count = section.count;
         if (std::optional<DrillRefusal> refused = check_drill_settings(*drill))
-            return section_problem(number, "：" + refused->chinese, refused->english);
+            return CompositionProblem{refused->chinese, refused->english};
     }
     return std::nullopt;
 }
@@ -216,9 +200,9 @@ std::optional<CompositionProblem> composition_problem(const Composition& composi
                                   "a paper holds at most " + std::to_string(kMaxSections) +
                                       " sections, not " + std::to_string(count)};
     for (int i = 0; i < count; ++i)
-        if (auto problem =
-                problem_of(i + 1, composition.sections[static_cast<std::size_t>(i)], registry))
-            return problem;
+        if (auto problem = problem_of(composition.sections[static_cast<std::size_t>(i)], registry))
+            return CompositionProblem{"第" + chinese_number(i + 1) + "部分：" + problem->chinese,
+                                      "section " + std::to_string(i + 1) + ": " + problem->english};
     return std::nullopt;
 }
 
@@ -268,6 +252,20 @@ int section_depth(SheetShape shape, int count) {
         form.per_column > 0 ? form.most_questions / form.per_column : kDrillSectionBlocks;
     const int used = std::clamp(count, 1, std::max(1, blocks));
     return (count + used - 1) / used;
+}
+
+std::string section_note(const CompositionSection& section, const GeneratorRegistry& registry) {
+    const std::optional<CompositionProblem> problem = problem_of(section, registry);
+    return problem ? problem->chinese : std::string();
+}
+
+void move_section(Composition& composition, std::size_t from, std::size_t to) {
+    auto& sections = composition.sections;
+    if (from >= sections.size() || to >= sections.size() || from == to)
+        return;
+    CompositionSection moved = std::move(sections[from]);
+    sections.erase(sections.begin() + static_cast<std::ptrdiff_t>(from));
+    sections.insert(sections.begin() + static_cast<std::ptrdiff_t>(to), std::move(moved));
 }
 
 CompositionTotals composition_totals(const Composition& composition) {

@@ -51,6 +51,13 @@ std::string drill_section_key(const DrillSettings& settings);
 std::optional<CompositionProblem> composition_problem(const Composition& composition,
                                                       const GeneratorRegistry& registry);
 
+// Why the 组卷 page cannot make this section, as it notes beside the section; empty when it
+// can.
+std::string section_note(const CompositionSection& section, const GeneratorRegistry& registry);
+
+// Moves section `from` to the place `to` (0-based), the others keeping their order.
+void move_section(Composition& composition, std::size_t from, std::size_t to);
+
 // The title printed: the composition's own, or its rows' stages joined by "、" and `date`.
 std::string paper_title(const Composition& composition, std::string_view date);
 

@@ -119,7 +119,7 @@ TEST(Composition, ProblemsNameTheSectionAndWhatIsWrong) {
     } cases[] = {
         {{}, "还没有题", "no section"},
         {{{kSmallSums, 10, 0}, {"一年级_上册_口算练习_没有这行_99", 10, 0}},
-         "第二部分的题型",
+         "第二部分：题型",
          "section 2: no catalog row has the key"},
         {{{missing, 10, 0}}, "还不能出题", "has no generator"},
         {{{kSmallSums, 0, 0}}, "题数要在 1 到 100 之间，现在是 0", "must be 1 to 100, not 0"},
@@ -127,7 +127,7 @@ TEST(Composition, ProblemsNameTheSectionAndWhatIsWrong) {
         {{{kSmallSums, 10, 101}}, "每题分数要在 0 到 100", "points per question must be 0 to 100"},
         {{{"四则运算,colour=red", 10, 0}}, "“colour=red”看不懂", "'colour=red' is not one of"},
         {{{"四则运算,numbers=2,numbers=3", 10, 0}}, "看不懂", "'numbers=3'"},
-        {{{"四则运算,min=50,max=10", 10, 0}}, "第一部分：", "section 1: "},
+        {{{"四则运算,min=50,max=10", 10, 0}}, "第一部分：数字范围", "section 1: "},
         {std::vector<CompositionSection>(21, {kSmallSums, 1, 0}), "最多 20 部分", "at most 20"},
     };
     for (const auto& c : cases) {
@@ -170,6 +170,27 @@ TEST(Composition, DrillSectionTextsComeBackAsTheirSettings) {
     for (const char* bad : {"四则运算x", "四则运算,max", "四则运算,max=", "四则运算,ops=+a",
                             "四则运算,reorder=1", "四则运算,max=9999999999"})
         EXPECT_FALSE(drill_section_settings(bad)) << bad;
+}
+
+TEST(Composition, SectionsMoveKeepingTheOthersInOrderAndTheirNotesSayWhatIsWrong) {
+    Composition paper{"", {{"a", 1, 0}, {"b", 2, 0}, {"c", 3, 0}, {"d", 4, 0}}};
+    const auto keys = [&paper] {
+        std::string out;
+        for (const CompositionSection& s : paper.sections)
+            out += s.key;
+        return out;
+    };
+    move_section(paper, 0, 2);
+    EXPECT_EQ(keys(), "bcad");
+    move_section(paper, 3, 0);
+    EXPECT_EQ(keys(), "dbca");
+    move_section(paper, 1, 9);  // out of range: nothing moves
+    EXPECT_EQ(keys(), "dbca");
+    EXPECT_EQ(section_note({kSmallSums, 10, 0}, every_generator()), "");
+    EXPECT_EQ(section_note({kSmallSums, 0, 0}, every_generator()),
+              "题数要在 1 到 100 之间，现在是 0。");
+    EXPECT_TRUE(section_note({row_without_generator(), 10, 0}, every_generator())
+                    .ends_with("还不能出题，不能组卷。"));
 }
 
 TEST(Composition, TitlesHeadingsAndDepths) {

@@ -35,6 +35,9 @@ FigureImage xls_figure_image(const Part& figure, int width, int height) {
         painter.scale(scale, scale);
         paint_figure(painter, figure, QRectF(0, 0, width, height));
     }
+    // Grey line drawings take a third of the bytes with one channel.
+    if (image.allGray())
+        image.convertTo(QImage::Format_Grayscale8);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -1,6 +1,7 @@
 #pragma once
 // The workbook's pictures of figures: each drawn by the figure painter into a PNG at print
-// resolution, white behind it, the sheet size it covers kept.
+// resolution, white behind it, the sheet size it covers kept; one grey channel when the
+// drawing has no colour.
 
 #include "worksheet/xls_from_sheet.h"
 
