@@ -27,7 +27,7 @@ constexpr std::array<NaturalSize, 13> kFixedSizes = {{
     {"parallelogram", {170, 100}},
     {"trapezoid", {170, 100}},
     {"circle", {120, 120}},
-    {"angle", {180, 110}},
+    {"angle", {220, 125}},
     {"lines", {200, 40}},
     {"bar_chart", {240, 150}},
     {"line_chart", {240, 150}},

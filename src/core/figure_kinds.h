@@ -17,7 +17,7 @@
 //                  hundredths of the base), unit, label
 //   trapezoid      top, bottom, height, unit, label                        170 × 100
 //   circle         radius or diameter, unit, label                         120 × 120
-//   angle          degrees 1–359; protractor 1: a protractor laid on it   180 × 110
+//   angle          degrees 1–359; protractor 1: a protractor laid on it   220 × 125
 //   lines          line 1 a segment, 2 a ray, 3 a straight line           200 × 40
 //   grid           columns, rows, then one "cell" per shaded square       18 a square
 //                  (row × 100 + column, 1-based); axis: a column line

@@ -57,7 +57,7 @@ void set_label_font(QPainter& painter, double pixels) {
 
 void label_at(QPainter& painter, const QPointF& centre, const QString& text) {
     const QFontMetricsF metrics(painter.font());
-    const QRectF bounds = metrics.boundingRect(text);
+    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, 1000, 1000), Qt::AlignCenter, text);
     painter.drawText(QRectF(centre.x() - bounds.width() / 2 - 1, centre.y() - bounds.height() / 2,
                             bounds.width() + 2, bounds.height()),
                      Qt::AlignCenter, text);
@@ -83,11 +83,11 @@ void draw_clock(QPainter& painter, const Part& figure, Frame frame) {
             QPointF(centre.x() + inner * std::sin(a), centre.y() - inner * std::cos(a)),
             QPointF(centre.x() + radius * std::sin(a), centre.y() - radius * std::cos(a)));
     }
-    set_label_font(painter, radius * 0.26);
+    set_label_font(painter, radius * 0.21);
     painter.setPen(Qt::black);
     for (int number = 1; number <= 12; ++number) {
         const double a = qDegreesToRadians(number * 30.0);
-        const double at = radius - 16;
+        const double at = radius * 0.72;
         label_at(painter, QPointF(centre.x() + at * std::sin(a), centre.y() - at * std::cos(a)),
                  QString::number(number));
     }
@@ -165,10 +165,12 @@ QSizeF shape_size(double w, double h, double room_w, double room_h) {
 void draw_quadrilateral(QPainter& painter, const Part& figure, Frame frame) {
     const std::string_view kind = figure.text;
     const bool label = parameter(figure, "label") != 0;
-    // Room on the right for the height's label.
+    // Labels need room: the height's on the right, the bottom's below, a top side's above.
     const double margin = label ? 44 : 6;
+    const double top_room = label ? 16 : 6;
+    const double bottom_room = label ? 20 : 6;
     const double room_w = frame.width - 2 * margin;
-    const double room_h = frame.height - 2 * margin + (label ? 8 : 0);
+    const double room_h = frame.height - top_room - bottom_room;
     std::int64_t bottom = 0, top = 0, height = 0;
     double shift = 0;
     if (kind == "square") {
@@ -192,7 +194,7 @@ void draw_quadrilateral(QPainter& painter, const Part& figure, Frame frame) {
                       ? QSizeF(std::min(room_w, room_h), std::min(room_w, room_h))
                       : shape_size(widest, static_cast<double>(height), room_w, room_h);
     const double x0 = (frame.width - size.width()) / 2;
-    const double y0 = label ? 10 : (frame.height - size.height()) / 2;
+    const double y0 = top_room + (room_h - size.height()) / 2;
     const double unit = size.width() / std::max(widest, 1.0);
     const double bottom_w = kind == "square" ? size.width() : static_cast<double>(bottom) * unit;
     const double top_w = kind == "square" ? size.width() : static_cast<double>(top) * unit;
@@ -308,15 +310,17 @@ void draw_angle(QPainter& painter, const Part& figure, Frame frame) {
         half.arcTo(QRectF(vertex.x() - r, vertex.y() - r, 2 * r, 2 * r), 0, 180);
         half.closeSubpath();
         painter.drawPath(half);
-        set_label_font(painter, 7.5);
+        set_label_font(painter, 6);
         for (int mark = 0; mark <= 180; ++mark) {
             const double length = mark % 10 == 0 ? 8 : mark % 5 == 0 ? 5 : 2.5;
             if (mark % 5 != 0 && r < 60)
                 continue;
             painter.drawLine(end_of(mark, r - length), end_of(mark, r));
-            if (mark % 30 == 0) {
-                label_at(painter, end_of(mark, r - 14), QString::number(mark));
-                label_at(painter, end_of(mark, r - 24), QString::number(180 - mark));
+            if (mark % 10 == 0) {
+                // Both scales, the ends lifted off the base line.
+                const QPointF lift(0, mark == 0 || mark == 180 ? -5 : 0);
+                label_at(painter, end_of(mark, r - 13) + lift, QString::number(mark));
+                label_at(painter, end_of(mark, r - 22) + lift, QString::number(180 - mark));
             }
         }
     }
