@@ -403,9 +403,13 @@ TEST(GeneratorKeys, AvailableKeysAreDistinctAndInSerialOrder) {
         std::sort(sorted.begin(), sorted.end());
         EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
     }
-    EXPECT_EQ(available_generator_keys("三年级", every_generator()).size(), 41u);
-    EXPECT_EQ(available_generator_keys("三年级", every_generator()).back(),
-              "三年级_下册_口算练习_简单的小数加_减法_73");
+    // Grade three's calculation rows (its knowledge rows are counted by their own tests).
+    std::vector<std::string> calculation;
+    for (const std::string& key : available_generator_keys("三年级", every_generator()))
+        if (key.find("_知识运用_") == std::string::npos)
+            calculation.push_back(key);
+    EXPECT_EQ(calculation.size(), 41u);
+    EXPECT_EQ(calculation.back(), "三年级_下册_口算练习_简单的小数加_减法_73");
 }
 
 TEST(GeneratorKeys, RowKeyOutsideTheCatalogIsNothing) {

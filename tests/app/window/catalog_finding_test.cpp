@@ -157,8 +157,15 @@ TEST_F(CatalogFinding, EnterInTheFilterRunsTheOneRowLeftAndAHiddenRowIsNotChosen
     press_enter(view);
     EXPECT_TRUE(shown_.empty());
 
-    type_into(box, qt("的除法"));  // 有余数的除法: rows 63 and 80, one with a generator
+    type_into(box, qt("的除法"));  // 有余数的除法: rows 63 and 80
     control<QCheckBox>("选择框_只显示功能有效_", "二年级")->click();
+    std::vector<int> available;
+    for (int serial : {63, 80})
+        if (is_available(*find_catalog_stage("二年级"), serial, registry_))
+            available.push_back(serial);
+    ASSERT_EQ(shown_serials(view), available);
+    type_into(box, QString());
+    type_into(box, qt("13÷4"));  // row 63's example alone
     ASSERT_EQ(shown_serials(view), std::vector<int>{63});
     press_enter(box);
     ASSERT_EQ(shown_.size(), 1u);

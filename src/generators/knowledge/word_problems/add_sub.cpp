@@ -191,10 +191,6 @@ Pairing pairing_or_throw(RandomEngine& random, std::int64_t a, std::int64_t b) {
 
 }  // namespace
 
-std::string_view asking_word(std::int64_t largest) {
-    return largest <= 20 ? "几" : "多少";
-}
-
 PairDraw pairs(std::int64_t a_low, std::int64_t a_high, std::int64_t b_low, std::int64_t b_high,
                std::function<bool(std::int64_t, std::int64_t)> keep) {
     const DrawRange first(static_cast<std::int32_t>(a_low), static_cast<std::int32_t>(a_high));

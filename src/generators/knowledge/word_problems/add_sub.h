@@ -51,7 +51,4 @@ PairDraw pairs(std::int64_t a_low, std::int64_t a_high, std::int64_t b_low, std:
                std::function<bool(std::int64_t, std::int64_t)> keep = {});
 PairDraw tens_of(PairDraw draw, std::int64_t scale);  // both numbers times `scale`
 
-// The word a question asks by: 几 for the small numbers of grade one, 多少 past 20.
-std::string_view asking_word(std::int64_t largest);
-
 }  // namespace qinghe::word_problems

@@ -36,6 +36,10 @@ Content with_numbers(std::string_view text) {
     return content;
 }
 
+std::string_view asking_word(std::int64_t largest) {
+    return largest <= 20 ? "几" : "多少";
+}
+
 Question written(const Problem& problem) {
     std::string question = problem.story;
     std::string answer = "答：";

@@ -38,6 +38,9 @@ struct Problem {
 
 Question written(const Problem& problem);
 
+// The word a question asks by: 几 for the small numbers of grade one, 多少 past 20.
+std::string_view asking_word(std::int64_t largest);
+
 // Text with its numbers as number parts: runs of digits, with a decimal point or a
 // fraction's "/" inside them.
 Content with_numbers(std::string_view text);

@@ -87,6 +87,10 @@ struct Traveller {
     std::string_view time;    // "小时", "分钟"
     std::string_view length;  // "千米", "米"
     Counts speed;
+    Counts times;  // how long a journey of theirs takes
+    bool holds(std::int64_t v, std::int64_t t) const {
+        return speed.hold(v, v) && times.hold(t, t);
+    }
 };
 
 // Two groups of people counted together or compared: 一班 and 二班.
