@@ -12,7 +12,8 @@ class QPainter;
 namespace qinghe {
 
 // Draws `figure` inside `box`, in the painter's units (sheet pixels at its scale): the
-// figure at its natural proportions (core/figure_kinds.h), scaled to fit and centred.
+// figure at its natural proportions (core/figure_kinds.h), scaled to fit and centred. The
+// workbook's pictures are painted on several threads at once, each on its own image.
 void paint_figure(QPainter& painter, const Part& figure, const QRectF& box);
 
 // Whether the painter has a drawing of that kind (otherwise it draws a frame with the
