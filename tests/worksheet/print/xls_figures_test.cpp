@@ -229,10 +229,13 @@ TEST(XlsFigures, TheSameSheetGivesTheSameWorkbook) {
     for (int i = 0; i < 24; ++i) {
         const XlsAnchor& anchor = out.pictures[i].anchor;
         EXPECT_EQ(std::pair(anchor.first_row, anchor.first_column), std::pair(i / 4, i % 4)) << i;
-        // Each drawn for its own cell's room.
-        const Part& figure = *sheet.cell(i % 4 + 1, i / 4 + 1).content.begin();
-        const FigureImage alone = xls_figure_image(figure, kDefaultColumnWidth - 2 * kFigurePadding,
-                                                   80 - 2 * kFigurePadding);
+        // Each drawn for its own box in its cell, as if alone.
+        const int column = i % 4 + 1, row = i / 4 + 1;
+        const FigureBox box =
+            figure_boxes(sheet, column, row, sheet.visible_width(column, row)).front();
+        const FigureImage alone =
+            xls_figure_image(box.figure, static_cast<int>(std::lround(box.width)),
+                             static_cast<int>(std::lround(box.height)));
         EXPECT_TRUE(out.pictures[i].png == alone.png) << i;
     }
 }
