@@ -117,29 +117,29 @@ struct PlacedFigure {
     FigureImage image;
 };
 
-// One figure of a cell to draw: where its cell is, where in the cell it stands and how
-// large (figure_placement.h), and which of the sheet's cells it belongs to.
+// One figure of a cell to draw: its cell, its place in the cell and the room it has (sheet
+// pixels), and which of the workbook sheet's cells it belongs to.
 struct FigureRequest {
     int column;
     int row;
-    int x;
-    int top;
     Part part;
+    int x;
+    int y;
     int width;
     int height;
-    std::size_t cell;  // into the workbook sheet's cells
+    std::size_t cell;
 };
 
-// The cell's figures as requests: side by side in the cell's width, below its text.
+// The cell's figures as requests, at their boxes (figure_placement.h).
 void request_figures(const SheetControl& sheet, int column, int row, std::size_t cell_index,
                      std::vector<FigureRequest>& out) {
     const auto pixels = [](double value) {
         return std::max(1, static_cast<int>(std::lround(value)));
     };
     for (const FigureBox& box : figure_boxes(sheet, column, row, sheet.visible_width(column, row)))
-        out.push_back({column, row, static_cast<int>(std::lround(box.x)),
-                       static_cast<int>(std::lround(box.y)), box.figure, pixels(box.width),
-                       pixels(box.height), cell_index});
+        out.push_back({column, row, box.figure, static_cast<int>(std::lround(box.x)),
+                       static_cast<int>(std::lround(box.y)), pixels(box.width), pixels(box.height),
+                       cell_index});
 }
 
 // Every request drawn, on as many threads as there are cores: drawing and packing the PNGs
@@ -284,8 +284,8 @@ XlsSheet xls_sheet_of(const SheetControl& sheet, const FigureRenderer& figures) 
         }
     }
 
-    // The figures drawn, placed left to right in their cells, and the rows grown to hold
-    // them; a cell's text then stands at its top, above them.
+    // The figures drawn and placed in their cells, and the rows grown to hold them; a cell's
+    // text then stands at its top, above them.
     std::vector<FigureImage> images =
         requests.empty() ? std::vector<FigureImage>() : render_all(requests, figures);
     for (std::size_t first = 0; first < requests.size();) {
@@ -293,12 +293,12 @@ XlsSheet xls_sheet_of(const SheetControl& sheet, const FigureRenderer& figures) 
         std::size_t end = first;
         int bottom = 0;
         for (; end < requests.size() && requests[end].cell == cell.cell; ++end) {
+            const FigureRequest& request = requests[end];
             FigureImage& image = images[end];
             if (image.png.empty() || image.width <= 0 || image.height <= 0)
                 continue;
-            const FigureRequest& request = requests[end];
-            bottom = std::max(bottom, request.top + image.height + kFigurePadding);
-            placed.push_back({cell.column, cell.row, request.x, request.top, std::move(image)});
+            bottom = std::max(bottom, request.y + image.height + kFigurePadding);
+            placed.push_back({cell.column, cell.row, request.x, request.y, std::move(image)});
         }
         first = end;
         if (bottom == 0)
