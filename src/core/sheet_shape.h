@@ -10,7 +10,7 @@
 
 namespace qinghe {
 
-enum class SheetShape { drill, grade, written, fraction, sentence };
+enum class SheetShape { drill, grade, written, fraction, sentence, fill_in };
 
 // What a key cell shows of a question's answer.
 enum class AnswerKey {
@@ -45,7 +45,7 @@ struct SheetShapeEntry {
     bool wraps() const { return question_width > 0; }
 };
 
-inline constexpr std::array<SheetShapeEntry, 5> kSheetShapes = {{
+inline constexpr std::array<SheetShapeEntry, 6> kSheetShapes = {{
     {.shape = SheetShape::drill, .starts_left_aligned = false},
     {.shape = SheetShape::grade, .fewest_questions = 100, .most_questions = 100, .per_column = 25},
     {.shape = SheetShape::written,
@@ -66,6 +66,14 @@ inline constexpr std::array<SheetShapeEntry, 5> kSheetShapes = {{
      .question_width = 200,
      .room_below = "列式：\r\n答：",
      .answer_key = AnswerKey::result_with_unit},
+    // Fill-ins, true-or-false, choices and pairs to match: a question of a line or two,
+    // wrapped inside its column, two a row, with its blanks to write in.
+    {.shape = SheetShape::fill_in,
+     .fewest_questions = 10,
+     .most_questions = 20,
+     .per_column = 10,
+     .cell_lines = 2,
+     .question_width = 260},
 }};
 
 constexpr bool shapes_in_their_order() {

@@ -1,6 +1,7 @@
 // qinghe-cli generate: row choice by key or by grade and serial, seeds, formats, refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -72,18 +73,29 @@ TEST(GenerateCommand, GradeTwoFirstSemesterKeepsTheSolvedLine) {
 
 // Every row the catalog marks available runs, whatever grade's generator it is; multi-line
 // texts stay on their line in the text format.
-// A written-calculation sheet holds 20 questions, every other sheet 100.
+bool is_knowledge_row(const std::string& key) {
+    return key.find("_知识运用_") != std::string::npos;
+}
+
+// A written-calculation sheet holds 20 questions, a calculation sheet 100; a knowledge row's
+// sheet is of its own shape, checked by its row's tests.
 std::size_t sheet_questions(const std::string& key) {
     return key.find("_竖式计算_") != std::string::npos ? 20u : 100u;
 }
 
 TEST(GenerateCommand, EveryAvailableRowGivesItsSheetOfQuestions) {
     const std::vector<std::string> keys = available_keys();
-    ASSERT_EQ(keys.size(), 199u);
+    const auto calculation_rows = std::count_if(
+        keys.begin(), keys.end(), [](const auto& key) { return !is_knowledge_row(key); });
+    ASSERT_EQ(calculation_rows, 199);
     for (const std::string& key : keys) {
         const auto run = run_cli({"generate", key, "--format", "text", "--seed", "1"});
         EXPECT_EQ(run.exit_status, 0) << key << ": " << run.err;
-        EXPECT_EQ(lines_of(run.out).size(), sheet_questions(key)) << key;
+        if (is_knowledge_row(key)) {
+            EXPECT_GE(lines_of(run.out).size(), 10u) << key;
+        } else {
+            EXPECT_EQ(lines_of(run.out).size(), sheet_questions(key)) << key;
+        }
         EXPECT_EQ(run.out.find('\r'), std::string::npos) << key;
     }
 }

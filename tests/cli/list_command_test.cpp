@@ -1,6 +1,7 @@
 // qinghe-cli list: columns, filters, formats and refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -70,7 +71,10 @@ TEST(ListCommand, GradeAndAvailableFilter) {
 
     const auto available = run_cli({"list", "--available", "--grade=二年级"});
     ASSERT_EQ(available.exit_status, 0) << available.err;
-    const auto available_rows = tsv_rows(available.out);
+    // The calculation rows; the knowledge rows are checked by their own tests.
+    auto available_rows = tsv_rows(available.out);
+    std::erase_if(available_rows,
+                  [](const auto& row) { return row[7].find("_知识运用_") != std::string::npos; });
     ASSERT_EQ(available_rows.size(), 35u);
     EXPECT_EQ(available_rows[20][1], "21");
     EXPECT_EQ(available_rows[21][1], "53");
@@ -78,8 +82,16 @@ TEST(ListCommand, GradeAndAvailableFilter) {
     for (const auto& row : available_rows)
         EXPECT_EQ(row[6], "功能有效");
 
-    EXPECT_EQ(tsv_rows(run_cli({"list", "--available"}).out).size(), 199u);
-    const auto grade_five = tsv_rows(run_cli({"list", "--available", "--grade", "五年级"}).out);
+    // Every row the full list marks available, and only those, is listed as available.
+    const auto all_rows = tsv_rows(run_cli({"list"}).out);
+    const auto marked = std::count_if(all_rows.begin(), all_rows.end(),
+                                      [](const auto& row) { return row[6] == "功能有效"; });
+    const auto every_available = tsv_rows(run_cli({"list", "--available"}).out);
+    EXPECT_EQ(static_cast<std::ptrdiff_t>(every_available.size()), marked);
+    EXPECT_GE(every_available.size(), 199u);
+    auto grade_five = tsv_rows(run_cli({"list", "--available", "--grade", "五年级"}).out);
+    std::erase_if(grade_five,
+                  [](const auto& row) { return row[7].find("_知识运用_") != std::string::npos; });
     ASSERT_EQ(grade_five.size(), 14u);
     EXPECT_EQ(grade_five[6][1], "7");
     EXPECT_EQ(grade_five[7][1], "31");
