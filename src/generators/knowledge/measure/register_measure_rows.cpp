@@ -6,6 +6,10 @@ namespace qinghe {
 void register_knowledge_measure(RowEntries& entries) {
     measure::add_plane_figure_rows(entries);
     measure::add_solid_and_round_rows(entries);
+    measure::add_unit_sense_rows(entries);
+    measure::add_position_rows(entries);
+    measure::add_statistics_rows(entries);
+    measure::add_puzzle_rows(entries);
 }
 
 }  // namespace qinghe

@@ -15,16 +15,17 @@ constexpr const char* kAsked = "(\\( *\\)|[0-9]+(?:\\.[0-9]+)?(?:/[0-9]+)?)";
 struct Compiled {
     std::regex regex;
     std::vector<bool> asked;  // per group: asked or given
+    std::vector<bool> lists;  // per group: a given list
 };
 
 Compiled compile(const std::string& pattern) {
     std::string out;
-    std::vector<bool> asked;
+    std::vector<bool> asked, lists;
     for (std::size_t i = 0; i < pattern.size();) {
         if (pattern.compare(i, 3, "{n}") == 0) {
-            out += kNumber, asked.push_back(false), i += 3;
+            out += kNumber, asked.push_back(false), lists.push_back(false), i += 3;
         } else if (pattern.compare(i, 3, "{?}") == 0) {
-            out += kAsked, asked.push_back(true), i += 3;
+            out += kAsked, asked.push_back(true), lists.push_back(false), i += 3;
         } else if (pattern.compare(i, 3, "{t}") == 0) {
             out += "(?:(?!，)[^0-9])*?", i += 3;
         } else if (pattern.compare(i, 3, "{u}") == 0) {
@@ -33,10 +34,18 @@ Compiled compile(const std::string& pattern) {
             out += "(?:平方厘米|平方分米|平方米|cm²|dm²|m²)", i += 3;
         } else if (pattern.compare(i, 3, "{v}") == 0) {
             out += "(?:立方厘米|立方分米|立方米|cm³|dm³|m³)", i += 3;
+        } else if (pattern.compare(i, 3, "{l}") == 0) {
+            out += "([0-9]+(?:、[0-9]+)+)", asked.push_back(false), lists.push_back(true), i += 3;
+            continue;
+        } else if (pattern.compare(i, 3, "{g:") == 0) {
+            const std::size_t end = pattern.find('}', i);
+            out += "(?:" + pattern.substr(i + 3, end - i - 3) + ")";
+            i = end + 1;
         } else if (pattern.compare(i, 3, "{w:") == 0) {
             const std::size_t end = pattern.find('}', i);
             out += "(\\( *\\)|" + pattern.substr(i + 3, end - i - 3) + ")";
             asked.push_back(true);
+            lists.push_back(false);
             i = end + 1;
         } else {
             const char c = pattern[i];
@@ -46,7 +55,7 @@ Compiled compile(const std::string& pattern) {
             ++i;
         }
     }
-    return {std::regex(out), asked};
+    return {std::regex(out), asked, lists};
 }
 
 bool is_blank(const std::string& text) {
@@ -85,10 +94,17 @@ Reading read(const std::string& text, const std::vector<Form>& forms) {
         reading.matched = true;
         std::vector<double> given;
         for (std::size_t g = 1; g < m.size(); ++g) {
-            if (compiled.asked[g - 1])
+            if (compiled.asked[g - 1]) {
                 reading.places.push_back(m[g].str());
-            else
+            } else if (compiled.lists[g - 1]) {
+                // A list gives its length, then its numbers.
+                const std::vector<std::string> items = split(m[g].str(), "、");
+                given.push_back(static_cast<double>(items.size()));
+                for (const std::string& item : items)
+                    given.push_back(std::stod(item));
+            } else {
                 given.push_back(std::stod(m[g].str()));
+            }
         }
         reading.expected = form.answers(given);
         return reading;
@@ -97,6 +113,25 @@ Reading read(const std::string& text, const std::vector<Form>& forms) {
 }
 
 }  // namespace
+
+std::vector<Form> marked_forms(const std::vector<std::string>& sentences) {
+    std::vector<Form> forms;
+    for (const std::string& sentence : sentences) {
+        Form form;
+        std::vector<std::string> answers;
+        std::string rest = sentence.substr(0, sentence.size() - std::string("。").size());
+        for (std::size_t open; (open = rest.find('{')) != std::string::npos;) {
+            const std::size_t close = rest.find('}', open);
+            answers.push_back(rest.substr(open + 1, close - open - 1));
+            form.pattern += rest.substr(0, open) + "{w:" + answers.back() + "}";
+            rest = rest.substr(close + 1);
+        }
+        form.pattern += rest;
+        form.answers = [answers](const std::vector<double>&) { return answers; };
+        forms.push_back(form);
+    }
+    return forms;
+}
 
 std::string amount(double value) {
     char buffer[64];

@@ -6,9 +6,10 @@
 // hold the claimed values) and a choice (the place is a blank, the lettered choices below).
 //
 // Pattern marks: {n} a given number; {?} an asked number (a blank or a number, 1/4 too);
-// {t} a few words without digits; {w:a|b|c} an asked word among those given; {u}, {a}, {v} a unit
-// of length, area or volume; anything else is matched as written. A question's closing "。" and the
-// remark "（π取3.14）" are left out before matching.
+// {t} a few words without digits; {g:a|b} a given word among those; {l} a given list
+// "86、90、78" (its length, then its numbers, among the given numbers); {w:a|b|c} an asked word
+// among those given; {u}, {a}, {v} a unit of length, area or volume; anything else is matched as
+// written. A question's closing "。" and the remark "（π取3.14）" are left out before matching.
 
 #include <functional>
 #include <string>
@@ -24,6 +25,10 @@ struct Form {
     // a statement without places, "√" or "×".
     std::function<std::vector<std::string>(const std::vector<double>&)> answers;
 };
+
+// Forms of sentences whose braced words are their blanks ("圆柱有{2}个底面。"), answered by
+// those words.
+std::vector<Form> marked_forms(const std::vector<std::string>& sentences);
 
 // "26", "18.84", "0.5": the test's own writing of an exact amount (rounded to millionths).
 std::string amount(double value);

@@ -33,7 +33,27 @@ std::string triangle_kind(double largest) {
     return largest < 90 ? "锐角" : largest == 90 ? "直角" : "钝角";
 }
 
-std::vector<Form> marked_forms();
+// Sentences of the solids' parts, the braced words their blanks.
+const std::vector<std::string> kMarkedSentences = {
+    "长方体有{6}个面，{12}条棱，{8}个顶点。",
+    "正方体有{6}个面，{12}条棱，{8}个顶点。",
+    "长方体相对的面{完全相同}，相对的棱长度{相等}。",
+    "正方体的{12}条棱长度都相等。",
+    "长方体的12条棱可以分成{3}组，每组{4}条棱的长度相等。",
+    "相交于长方体一个顶点的三条棱的长度分别叫做长方体的长、{宽}、{高}。",
+    "圆柱的两个底面是完全相同的{圆}形。",
+    "圆柱有{2}个底面，有{无数}条高。",
+    "圆柱的侧面沿高展开是一个长方形，它的长等于圆柱的底面{周长}，宽等于圆柱的{高}。",
+    "圆柱两个底面之间的距离叫做圆柱的{高}。",
+    "当圆柱的底面周长和高相等时，侧面沿高展开是一个{正方}形。",
+    "圆柱是由{2}个底面和{1}个侧面围成的。",
+    "圆锥的底面是一个{圆}形。",
+    "圆锥有{1}个底面，{1}条高，{1}个顶点。",
+    "圆锥的侧面展开是一个{扇}形。",
+    "从圆锥的顶点到底面圆心的距离是圆锥的{高}。",
+    "把圆锥沿高切开，截面是一个{等腰三角}形。",
+    "圆锥的体积等于和它等底等高的圆柱体积的{1/3}。",
+};
 
 const std::vector<Form>& geometry_forms() {
     static const std::vector<Form> forms = {
@@ -245,52 +265,11 @@ const std::vector<Form>& geometry_forms() {
     };
     static const std::vector<Form> all = [] {
         std::vector<Form> joined = forms;
-        for (const Form& form : marked_forms())
+        for (const Form& form : marked_forms(kMarkedSentences))
             joined.push_back(form);
         return joined;
     }();
     return all;
-}
-
-// Sentences of the solids' parts, the braced words their blanks.
-const std::vector<std::string> kMarkedSentences = {
-    "长方体有{6}个面，{12}条棱，{8}个顶点。",
-    "正方体有{6}个面，{12}条棱，{8}个顶点。",
-    "长方体相对的面{完全相同}，相对的棱长度{相等}。",
-    "正方体的{12}条棱长度都相等。",
-    "长方体的12条棱可以分成{3}组，每组{4}条棱的长度相等。",
-    "相交于长方体一个顶点的三条棱的长度分别叫做长方体的长、{宽}、{高}。",
-    "圆柱的两个底面是完全相同的{圆}形。",
-    "圆柱有{2}个底面，有{无数}条高。",
-    "圆柱的侧面沿高展开是一个长方形，它的长等于圆柱的底面{周长}，宽等于圆柱的{高}。",
-    "圆柱两个底面之间的距离叫做圆柱的{高}。",
-    "当圆柱的底面周长和高相等时，侧面沿高展开是一个{正方}形。",
-    "圆柱是由{2}个底面和{1}个侧面围成的。",
-    "圆锥的底面是一个{圆}形。",
-    "圆锥有{1}个底面，{1}条高，{1}个顶点。",
-    "圆锥的侧面展开是一个{扇}形。",
-    "从圆锥的顶点到底面圆心的距离是圆锥的{高}。",
-    "把圆锥沿高切开，截面是一个{等腰三角}形。",
-    "圆锥的体积等于和它等底等高的圆柱体积的{1/3}。",
-};
-
-std::vector<Form> marked_forms() {
-    std::vector<Form> forms;
-    for (const std::string& sentence : kMarkedSentences) {
-        Form form;
-        S answers;
-        std::string rest = sentence.substr(0, sentence.size() - std::string("。").size());
-        for (std::size_t open; (open = rest.find('{')) != std::string::npos;) {
-            const std::size_t close = rest.find('}', open);
-            answers.push_back(rest.substr(open + 1, close - open - 1));
-            form.pattern += rest.substr(0, open) + "{w:" + answers.back() + "}";
-            rest = rest.substr(close + 1);
-        }
-        form.pattern += rest;
-        form.answers = [answers](const V&) { return answers; };
-        forms.push_back(form);
-    }
-    return forms;
 }
 
 // Statements of fact, each with the verdict a textbook gives it.

@@ -105,7 +105,8 @@ const std::vector<std::string>& puzzle_keys() {
 
 std::vector<std::string> measure_keys() {
     std::vector<std::string> keys;
-    for (const auto* family : {&geometry_keys()})
+    for (const auto* family : {&geometry_keys(), &unit_sense_keys(), &position_keys(),
+                               &statistics_keys(), &puzzle_keys()})
         keys.insert(keys.end(), family->begin(), family->end());
     return keys;
 }
