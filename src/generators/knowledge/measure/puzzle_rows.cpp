@@ -216,6 +216,13 @@ constexpr std::string_view kHorseRaces[] = {
 };
 #undef QINGHE_HORSES
 
+// A sheet's few 田忌赛马 questions among the tea: the race is one story, told three ways.
+Question making_tea_or_racing(RandomEngine& random) {
+    if (random_index(random, 6) == 0)
+        return fill_in_marked(pick(random, kHorseRaces));
+    return making_tea(random);
+}
+
 // ---- 鸡兔同笼 ----
 
 struct Pair {
@@ -259,9 +266,18 @@ int weighings(int items) {
 
 Question odd_one_out(RandomEngine& random) {
     if (coin(random)) {
+        struct Things {
+            std::string_view name, measure;
+        };
+        static constexpr Things kThings[] = {
+            {"瓶钙片", "瓶"}, {"个零件", "个"}, {"盒饼干", "盒"}, {"个乒乓球", "个"}};
+        const Things& things = pick(random, kThings);
         const int items = draw(random, 3, 81);
-        Content question("有" + num(items) + "瓶钙片，其中1瓶少了几片（轻一些），用天平称，至少称");
-        gap(question, num(weighings(items))).text("次能保证找出这瓶。");
+        Content question("有" + num(items) + std::string(things.name) + "，其中1" +
+                         std::string(things.measure) + "是次品（" + (coin(random) ? "轻" : "重") +
+                         "一些），用天平称，至少称");
+        gap(question, num(weighings(items)))
+            .text("次能保证找出这" + std::string(things.measure) + "次品。");
         return fill_in(std::move(question));
     }
     const int times = draw(random, 1, 4);
@@ -276,7 +292,7 @@ Question odd_one_out(RandomEngine& random) {
 // ---- 数与形 ----
 
 Question odd_sums(RandomEngine& random) {
-    const int count = draw(random, 3, 15);
+    const int count = draw(random, 3, 30);
     Content question;
     switch (random_index(random, 3)) {
         case 0:
@@ -284,8 +300,8 @@ Question odd_sums(RandomEngine& random) {
             gap(question, num(count * count)).text("。");
             break;
         case 1:
-            question.text("1+2+3+…+" + num(count) + "=");
-            gap(question, num(count * (count + 1) / 2)).text("。");
+            question.text("1+2+3+…+" + num(count + 20) + "=");
+            gap(question, num((count + 20) * (count + 21) / 2)).text("。");
             break;
         default:
             question.text("从1开始，" + num(count) + "个连续奇数的和是");
@@ -295,7 +311,7 @@ Question odd_sums(RandomEngine& random) {
 }
 
 Question squares_in_a_pattern(RandomEngine& random) {
-    const int n = draw(random, 4, 12);
+    const int n = draw(random, 4, 20);
     Content question("用小正方形摆图形，第1个用1个，第2个用4个，第3个用9个……第" + num(n) + "个用");
     gap(question, num(n * n)).text("个小正方形。");
     return fill_in(std::move(question));
@@ -306,10 +322,17 @@ Question squares_in_a_pattern(RandomEngine& random) {
 Question pigeonholes(RandomEngine& random) {
     const int boxes = draw(random, 2, 6);
     if (coin(random)) {
+        struct Put {
+            std::string_view things, unit, boxes, box;
+        };
+        static constexpr Put kPuts[] = {{"支铅笔", "支", "个笔筒", "个笔筒"},
+                                        {"个苹果", "个", "个盘子", "个盘子"},
+                                        {"本书", "本", "个抽屉", "个抽屉"}};
+        const Put& put = pick(random, kPuts);
         const int things = draw(random, boxes + 1, boxes * 5);
-        Content question("把" + num(things) + "支铅笔放进" + num(boxes) +
-                         "个笔筒里，总有一个笔筒里至少放");
-        gap(question, num((things + boxes - 1) / boxes)).text("支。");
+        Content question("把" + num(things) + std::string(put.things) + "放进" + num(boxes) +
+                         std::string(put.boxes) + "里，总有一" + std::string(put.box) + "里至少放");
+        gap(question, num((things + boxes - 1) / boxes)).text(std::string(put.unit) + "。");
         return fill_in(std::move(question));
     }
     static constexpr std::string_view kColours[] = {"红", "黄", "蓝", "绿", "白", "黑"};
@@ -351,9 +374,8 @@ void add_puzzle_rows(RowEntries& entries) {
         });
     add_rows(entries, "四年级", "知识运用",
              {
-                 knowledge_entry(44, {.exercises = {{"填空", 3, pancakes},
-                                                    {"填空", 3, making_tea},
-                                                    marked_fill_ins(kHorseRaces)}}),
+                 knowledge_entry(
+                     44, {.exercises = {{"填空", 3, pancakes}, {"填空", 3, making_tea_or_racing}}}),
                  knowledge_entry(95, {.exercises = {{"解决问题", 1, chickens_and_rabbits}},
                                       .shape = SheetShape::sentence}),
              });

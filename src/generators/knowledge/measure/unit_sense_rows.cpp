@@ -334,11 +334,13 @@ Question box_in_cubic_decimetres(RandomEngine& random) {
     return fill_in(std::move(question));
 }
 
+// A cube of whole 分米 in 立方分米 and 立方厘米, or of whole 米 in 立方米 and 立方分米.
 Question cube_in_cubic_centimetres(RandomEngine& random) {
-    const int side = draw(random, 1, 5);
-    Content question("一个正方体的棱长是" + num(side) + "分米，它的体积是");
-    gap(question, num(side * side * side)).text("立方分米，合");
-    gap(question, num(side * side * side * 1000)).text("立方厘米。");
+    const int side = draw(random, 1, 12);
+    const bool metres = coin(random);
+    Content question("一个正方体的棱长是" + num(side) + (metres ? "米" : "分米") + "，它的体积是");
+    gap(question, num(side * side * side)).text(metres ? "立方米，合" : "立方分米，合");
+    gap(question, num(side * side * side * 1000)).text(metres ? "立方分米。" : "立方厘米。");
     return fill_in(std::move(question));
 }
 
@@ -424,9 +426,11 @@ void add_unit_sense_rows(RowEntries& entries) {
         });
     add_rows(entries, "四年级", "知识运用",
              {
-                 knowledge_entry(
-                     19, {.exercises = {unit_fill_ins(kHectares, 2), conversions({kHectare}),
-                                        unit_judgements(kHectares), unit_choices(kHectares)}}),
+                 knowledge_entry(19, {.exercises = {unit_fill_ins(kHectares, 2),
+                                                    {"填空", 1, field_in_hectares},
+                                                    conversions({kHectare}),
+                                                    unit_judgements(kHectares),
+                                                    unit_choices(kHectares)}}),
                  knowledge_entry(
                      20, {.exercises = {unit_fill_ins(kLargeAreas, 2),
                                         conversions({kSquareKm, kHectare}),

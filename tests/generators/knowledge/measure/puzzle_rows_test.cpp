@@ -212,7 +212,7 @@ const std::vector<Form>& puzzle_forms() {
         {"洗水壶{n}分钟，烧开水{n}分钟，洗茶杯{n}分钟，找茶叶{n}分钟，沏茶{n}"
          "分钟。合理安排，沏好茶至少需要{?}分钟",
          [](const V& n) { return S{amount(n[0] + std::max(n[1], n[2] + n[3]) + n[4])}; }},
-        {"有{n}瓶钙片，其中1瓶少了几片（轻一些），用天平称，至少称{?}次能保证找出这瓶",
+        {"有{n}{t}，其中1{t}是次品（{g:轻|重}一些），用天平称，至少称{?}次能保证找出这{t}次品",
          [](const V& n) { return S{amount(weighings_for(n[0]))}; }},
         {"用天平找次品（次品轻一些），称{n}次最多能从{?}个零件中保证找出1个次品",
          [](const V& n) { return S{amount(std::pow(3, n[0]))}; }},
@@ -239,7 +239,7 @@ const std::vector<Form>& puzzle_forms() {
          }},
         {"用小正方形摆图形，第1个用1个，第2个用4个，第3个用9个……第{n}个用{?}个小正方形",
          [](const V& n) { return S{amount(n[0] * n[0])}; }},
-        {"把{n}支铅笔放进{n}个笔筒里，总有一个笔筒里至少放{?}支",
+        {"把{n}{t}放进{n}{t}里，总有一{t}里至少放{?}{t}",
          [](const V& n) { return S{amount(std::ceil(n[0] / n[1]))}; }},
     };
     static const std::vector<Form> all = [&] {

@@ -233,6 +233,10 @@ const std::vector<Form>& story_forms() {
          [](const V& n) {
              return S{amount(std::pow(n[0], 3)), amount(std::pow(n[0], 3) * 1000)};
          }},
+        {"一个正方体的棱长是{n}米，它的体积是{?}立方米，合{?}立方分米",
+         [](const V& n) {
+             return S{amount(std::pow(n[0], 3)), amount(std::pow(n[0], 3) * 1000)};
+         }},
         {"一个长方体油箱，从里面量长{n}分米，宽{n}分米，高{n}分米，它能装油{?}升",
          [](const V& n) { return S{amount(n[0] * n[1] * n[2])}; }},
         {"一个长方体盒子，从里面量长{n}厘米，宽{n}厘米，高{n}厘米，它的容积是{?}毫升",
