@@ -1,7 +1,10 @@
 #include "app/catalog_pages.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
 #include <QWidget>
@@ -104,10 +107,52 @@ void connect_filter_bar(QWidget* page, CatalogListView* list, const CatalogStage
     });
 }
 
+// The button and the context-menu entry that hand the list's chosen row to the composed
+// paper; without a chosen row the status bar says to choose one.
+void connect_adding_to_paper(QTabWidget* tabs, QWidget* page, CatalogListView* list,
+                             const CatalogStage& stage, const SectionSink& add_to_paper,
+                             const StatusSink& status) {
+    using K = ControlKind;
+    const std::string button_name = "按钮_加入组卷_" + std::string(stage.tab_title);
+    const std::string accessible = "把选中的" + std::string(stage.tab_title) + "题型加入组卷";
+    const ControlRow rows[] = {
+        {K::kButton, button_name, "", "加入组卷(&J)", {696, 32, 104, 24}, {}, accessible},
+    };
+    build_controls(page, rows, tab_page_origin(tabs));
+    auto* button = page->findChild<QPushButton*>(QString::fromStdString(button_name));
+    // The button ends the filter bar's row, before the list in the tab order.
+    QWidget::setTabOrder(page->findChild<QCheckBox*>(available_switch_name(stage)), button);
+    QWidget::setTabOrder(button, list);
+    auto* action = new QAction(QStringLiteral("加入组卷"), list);
+    action->setObjectName(QStringLiteral("动作_加入组卷"));
+    action->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    action->setShortcutContext(Qt::WidgetShortcut);
+    list->addAction(action);
+    list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto add = [list, &stage, add_to_paper, status] {
+        // The row the keyboard stands on counts as chosen.
+        if (list->selectedItems().isEmpty() && list->currentItem() != nullptr &&
+            !list->currentItem()->isHidden())
+            list->currentItem()->setSelected(true);
+        const CatalogSelection row = list->selected_row();
+        if (row.serial.empty()) {
+            status(QStringLiteral("请先在列表里选一行，再加入组卷。"));
+            return;
+        }
+        add_to_paper(
+            generator_key(stage.tab_title, row.semester, row.category, row.name, row.serial));
+        status(QStringLiteral("“%1”已加入组卷。").arg(q_text(row.name)));
+    };
+    QObject::connect(action, &QAction::triggered, list, add);
+    QObject::connect(button, &QPushButton::clicked, list, add);
+}
+
 }  // namespace
 
 void add_catalog_pages(QTabWidget* tabs, AppContext& context, const GeneratorRegistry& registry,
-                       BatchSink sink, BatchKindSink kind_sink, StatusSink status) {
+                       BatchSink sink, BatchKindSink kind_sink, StatusSink status,
+                       SectionSink add_to_paper) {
     // One colour table for the seven lists; the lists keep it alive.
     auto colours = std::make_shared<RowColourTable>();
     if (!status)
@@ -122,6 +167,8 @@ void add_catalog_pages(QTabWidget* tabs, AppContext& context, const GeneratorReg
         list->setAccessibleName(title + QStringLiteral("题型列表"));
         tabs->addTab(page, title);
         connect_filter_bar(page, list, stage);
+        if (add_to_paper)
+            connect_adding_to_paper(tabs, page, list, stage, add_to_paper, status);
         auto table = std::make_shared<GradeDispatchTable>(stage.tab_title, registry);
         QObject::connect(
             list, &CatalogListView::rowChosen, list,

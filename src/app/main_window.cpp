@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "app/catalog_pages.h"
+#include "app/compose_page.h"
 #include "app/data_folders.h"
 #include "app/main_window_pages.h"
 #include "core/app_context.h"
@@ -81,12 +82,23 @@ MainWindow::MainWindow(AppContext& context, const GeneratorRegistry& registry,
             counted_maker_ = std::move(maker);
             batch_maker_ = counted_maker_ ? counted_maker_(kRowsOwnCount) : SeededBatchMaker{};
         },
-        [this](const QString& text) {
-            if (text.isEmpty())
-                status_bar_->clearMessage();
-            else
-                status_bar_->showMessage(text);
-        });
+        [this](const QString& text) { show_status(text); },
+        [this](const std::string& key) { compose_page_->add_section(key); });
+    ComposePageServices compose;
+    compose.drill_settings = [this] { return drill_settings_from(drill_page_values()); };
+    compose.dealing = [this] { return context_.state.dealing; };
+    compose.show_paper = [this](Batch paper, SeededBatchMaker make_paper) {
+        // Class sets of the paper are more papers from their seeds; it has no 题量 of its own.
+        batch_maker_ = std::move(make_paper);
+        counted_maker_ = {};
+        show_batch(std::move(paper));
+    };
+    compose.tell = [this](const QString& text) {
+        QMessageBox::information(this, QStringLiteral("信息："), text);
+    };
+    compose.status = [this](const QString& text) { show_status(text); };
+    compose_page_ = new ComposePage(registry, settings_file_, std::move(compose), tabs_);
+    tabs_->addTab(compose_page_, QStringLiteral("组卷"));
     build_question_bank_page(add_page(tabs_, "题库"), origin);
     build_custom_template_page(add_page(tabs_, "自定义题型"), origin);
     build_about_page(add_page(tabs_, "关于【表格不显示请看这里】"), origin);
@@ -101,6 +113,7 @@ MainWindow::MainWindow(AppContext& context, const GeneratorRegistry& registry,
     load_check_boxes(this, settings_file_);
     load_edit_boxes(this, settings_file_);
     load_selectors(this, settings_file_);
+    compose_page_->refresh_recipe_names();
     fill_catalog_lists(tabs_, registry);
 
     // The catalog rows and their class sets read the dealing from the shared state.
@@ -158,11 +171,21 @@ void MainWindow::show_batch(Batch batch) {
     context_.state.layout_pending = false;
 }
 
+void MainWindow::show_status(const QString& text) {
+    if (text.isEmpty())
+        status_bar_->clearMessage();
+    else
+        status_bar_->showMessage(text);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     bool written = true;
+    // The paper being composed lives in its recipes, not in the controls' keys.
+    const QString edit_boxes_kept_out =
+        catalog_filter_control_names() + u'|' + QString::fromUtf8(kComposeTitleName);
     save_check_boxes(this, settings_file_, catalog_filter_control_names(), &written);
-    save_edit_boxes(this, settings_file_, catalog_filter_control_names(), &written);
-    save_selectors(this, settings_file_, QString(), &written);
+    save_edit_boxes(this, settings_file_, edit_boxes_kept_out, &written);
+    save_selectors(this, settings_file_, QString::fromUtf8(kRecipeNameBoxName), &written);
     if (!written)
         QMessageBox::warning(this, QStringLiteral("信息："),
                              settings_not_saved_text(settings_file_));

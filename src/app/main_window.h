@@ -6,7 +6,8 @@
 //   main_window_pages.h    pages 1 (四则运算) and 9 to 11;
 //   about_picture.h        the about page's picture, drawn by the program;
 //   drill_page_settings.h  page 1's values as the drill's settings;
-//   catalog_pages.h        pages 2 to 8, the grade catalogs.
+//   catalog_pages.h        pages 2 to 8, the grade catalogs;
+//   compose_page.h         page 9, 组卷: a paper of several rows, its recipes and 预览.
 // Creating the window makes the data folder, restores the controls from the settings file
 // (check boxes, edit boxes, selectors) and fills the catalogs; closing it saves them all.
 
@@ -24,6 +25,7 @@ class QStatusBar;
 namespace qinghe {
 
 class AppContext;
+class ComposePage;
 class GeneratorRegistry;
 
 class MainWindow : public QWidget {
@@ -34,6 +36,7 @@ class MainWindow : public QWidget {
 
     QTabWidget* tabs() const { return tabs_; }
     QStatusBar* status_bar() const { return status_bar_; }
+    ComposePage* compose_page() const { return compose_page_; }
     const QString& settings_file() const { return settings_file_; }
 
     // Page 1 as it stands.
@@ -53,10 +56,14 @@ class MainWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // An empty text clears what the status bar said.
+    void show_status(const QString& text);
+
     AppContext& context_;
     QString settings_file_;
     FormTabWidget* tabs_;
     QStatusBar* status_bar_;
+    ComposePage* compose_page_ = nullptr;
     BatchSink batch_sink_;
     // How the print window makes the other sheets of a class set of the shown kind.
     SeededBatchMaker batch_maker_;

@@ -38,25 +38,32 @@ std::optional<std::string> read_sheet_count(const std::string& value, int& sheet
     return std::nullopt;
 }
 
-std::string sheet_json(const SetSheet& sheet) {
+std::string sheet_json(const SetSheet& sheet, const SheetPrinting& printing) {
     return "{\"seed\": " + std::to_string(sheet.seed) + ", \"name\": " + json_quoted(sheet.name) +
-           ", " + json_questions_member(sheet.batch.records) + "}";
+           ", " +
+           (printing.json_members ? printing.json_members(sheet.batch)
+                                  : json_questions_member(sheet.batch.records)) +
+           "}";
 }
 
-std::string set_json(const std::vector<SetSheet>& sheets) {
+std::string set_json(const std::vector<SetSheet>& sheets, const SheetPrinting& printing) {
     std::string out = "{\"sheets\": [";
     for (std::size_t i = 0; i < sheets.size(); ++i)
-        out += (i == 0 ? "\n" : ",\n") + sheet_json(sheets[i]);
+        out += (i == 0 ? "\n" : ",\n") + sheet_json(sheets[i], printing);
     return out + "]}\n";
 }
 
-std::string set_text(const std::vector<SetSheet>& sheets) {
+std::string sheet_text(const Batch& batch, const SheetPrinting& printing) {
+    return printing.text ? printing.text(batch) : text_lines(batch.records);
+}
+
+std::string set_text(const std::vector<SetSheet>& sheets, const SheetPrinting& printing) {
     std::string out;
     for (const SetSheet& sheet : sheets) {
         out += "# " + sheet_foot_text(sheet.number, sheet.seed);
         if (!sheet.name.empty())
             out += " " + sheet.name;
-        out += "\n" + text_lines(sheet.batch.records);
+        out += "\n" + sheet_text(sheet.batch, printing);
     }
     return out;
 }
@@ -108,6 +115,14 @@ int run_class_set(const SetOptions& options, std::optional<std::uint64_t> seed,
                   const SeededBatchMaker& make_batch, const ExportRequest& files,
                   std::optional<OutputFormat> format, const std::string& command,
                   const std::function<std::string(const Batch&)>& one_sheet_json) {
+    return run_class_set(options, seed, make_batch, files, format, command,
+                         SheetPrinting{one_sheet_json, {}, {}});
+}
+
+int run_class_set(const SetOptions& options, std::optional<std::uint64_t> seed,
+                  const SeededBatchMaker& make_batch, const ExportRequest& files,
+                  std::optional<OutputFormat> format, const std::string& command,
+                  const SheetPrinting& printing) {
     SetRequest request;
     request.count = std::max(1, options.sheets);
     if (!options.names_file.empty()) {
@@ -149,9 +164,11 @@ int run_class_set(const SetOptions& options, std::optional<std::uint64_t> seed,
         return 0;
     std::string out;
     if (*format == OutputFormat::Json)
-        out = sheets->size() == 1 ? one_sheet_json(sheets->front().batch) : set_json(*sheets);
+        out = sheets->size() == 1 ? printing.one_sheet_json(sheets->front().batch)
+                                  : set_json(*sheets, printing);
     else
-        out = sheets->size() == 1 ? text_lines(sheets->front().batch.records) : set_text(*sheets);
+        out = sheets->size() == 1 ? sheet_text(sheets->front().batch, printing)
+                                  : set_text(*sheets, printing);
     std::fputs(out.c_str(), stdout);
     return 0;
 }

@@ -38,4 +38,17 @@ int run_class_set(const SetOptions& options, std::optional<std::uint64_t> seed,
                   std::optional<OutputFormat> format, const std::string& command,
                   const std::function<std::string(const Batch&)>& one_sheet_json);
 
+// How a command prints its sheets: a set of one as its single batch is printed, and each
+// sheet of a larger set after its seed and name, as JSON members and as text lines. The
+// empty members print the questions.
+struct SheetPrinting {
+    std::function<std::string(const Batch&)> one_sheet_json;
+    std::function<std::string(const Batch&)> json_members;  // default: "questions": [...]
+    std::function<std::string(const Batch&)> text;          // default: text_lines
+};
+int run_class_set(const SetOptions& options, std::optional<std::uint64_t> seed,
+                  const SeededBatchMaker& make_batch, const ExportRequest& files,
+                  std::optional<OutputFormat> format, const std::string& command,
+                  const SheetPrinting& printing);
+
 }  // namespace qinghe::cli

@@ -16,6 +16,7 @@
 #include "worksheet/qt/pdf_export.h"
 #include "worksheet/qt/print_commands.h"
 #include "worksheet/qt/sheet_painter.h"
+#include "worksheet/qt/xls_figure_images.h"
 #include "worksheet/selector_entries.h"
 #include "worksheet/sheet_control.h"
 #include "worksheet/sheet_pipeline.h"
@@ -287,8 +288,8 @@ std::optional<std::string> workbook_size_problem(const std::vector<SetSheet>& sh
         both.push_back(&page.sheet);
     }
     std::string error;
-    const double one = static_cast<double>(xls_file_of(first, &error).size());
-    const double two = static_cast<double>(xls_file_of(both, &error).size());
+    const double one = static_cast<double>(xls_file_of(first, &error, xls_figure_image).size());
+    const double two = static_cast<double>(xls_file_of(both, &error, xls_figure_image).size());
     if (one == 0 || two <= one)
         return std::nullopt;  // the write itself says what is wrong
     const double estimate = one + static_cast<double>(sheets.size() - 1) * (two - one);

@@ -15,5 +15,6 @@ namespace qinghe::cli {
 int run_drill_command(const std::vector<std::string>& args);
 int run_list_command(const std::vector<std::string>& args, const GeneratorRegistry& registry);
 int run_generate_command(const std::vector<std::string>& args, const GeneratorRegistry& registry);
+int run_compose_command(const std::vector<std::string>& args, const GeneratorRegistry& registry);
 
 }  // namespace qinghe::cli

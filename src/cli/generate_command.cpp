@@ -1,13 +1,10 @@
 // qinghe-cli generate: the batch of one catalog row, made by the same dispatch
 // and generator a double click runs, with the print window replaced by the output.
-#include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "catalog/catalog.h"
@@ -19,11 +16,11 @@
 #include "cli/option_table.h"
 #include "cli/output_choice.h"
 #include "cli/question_output.h"
+#include "cli/row_batch_options.h"
 #include "cli/row_choice.h"
 #include "core/app_context.h"
 #include "generators/generator_registry.h"
 #include "generators/seeded_generator.h"
-#include "worksheet/selector_entries.h"
 #include "worksheet/sheet_pipeline.h"
 
 namespace qinghe::cli {
@@ -71,54 +68,15 @@ constexpr const char* kGenerateUsage =
     "Options take their value as the next argument or after \"=\" (--seed=7).\n"
     "Exit status: 0 success, 2 a bad argument or a row without a generator.\n";
 
-struct GenerateRequest {
+struct GenerateRequest : RowBatchRequest {
     std::vector<std::string> positionals;  // KEY, or GRADE and SERIAL
-    std::optional<std::uint64_t> seed;
-    OutputFormat format = OutputFormat::Json;
-    bool format_given = false;
-    Dealing dealing = Dealing::as_drawn;
-    int count = kRowsOwnCount;
-    bool help = false;
 };
-
-std::optional<std::string> read_question_count(const std::string& value, int& count) {
-    const std::string digits = ascii_width(value);
-    int read = 0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), read);
-    const std::vector<int> counts = selector_numbers(kQuestionCountEntries);
-    if (digits.empty() || result.ec != std::errc{} || result.ptr != digits.data() + digits.size() ||
-        std::find(counts.begin(), counts.end(), read) == counts.end())
-        return "--count takes a number of questions of " +
-               selector_choices_text(kQuestionCountEntries) + ", not '" + value + "'";
-    count = read;
-    return std::nullopt;
-}
-
-// The one table of generate options; a new option is one more row.
-const std::vector<OptionSpec<GenerateRequest>>& generate_options() {
-    static const auto options = [] {
-        std::vector<OptionSpec<GenerateRequest>> rows = {
-            {"--count", true,
-             [](GenerateRequest& r, const std::string& value) {
-                 return read_question_count(value, r.count);
-             }},
-            {"--distinct", false,
-             [](GenerateRequest& r, const std::string&) -> std::optional<std::string> {
-                 r.dealing = Dealing::distinct;
-                 return std::nullopt;
-             }},
-        };
-        for (auto& option : shared_batch_options<GenerateRequest>())
-            rows.push_back(std::move(option));
-        return rows;
-    }();
-    return options;
-}
 
 std::optional<std::string> parse_generate_args(const std::vector<std::string>& args,
                                                GenerateRequest& request) {
-    if (auto error = parse_options(args, generate_options(), "generate", request,
-                                   &request.positionals, kBatchFileOptions))
+    static const auto options = extended_options<GenerateRequest>(row_batch_options());
+    if (auto error = parse_options(args, options, "generate", request, &request.positionals,
+                                   kBatchFileOptions))
         return error;
     if (!request.help && (request.positionals.empty() || request.positionals.size() > 2)) {
         return "give a KEY, or a GRADE and a SERIAL or NAME (see qinghe-cli generate --help)";

@@ -17,7 +17,8 @@ constexpr const char* kUsage =
     "commands:\n"
     "  drill      a four-operations drill (qinghe-cli drill --help)\n"
     "  list       the grade catalogs (qinghe-cli list --help)\n"
-    "  generate   a 100-question batch of one catalog row (qinghe-cli generate --help)\n";
+    "  generate   a 100-question batch of one catalog row (qinghe-cli generate --help)\n"
+    "  compose    one paper of several catalog rows, 组卷 (qinghe-cli compose --help)\n";
 
 }  // namespace
 
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
     }
     if (command == "drill")
         return qinghe::cli::run_drill_command(args);
-    if (command == "list" || command == "generate") {
+    if (command == "list" || command == "generate" || command == "compose") {
         qinghe::GeneratorRegistry registry;
         try {
             registry = qinghe::make_generator_registry();
@@ -43,10 +44,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "qinghe-cli: %s\n", error.what());
             return 1;
         }
+        if (command == "compose")
+            return qinghe::cli::run_compose_command(args, registry);
         return command == "list" ? qinghe::cli::run_list_command(args, registry)
                                  : qinghe::cli::run_generate_command(args, registry);
     }
-    const std::vector<std::string> commands = {"drill", "list", "generate", "help"};
+    const std::vector<std::string> commands = {"drill", "list", "generate", "compose", "help"};
     std::fprintf(stderr, "qinghe-cli: unknown command '%s'%s\n\n%s", command.c_str(),
                  qinghe::cli::did_you_mean(command, commands).c_str(), kUsage);
     return 2;

@@ -10,6 +10,8 @@ void load_batch(const Batch& batch, WorksheetList& list, WorksheetState& state) 
     if (batch.shape == SheetShape::drill)
         state.questions_per_column = batch.questions_per_column;
     state.shape = batch.shape;
+    state.title = batch.title;
+    state.sections = batch.sections;
     state.layout_pending = true;
 }
 
@@ -19,6 +21,8 @@ Batch loaded_batch(const WorksheetList& list, const WorksheetState& state) {
     batch.question_count = state.question_count;
     batch.questions_per_column = state.questions_per_column;
     batch.shape = state.shape;
+    batch.title = state.title;
+    batch.sections = state.sections;
     return batch;
 }
 

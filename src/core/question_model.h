@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "core/batch_section.h"
 #include "core/content.h"
 #include "core/sheet_shape.h"
 
@@ -80,6 +81,10 @@ struct Batch {
     // Drill batches only: the other shapes give their own column depth.
     std::int32_t questions_per_column = 0;
     SheetShape shape = SheetShape::grade;
+    // A composed paper's: its title and its sections in order (the records of each one after
+    // the other); empty for a batch of one row.
+    std::string title;
+    std::vector<BatchSection> sections;
 };
 
 struct WorksheetState {
@@ -89,6 +94,9 @@ struct WorksheetState {
     // shape's previews pick the tall row height and portrait); the window's closing puts
     // the grade shape back, so a later window keeps the user's choices.
     SheetShape shape = SheetShape::grade;
+    // A composed paper's title and sections, as its batch holds them.
+    std::string title;
+    std::vector<BatchSection> sections;
     // A loaded batch waits for the print window to lay it out.
     bool layout_pending = false;
     CatalogSelection selected_row;

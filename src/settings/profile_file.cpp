@@ -1,5 +1,6 @@
 #include "settings/profile_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -214,6 +215,36 @@ bool ProfileFile::set_value(std::string_view section, std::string_view key,
     lines_.push_back(std::move(header));
     lines_.push_back(std::move(entry));
     return true;
+}
+
+std::vector<std::string> ProfileFile::keys(std::string_view section) const {
+    section = trim(section);
+    std::vector<std::string> found;
+    bool in_section = false;
+    for (const Line& line : lines_) {
+        if (line.kind == LineKind::kSection) {
+            in_section = same_name(line.name, section);
+        } else if (in_section && line.kind == LineKind::kEntry &&
+                   std::none_of(found.begin(), found.end(), [&](const std::string& key) {
+                       return same_name(key, line.name);
+                   })) {
+            found.push_back(line.name);
+        }
+    }
+    return found;
+}
+
+bool ProfileFile::remove_value(std::string_view section, std::string_view key) {
+    section = trim(section);
+    key = trim(key);
+    bool in_section = false;
+    const auto before = lines_.size();
+    std::erase_if(lines_, [&](const Line& line) {
+        if (line.kind == LineKind::kSection)
+            in_section = same_name(line.name, section);
+        return in_section && line.kind == LineKind::kEntry && same_name(line.name, key);
+    });
+    return lines_.size() != before;
 }
 
 std::string ProfileFile::to_bytes() const {

@@ -69,6 +69,11 @@ class ProfileFile {
     // could be read back.
     bool set_value(std::string_view section, std::string_view key, std::string_view value);
 
+    // The keys of every section of that name, in file order, each once.
+    std::vector<std::string> keys(std::string_view section) const;
+    // Takes the key's lines out of every section of that name; false when there were none.
+    bool remove_value(std::string_view section, std::string_view key);
+
     std::string to_bytes() const;
     // False when nothing could be written; the old file then stays whole. A text over
     // kFileLimit is not written, as loading would refuse it.

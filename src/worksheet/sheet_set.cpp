@@ -61,6 +61,17 @@ std::string named_heading(const std::string& heading, const std::string& name) {
     return out;
 }
 
+// A composed paper's title above its heading, with the full marks when its sections carry
+// points.
+std::string paper_title_line(const Batch& batch) {
+    int full_marks = 0;
+    for (const BatchSection& section : batch.sections)
+        full_marks += section.count * section.points;
+    if (full_marks == 0)
+        return batch.title;
+    return batch.title + (batch.title.empty() ? "" : "  ") + "满分：" + std::to_string(full_marks);
+}
+
 // Row 2, below the heading: one small grey line across the sheet.
 void write_heading_foot(SheetControl& sheet, LayoutLists& lists, const std::string& text) {
     sheet.insert_rows(2, 1);
@@ -239,12 +250,19 @@ void lay_out_set_page(SheetControl& sheet, LayoutLists& lists, const SetSheet& s
     const Batch& batch = source.batch;
     const WorksheetList list = answers ? answer_list_of(batch.records)
                                        : question_list_of(batch.records, layout.answers_apart);
-    const int own_depth = sheet_shape(batch.shape).per_column;
-    lay_out_worksheet(sheet, list, own_depth > 0 ? own_depth : batch.questions_per_column,
-                      batch.shape, page_options(answers, layout), lists, answers);
-    write_heading(sheet, answers ? answer_heading_text(source.number, source.name)
-                                 : named_heading(heading_text(batch.question_count, layout.now),
-                                                 source.name));
+    if (batch.sections.empty()) {
+        const int own_depth = sheet_shape(batch.shape).per_column;
+        lay_out_worksheet(sheet, list, own_depth > 0 ? own_depth : batch.questions_per_column,
+                          batch.shape, page_options(answers, layout), lists, answers);
+    } else {
+        lay_out_worksheet(sheet, list, batch.sections, page_options(answers, layout), lists,
+                          answers);
+    }
+    const std::string heading =
+        answers ? answer_heading_text(source.number, source.name)
+                : named_heading(heading_text(batch.question_count, layout.now), source.name);
+    write_heading(sheet,
+                  batch.sections.empty() ? heading : paper_title_line(batch) + "\r\n" + heading);
     if (layout.numbered)
         write_heading_foot(sheet, lists, sheet_foot_text(source.number, source.seed));
 }

@@ -107,20 +107,28 @@ bool has_heading(const SheetControl& sheet) {
     return merge != nullptr && merge->last_row == 1 && sheet.cell(1, 1).wrap;
 }
 
+// What the option steps need to know of the shapes laid out: whether the questions start
+// left-aligned, and the columns of fixed width with their width.
+struct LaidOutShapes {
+    bool starts_left_aligned = false;
+    std::vector<std::pair<int, int>> fixed_widths;  // (column, width)
+};
+
 void apply_all(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options,
-               SheetShape shape) {
-    const SheetShapeEntry& form = sheet_shape(shape);
+               const LaidOutShapes& shapes) {
     apply_bold_step(sheet, lists, options);
     apply_font_size_step(sheet, lists, options.question_font_size);
     apply_alignment_step(sheet, lists, options);
-    if (form.starts_left_aligned)
+    if (shapes.starts_left_aligned)
         for (int column : lists.question_columns)
             sheet.format_column_alignment(column, CellAlignment::left);
     apply_serial_step(sheet, lists, options);
     apply_answers_step(sheet, lists, options);
     apply_grid_step(sheet, options);
     set_width(sheet, lists.spacer_columns, 40);
-    set_width(sheet, lists.question_columns, form.wraps() ? form.question_width : 100);
+    set_width(sheet, lists.question_columns, 100);
+    for (auto [column, width] : shapes.fixed_widths)
+        sheet.set_column_width(column, width);
     set_width(sheet, lists.answer_columns, 40);
     apply_outside_area_step(sheet, lists);
     apply_orientation_step(sheet, options);
@@ -131,63 +139,106 @@ void apply_all(SheetControl& sheet, const LayoutLists& lists, const SheetOptions
     fit_heading_row(sheet);
 }
 
+int depth_of(const BatchSection& section) {
+    return section.per_column < 1 ? sheet_shape(SheetShape::grade).per_column : section.per_column;
+}
+
+int blocks_of(const BatchSection& section) {
+    const int depth = depth_of(section);
+    return (section.count + depth - 1) / depth;
+}
+
+// A section's heading: one row across the sheet, above its questions.
+void write_section_heading(SheetControl& sheet, int row, const std::string& text) {
+    sheet.merge_cells(1, row, sheet.column_count(), row);
+    sheet.set_cell_alignment(1, row, CellAlignment::middle_left);
+    sheet.set_cell_font_style(1, row, kFontBold);
+    sheet.set_cell_text(1, row, text);
+}
+
 }  // namespace
 
 void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list, int per_column,
                        SheetShape shape, const SheetOptions& options, LayoutLists& lists,
                        bool answer_page) {
-    lists = LayoutLists{};
-    const SheetShapeEntry& form = sheet_shape(shape);
-    if (per_column < 1)
-        per_column = sheet_shape(SheetShape::grade).per_column;
-    const int count = list.size();
-    if (count > 0 && sheet.is_created()) {
-        // Blocks that do not fit grow the sheet rather than fall outside it.
-        const int blocks = (count + per_column - 1) / per_column;
-        const int deepest = std::min(count, per_column);
-        if (sheet.column_count() < 4 * blocks + 1)
-            sheet.set_column_count(4 * blocks + 1);
-        if (sheet.row_count() < deepest)
-            sheet.set_row_count(deepest);
+    BatchSection whole;
+    whole.count = list.size();
+    whole.shape = shape;
+    whole.per_column = per_column;
+    lay_out_worksheet(sheet, list, std::vector<BatchSection>{whole}, options, lists, answer_page);
+}
 
-        for (int i = 1; i <= count; ++i) {
-            auto [row, block] = place_of(i, per_column);
-            const int serial = 3 * block - 2;
-            const int question = 3 * block - 1;
-            sheet.set_cell_style(serial, row, kStyleSerial);
-            sheet.set_cell_text(serial, row, to_text(i));
-            const QuestionRecord& record = list.at(i);
-            set_record_cell(sheet, question, row,
-                            record.sheet_content.empty() ? record.content : record.sheet_content,
-                            record.question, answer_page ? std::string_view() : form.room_below);
-            if (form.wraps())
-                sheet.set_cell_wrap(question, row, true);
-            lists.serial_columns.push_back(serial);
-            lists.question_columns.push_back(question);
-            lists.spacer_columns.push_back(question + 1);
-            lists.question_rows.push_back(row);
+void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list,
+                       const std::vector<BatchSection>& sections, const SheetOptions& options,
+                       LayoutLists& lists, bool answer_page) {
+    lists = LayoutLists{};
+    LaidOutShapes shapes;
+    int widest = 0;  // blocks
+    int rows = 0;
+    for (const BatchSection& section : sections) {
+        if (section.count < 1)
+            continue;
+        widest = std::max(widest, blocks_of(section));
+        rows += std::min(section.count, depth_of(section)) + (section.heading.empty() ? 0 : 1);
+        if (sheet_shape(section.shape).starts_left_aligned)
+            shapes.starts_left_aligned = true;
+    }
+    if (widest > 0 && sheet.is_created()) {
+        // Blocks that do not fit grow the sheet rather than fall outside it.
+        if (sheet.column_count() < 4 * widest + 1)
+            sheet.set_column_count(4 * widest + 1);
+        if (sheet.row_count() < rows)
+            sheet.set_row_count(rows);
+        // Every section's answers stand to the right of the widest section's questions.
+        const int last_question = 3 * widest - 1;
+        lists.gap_column = last_question + 2;
+        for (int k = 1; k <= widest; ++k)
+            lists.answer_columns.push_back(last_question + 2 + k);
+        sheet.set_column_width(lists.gap_column, kGapColumnWidth);
+
+        int top = 0;  // the last row used
+        for (const BatchSection& section : sections) {
+            if (section.count < 1)
+                continue;
+            const SheetShapeEntry& form = sheet_shape(section.shape);
+            const int depth = depth_of(section);
+            if (!section.heading.empty())
+                write_section_heading(sheet, ++top, section.heading);
+            for (int i = 1; i <= section.count; ++i) {
+                auto [place_row, block] = place_of(i, depth);
+                const int row = top + place_row;
+                const int serial = 3 * block - 2;
+                const int question = 3 * block - 1;
+                sheet.set_cell_style(serial, row, kStyleSerial);
+                sheet.set_cell_text(serial, row, to_text(i));
+                const QuestionRecord& record = list.at(section.first + i);
+                set_record_cell(
+                    sheet, question, row,
+                    record.sheet_content.empty() ? record.content : record.sheet_content,
+                    record.question, answer_page ? std::string_view() : form.room_below);
+                if (form.wraps()) {
+                    sheet.set_cell_wrap(question, row, true);
+                    lists.fixed_columns.push_back(question);
+                    shapes.fixed_widths.emplace_back(question, form.question_width);
+                }
+                lists.serial_columns.push_back(serial);
+                lists.question_columns.push_back(question);
+                lists.spacer_columns.push_back(question + 1);
+                lists.question_rows.push_back(row);
+                set_record_cell(sheet, last_question + 2 + block, row, record.answer_content,
+                                record.answer, {});
+            }
+            top += std::min(section.count, depth);
         }
         sort_unique(lists.serial_columns);
         sort_unique(lists.question_columns);
         sort_unique(lists.spacer_columns);
         sort_unique(lists.question_rows);
-        if (form.wraps())
-            lists.fixed_columns = lists.question_columns;
-
-        const int block_count = static_cast<int>(lists.question_columns.size());
-        const int last_question = lists.question_columns.back();
-        lists.gap_column = last_question + 2;
-        for (int k = 1; k <= block_count; ++k)
-            lists.answer_columns.push_back(last_question + 2 + k);
-        sheet.set_column_width(lists.gap_column, kGapColumnWidth);
-
-        for (int i = 1; i <= count; ++i) {
-            auto [row, block] = place_of(i, per_column);
-            set_record_cell(sheet, last_question + 2 + block, row, list.at(i).answer_content,
-                            list.at(i).answer, {});
-        }
+        sort_unique(lists.fixed_columns);
+        // Of the widths a column is given, the widest comes last and stays.
+        std::sort(shapes.fixed_widths.begin(), shapes.fixed_widths.end());
     }
-    apply_all(sheet, lists, options, shape);
+    apply_all(sheet, lists, options, shapes);
 }
 
 void apply_bold_step(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options) {

@@ -61,6 +61,14 @@ void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list, int per_c
                        SheetShape shape, const SheetOptions& options, LayoutLists& lists,
                        bool answer_page = false);
 
+// The same for a composed paper: each section's records laid out below the section before,
+// on its own shape and depth, under a row of its own holding its heading, its questions
+// numbered from 1. The answer key stands in the same columns for every section, to the right
+// of the widest. One section without a heading is the layout above.
+void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list,
+                       const std::vector<BatchSection>& sections, const SheetOptions& options,
+                       LayoutLists& lists, bool answer_page = false);
+
 // The option steps, each alone as the option handlers run them.
 void apply_bold_step(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options);
 void apply_alignment_step(SheetControl& sheet, const LayoutLists& lists,

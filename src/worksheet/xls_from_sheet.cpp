@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
+#include <utility>
 
 #include "worksheet/sheet_control.h"
 
@@ -97,6 +99,102 @@ XlsPageSetup page_setup_of(const SheetControl& sheet) {
     return page;
 }
 
+// A figure's image where it lies: the cell (1-based) and its offset in it, sheet pixels.
+struct PlacedFigure {
+    int column;
+    int row;
+    int x;
+    int y;
+    FigureImage image;
+};
+
+// The cell's figures drawn and placed; the height from the cell's top their lowest one
+// needs, padding included, or 0 when none was drawn.
+int place_figures(const SheetControl& sheet, int column, int row, const FigureRenderer& render,
+                  std::vector<PlacedFigure>& out) {
+    const SheetCell& cell = sheet.cell(column, row);
+    std::vector<Part> figures;
+    for (const Part& part : cell.content) {
+        if (part.kind == PartKind::figure)
+            figures.push_back(part);
+    }
+    if (figures.empty())
+        return 0;
+    int box_height = sheet.row_height(row);
+    if (const CellRange* merge = sheet.merge_at(column, row)) {
+        box_height = 0;
+        for (int r = merge->first_row; r <= merge->last_row; ++r)
+            box_height += sheet.row_hidden(r) ? 0 : sheet.row_height(r);
+    }
+    int top = kFigurePadding;
+    if (!cell.text.empty()) {
+        const double line = sheet.measurer().line_height(cell.font_size, cell.bold());
+        top += static_cast<int>(
+                   std::ceil(line * static_cast<double>(sheet.cell_lines(column, row).size()))) +
+               kFigurePadding;
+    }
+    const int count = static_cast<int>(figures.size());
+    const int room_width =
+        std::max(1, (sheet.visible_width(column, row) - (count + 1) * kFigurePadding) / count);
+    const int room_height = std::max(1, box_height - top - kFigurePadding);
+    int x = kFigurePadding;
+    int bottom = 0;
+    for (const Part& figure : figures) {
+        FigureImage image = render(figure, room_width, room_height);
+        if (image.png.empty() || image.width <= 0 || image.height <= 0)
+            continue;
+        const int width = image.width;
+        bottom = std::max(bottom, top + image.height + kFigurePadding);
+        out.push_back({column, row, x, top, std::move(image)});
+        x += width + kFigurePadding;
+    }
+    return bottom;
+}
+
+// A point `offset` pixels past the start of cell `first` (0-based) along sizes that
+// `size_of` gives, as the file's cell and its fraction in `units`. A point on a boundary
+// stays in the earlier cell when `closing` (the far corner of a picture).
+std::pair<int, int> cell_point(int first, double offset, int limit, int units, bool closing,
+                               const std::function<int(int)>& size_of) {
+    int index = first;
+    while (index + 1 < limit) {
+        const int size = size_of(index);
+        if (closing ? offset <= size : offset < size)
+            break;
+        offset -= size;
+        ++index;
+    }
+    const int size = size_of(index);
+    const int fraction = size > 0 ? static_cast<int>(offset * units / size) : 0;
+    return {index, std::clamp(fraction, 0, units - 1)};
+}
+
+XlsAnchor anchor_of(const PlacedFigure& figure, const std::vector<int>& column_pixels,
+                    const std::vector<int>& row_pixels) {
+    constexpr int kColumns = 256;
+    constexpr int kRows = 65536;
+    constexpr int kDefaultFileColumnPixels = 64;
+    const auto column_size = [&](int c) {
+        return c < static_cast<int>(column_pixels.size()) ? column_pixels[c]
+                                                          : kDefaultFileColumnPixels;
+    };
+    const auto row_size = [&](int r) {
+        return r < static_cast<int>(row_pixels.size()) ? row_pixels[r] : kDefaultRowHeight;
+    };
+    XlsAnchor a;
+    const int c = figure.column - 1;
+    const int r = figure.row - 1;
+    std::tie(a.first_column, a.first_column_offset) =
+        cell_point(c, figure.x, kColumns, 1024, false, column_size);
+    std::tie(a.last_column, a.last_column_offset) =
+        cell_point(c, figure.x + figure.image.width, kColumns, 1024, true, column_size);
+    std::tie(a.first_row, a.first_row_offset) =
+        cell_point(r, figure.y, kRows, 256, false, row_size);
+    std::tie(a.last_row, a.last_row_offset) =
+        cell_point(r, figure.y + figure.image.height, kRows, 256, true, row_size);
+    return a;
+}
+
 }  // namespace
 
 int xls_column_width_of_pixels(int pixels) {
@@ -108,7 +206,7 @@ int xls_row_height_of_pixels(int pixels) {
     return std::max(0, pixels) * kTwipsPerPixel;
 }
 
-XlsSheet xls_sheet_of(const SheetControl& sheet) {
+XlsSheet xls_sheet_of(const SheetControl& sheet, const FigureRenderer& figures) {
     XlsSheet out;
     if (!sheet.is_created())
         return out;
@@ -125,10 +223,13 @@ XlsSheet xls_sheet_of(const SheetControl& sheet) {
         out.columns.push_back(
             {xls_column_width_of_pixels(sheet.column_width(c)), sheet.column_hidden(c)});
     }
-    out.rows.reserve(rows);
-    for (int r = 1; r <= rows; ++r) {
-        out.rows.push_back({xls_row_height_of_pixels(sheet.row_height(r)), sheet.row_hidden(r)});
-    }
+    std::vector<int> column_pixels;
+    for (int c = 1; c <= columns; ++c)
+        column_pixels.push_back(sheet.column_width(c));
+    std::vector<int> row_pixels;
+    for (int r = 1; r <= rows; ++r)
+        row_pixels.push_back(sheet.row_height(r));
+    std::vector<PlacedFigure> placed;
     for (const CellRange& merge : sheet.merged_ranges()) {
         out.merges.push_back({merge.first_row - 1, merge.last_row - 1, merge.first_column - 1,
                               merge.last_column - 1});
@@ -145,20 +246,40 @@ XlsSheet xls_sheet_of(const SheetControl& sheet) {
                 merge != nullptr && (merge->first_column != c || merge->first_row != r);
             if (covered)
                 continue;
-            const bool bordered_blank = cell.empty() && cell.border == kBorderThin &&
-                                        !used.empty() && used.contains(c, r);
+            const bool bordered_blank =
+                cell.empty() && cell.border == kBorderThin && !used.empty() && used.contains(c, r);
             if (cell.empty() && !bordered_blank)
                 continue;
             std::string text = cell.text;
             std::erase(text, '\r');
-            out.cells.push_back({r - 1, c - 1, std::move(text), format_of(cell)});
+            XlsCellFormat format = format_of(cell);
+            if (figures && cell.content.has(PartKind::figure)) {
+                const int needed = place_figures(sheet, c, r, figures, placed);
+                // The text above the figures.
+                if (needed > 0 && !text.empty())
+                    format.vertical = XlsVertical::top;
+                int& height = row_pixels[r - 1];
+                const CellRange* merge = sheet.merge_at(c, r);
+                int others = 0;  // the merge's further rows
+                for (int k = r + 1; merge != nullptr && k <= merge->last_row; ++k)
+                    others += sheet.row_hidden(k) ? 0 : row_pixels[k - 1];
+                height = std::clamp(needed - others, height, std::max(height, kMaxRowHeight));
+            }
+            out.cells.push_back({r - 1, c - 1, std::move(text), format});
         }
+    }
+    out.rows.reserve(rows);
+    for (int r = 1; r <= rows; ++r)
+        out.rows.push_back({xls_row_height_of_pixels(row_pixels[r - 1]), sheet.row_hidden(r)});
+    for (PlacedFigure& figure : placed) {
+        out.pictures.push_back(
+            {anchor_of(figure, column_pixels, row_pixels), std::move(figure.image.png)});
     }
     return out;
 }
 
 std::vector<std::uint8_t> xls_file_of(const std::vector<const SheetControl*>& sheets,
-                                      std::string* error) {
+                                      std::string* error, const FigureRenderer& figures) {
     std::vector<XlsSheet> out;
     for (const SheetControl* sheet : sheets) {
         if (sheet == nullptr || !sheet->is_created()) {
@@ -166,7 +287,7 @@ std::vector<std::uint8_t> xls_file_of(const std::vector<const SheetControl*>& sh
                 *error = "there is no worksheet to export";
             return {};
         }
-        out.push_back(xls_sheet_of(*sheet));
+        out.push_back(xls_sheet_of(*sheet, figures));
     }
     return write_xls_workbook(out, error);
 }

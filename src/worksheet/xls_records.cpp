@@ -191,6 +191,10 @@ void write_country(BiffStream& stream) {
     stream.record(0x008C, p);
 }
 
+void write_msodrawinggroup(BiffStream& stream, const ByteBuffer& container) {
+    stream.record(0x00EB, container);
+}
+
 // SST (0x00FC) with CONTINUE (0x003C): the shared strings. A string's length and flags
 // never straddle two records; its characters may, and the next record then starts with
 // the flags byte again.
@@ -483,6 +487,32 @@ void write_window2(BiffStream& stream, bool grid_lines_shown, bool selected) {
     p.u16(0);  // normal zoom: default
     p.u32(0);
     stream.record(0x023E, p);
+}
+
+void write_msodrawing(BiffStream& stream, const ByteBuffer& piece) {
+    stream.record(0x00EC, piece);
+}
+
+// The common part, then the picture's clipboard format and flags, then the end.
+void write_obj_picture(BiffStream& stream, std::uint16_t id) {
+    constexpr std::uint16_t kObjectPicture = 0x0008;
+    constexpr std::uint16_t kLockedAndPrinted = 0x0011;
+    constexpr std::uint16_t kFormatNeitherMetafileNorBitmap = 0xFFFF;
+    ByteBuffer p;
+    p.u16(0x0015);
+    p.u16(0x0012);
+    p.u16(kObjectPicture);
+    p.u16(id);
+    p.u16(kLockedAndPrinted);
+    p.zeros(12);
+    p.u16(0x0007);
+    p.u16(0x0002);
+    p.u16(kFormatNeitherMetafileNorBitmap);
+    p.u16(0x0008);
+    p.u16(0x0002);
+    p.u16(0x0000);
+    p.u32(0);
+    stream.record(0x005D, p);
 }
 
 // MERGECELLS (0x00E5): merged ranges, at most 1026 per record.

@@ -61,6 +61,8 @@ void write_style(BiffStream& stream);
 // Returns the position of the sheet-offset field, patched once the sheet's BOF is placed.
 std::size_t write_boundsheet(BiffStream& stream, const std::u16string& name);
 void write_country(BiffStream& stream);
+// MSODRAWINGGROUP (0x00EB): the drawing group (xls_drawing.h), longer ones continued.
+void write_msodrawinggroup(BiffStream& stream, const ByteBuffer& container);
 std::vector<SstBucket> write_sst(BiffStream& stream, const std::vector<std::u16string>& strings,
                                  std::uint32_t total_references, std::uint16_t bucket_size);
 void write_extsst(BiffStream& stream, const std::vector<SstBucket>& buckets,
@@ -99,6 +101,10 @@ void write_labelsst(BiffStream& stream, int row, int column, std::uint16_t xf,
                     std::uint32_t string_index);
 void write_blank(BiffStream& stream, int row, int column, std::uint16_t xf);
 void write_dbcell(BiffStream& stream, const RowBlockPositions& block);
+// MSODRAWING (0x00EC): one piece of a sheet's drawing (xls_drawing.h).
+void write_msodrawing(BiffStream& stream, const ByteBuffer& piece);
+// OBJ (0x005D) of a picture shape, `id` its number in the sheet's drawing.
+void write_obj_picture(BiffStream& stream, std::uint16_t id);
 void write_window2(BiffStream& stream, bool grid_lines_shown, bool selected = true);
 void write_mergecells(BiffStream& stream, const std::vector<XlsMerge>& merges);
 

@@ -6,6 +6,7 @@
 
 #include "worksheet/xls_byte_buffer.h"
 #include "worksheet/xls_compound_document.h"
+#include "worksheet/xls_drawing.h"
 #include "worksheet/xls_records.h"
 
 namespace qinghe {
@@ -100,11 +101,76 @@ bool valid_cell(int row, int column) {
     return row >= 0 && row < kMaxRows && column >= 0 && column < kMaxColumns;
 }
 
+// The PNGs of every sheet's pictures, each distinct one once, and each sheet's pictures as
+// its drawing holds them.
+struct PictureStore {
+    std::vector<StoredPng> pngs;
+    std::vector<std::vector<DrawnPicture>> drawings;  // per sheet
+};
+
+struct PngLess {
+    bool operator()(const std::vector<std::uint8_t>* a, const std::vector<std::uint8_t>* b) const {
+        return *a < *b;
+    }
+};
+
+bool valid_anchor(const XlsAnchor& a) {
+    const auto within = [](int value, int limit) { return value >= 0 && value < limit; };
+    return within(a.first_column, kMaxColumns) && within(a.last_column, kMaxColumns) &&
+           within(a.first_row, kMaxRows) && within(a.last_row, kMaxRows) &&
+           within(a.first_column_offset, 1024) && within(a.last_column_offset, 1024) &&
+           within(a.first_row_offset, 256) && within(a.last_row_offset, 256) &&
+           std::pair(a.first_column, a.first_column_offset) <=
+               std::pair(a.last_column, a.last_column_offset) &&
+           std::pair(a.first_row, a.first_row_offset) <= std::pair(a.last_row, a.last_row_offset);
+}
+
+const char* store_pictures(const std::vector<XlsSheet>& sheets, PictureStore& out) {
+    std::map<const std::vector<std::uint8_t>*, std::uint32_t, PngLess> index_of;
+    out.drawings.resize(sheets.size());
+    for (std::size_t s = 0; s < sheets.size(); ++s) {
+        if (sheets[s].pictures.size() > kMaxPicturesPerDrawing)
+            return "a sheet has more than 1022 pictures";
+        for (const XlsPicture& picture : sheets[s].pictures) {
+            if (picture.png.empty())
+                return "a picture has no PNG bytes";
+            if (!valid_anchor(picture.anchor))
+                return "a picture lies outside 65536 x 256";
+            const auto [it, inserted] =
+                index_of.try_emplace(&picture.png, static_cast<std::uint32_t>(out.pngs.size() + 1));
+            if (inserted)
+                out.pngs.push_back({&picture.png, 0});
+            ++out.pngs[it->second - 1].references;
+            out.drawings[s].push_back({it->second, picture.anchor});
+        }
+    }
+    return nullptr;
+}
+
+// The drawing group for the sheets with pictures; drawing n is the n-th of them.
+ByteBuffer drawing_group_of(const PictureStore& store) {
+    std::vector<std::size_t> pictures_per_drawing;
+    for (const std::vector<DrawnPicture>& drawing : store.drawings) {
+        if (!drawing.empty())
+            pictures_per_drawing.push_back(drawing.size());
+    }
+    return drawing_group_container(store.pngs, pictures_per_drawing);
+}
+
+void write_drawing(BiffStream& stream, std::uint32_t drawing_id,
+                   const std::vector<DrawnPicture>& pictures) {
+    const std::vector<ByteBuffer> pieces = drawing_container_pieces(drawing_id, pictures);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        write_msodrawing(stream, pieces[i]);
+        write_obj_picture(stream, static_cast<std::uint16_t>(i + 1));
+    }
+}
+
 void write_globals(BiffStream& stream, const std::vector<XlsFont>& fonts,
                    const std::vector<XlsCellFormat>& formats,
                    const std::vector<std::uint16_t>& format_fonts,
                    const std::vector<std::u16string>& names, const StringTable& strings,
-                   std::vector<std::size_t>& sheet_offset_fields) {
+                   const PictureStore& pictures, std::vector<std::size_t>& sheet_offset_fields) {
     write_bof(stream, BofKind::workbook_globals);
     write_interface_header(stream);
     write_mms(stream);
@@ -135,6 +201,8 @@ void write_globals(BiffStream& stream, const std::vector<XlsFont>& fonts,
     for (const std::u16string& name : names)
         sheet_offset_fields.push_back(write_boundsheet(stream, name));
     write_country(stream);
+    if (!pictures.pngs.empty())
+        write_msodrawinggroup(stream, drawing_group_of(pictures));
     const std::uint16_t bucket_size = static_cast<std::uint16_t>(
         std::max<std::size_t>(8, (strings.strings().size() + 127) / 128));
     const std::vector<SstBucket> buckets =
@@ -255,6 +323,7 @@ const char* prepare_sheet(const XlsSheet& sheet, FirstUseTable<XlsFont>& fonts,
 
 // The worksheet substream of one sheet.
 void write_worksheet(BiffStream& stream, const XlsSheet& sheet, const PreparedSheet& prepared,
+                     const std::vector<DrawnPicture>& pictures, std::uint32_t drawing_id,
                      bool selected) {
     const std::vector<PlacedCell>& placed = prepared.placed;
     const std::map<int, RowEntry>& rows = prepared.rows;
@@ -326,6 +395,8 @@ void write_worksheet(BiffStream& stream, const XlsSheet& sheet, const PreparedSh
     const std::uint32_t index_last =
         rows.empty() ? 0 : static_cast<std::uint32_t>(rows.rbegin()->first) + 1;
     patch_index(stream, index_at, index_first, index_last, defcolwidth_at, dbcells);
+    if (!pictures.empty())
+        write_drawing(stream, drawing_id, pictures);
 
     write_window2(stream, sheet.grid_lines_shown, selected);
     std::vector<XlsMerge> merges;
@@ -379,15 +450,22 @@ std::vector<std::uint8_t> write_xls_workbook(const std::vector<XlsSheet>& sheets
     }
     if (kFirstCellXf + formats.values().size() > 4050)
         return fail("too many distinct cell formats");
+    PictureStore pictures;
+    if (const char* problem = store_pictures(sheets, pictures))
+        return fail(problem);
 
     BiffStream stream;
     std::vector<std::size_t> sheet_offset_fields;
     write_globals(stream, fonts.values(), formats.values(), format_fonts,
-                  unique_sheet_names(sheets), strings, sheet_offset_fields);
+                  unique_sheet_names(sheets), strings, pictures, sheet_offset_fields);
+    std::uint32_t drawing_id = 0;
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         stream.buffer().patch_u32(sheet_offset_fields[i],
                                   static_cast<std::uint32_t>(stream.position()));
-        write_worksheet(stream, sheets[i], prepared[i], i == 0);
+        const std::vector<DrawnPicture>& drawing = pictures.drawings[i];
+        if (!drawing.empty())
+            ++drawing_id;
+        write_worksheet(stream, sheets[i], prepared[i], drawing, drawing_id, i == 0);
     }
     return wrap_in_compound_document(stream.buffer().take(), error);
 }

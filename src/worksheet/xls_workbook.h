@@ -8,6 +8,7 @@
 //                            merges, grid display, page setup), and write_xls_workbook
 //   xls_from_sheet.h         XlsSheet from the worksheet's SheetControl
 //   xls_records.h            one function per BIFF8 record kind
+//   xls_drawing.h            the drawing layer's containers that carry the pictures
 //   xls_byte_buffer.h        little-endian bytes, record framing and UTF-16 text
 //   xls_compound_document.h  the compound-document container with its "Workbook" stream
 // Nothing varies between runs: no clock, user name or random identifier is written, so
@@ -65,6 +66,27 @@ struct XlsMerge {
     int last_column = 0;
 };
 
+// Where a picture lies over the cells: the cells of its top left and bottom right corners,
+// each with the corner's place inside it, across in 1/1024 of the cell's width and down in
+// 1/256 of its height, as the file counts them.
+struct XlsAnchor {
+    int first_column = 0;
+    int first_column_offset = 0;
+    int first_row = 0;
+    int first_row_offset = 0;
+    int last_column = 0;
+    int last_column_offset = 0;
+    int last_row = 0;
+    int last_row_offset = 0;
+};
+
+// A picture on the sheet; it moves and resizes with the cells under it, so it hides with
+// them.
+struct XlsPicture {
+    XlsAnchor anchor;
+    std::vector<std::uint8_t> png;
+};
+
 struct XlsPageSetup {
     bool landscape = false;
     int scale_percent = 100;       // 10 … 400
@@ -88,11 +110,13 @@ struct XlsSheet {
     std::vector<XlsMerge> merges;
     bool grid_lines_shown = true;
     XlsPageSetup page;
+    std::vector<XlsPicture> pictures;  // in drawing order; equal PNGs are stored once
 };
 
 // The bytes of a complete .xls file of the sheets in their order, the first one selected;
 // empty with `error` set when a sheet cannot be written (beyond the format's 65536 rows or
-// 256 columns, or too large for the container). Fonts, formats and texts are shared. A name
+// 256 columns, more than 1022 pictures, a picture without PNG bytes or anchored outside the
+// grid, or too large for the container). Fonts, formats and texts are shared. A name
 // given twice is made unique with " (2)", " (3)" ….
 std::vector<std::uint8_t> write_xls_workbook(const std::vector<XlsSheet>& sheets,
                                              std::string* error);

@@ -19,6 +19,7 @@
 #include "worksheet/printer_layer.h"
 #include "worksheet/qt/cups_printer_layer.h"
 #include "worksheet/qt/sheet_painter.h"
+#include "worksheet/qt/xls_figure_images.h"
 #include "worksheet/sheet_control.h"
 #include "worksheet/sheet_pipeline.h"
 #include "worksheet/staged_file.h"
@@ -218,7 +219,7 @@ std::string write_sheets_xls(const std::vector<const SheetControl*>& sheets, con
 
 std::string stage_sheets_xls(const std::vector<const SheetControl*>& sheets, StagedFile& file) {
     std::string error;
-    const std::vector<std::uint8_t> bytes = xls_file_of(sheets, &error);
+    const std::vector<std::uint8_t> bytes = xls_file_of(sheets, &error, xls_figure_image);
     if (bytes.empty())
         return error.empty() ? std::string("the workbook could not be built") : error;
     return file.write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));

@@ -84,8 +84,8 @@ TEST_F(MainWindowTest, WindowAndTabControlHaveTheirTitlesPlacesAndPages) {
         titles << tabs->tabText(i);
     EXPECT_EQ(titles,
               QStringList({qt("四则运算"), qt("学龄前"), qt("一年级"), qt("二年级"), qt("三年级"),
-                           qt("四年级"), qt("五年级"), qt("六年级"), qt("题库"), qt("自定义题型"),
-                           qt("关于【表格不显示请看这里】")}));
+                           qt("四年级"), qt("五年级"), qt("六年级"), qt("组卷"), qt("题库"),
+                           qt("自定义题型"), qt("关于【表格不显示请看这里】")}));
     EXPECT_EQ(tabs->currentIndex(), 0);
 }
 
@@ -183,7 +183,7 @@ TEST_F(MainWindowTest, OtherOwnPagesHoldTheirControls) {
     auto window = open_window();
     QTabWidget* tabs = window->tabs();
 
-    auto* bank = control<QTreeWidget>(tabs->widget(8), "超级列表框1");
+    auto* bank = control<QTreeWidget>(tabs->widget(9), "超级列表框1");
     ASSERT_NE(bank, nullptr);
     EXPECT_EQ(bank->columnCount(), 3);
     EXPECT_EQ(bank->headerItem()->text(2), qt("题型"));
@@ -191,7 +191,7 @@ TEST_F(MainWindowTest, OtherOwnPagesHoldTheirControls) {
     EXPECT_EQ(bank->topLevelItemCount(), 0);
     EXPECT_EQ(QRect(bank->mapTo(tabs, QPoint()), bank->size()), QRect(8, 32, 864, 664));
 
-    QWidget* custom_page = tabs->widget(9);
+    QWidget* custom_page = tabs->widget(10);
     auto* custom = control<QPlainTextEdit>(custom_page, "编辑框_自定义题型");
     ASSERT_NE(custom, nullptr);
     EXPECT_EQ(custom->toPlainText(), qt("1+1*3=\n6+(  )=\n5×23+39-10="));
@@ -200,7 +200,7 @@ TEST_F(MainWindowTest, OtherOwnPagesHoldTheirControls) {
     ASSERT_NE(numbers, nullptr);
     EXPECT_EQ(numbers->columnCount(), 4);
 
-    QWidget* about = tabs->widget(10);
+    QWidget* about = tabs->widget(11);
     auto* lines = control<QLabel>(about, "标签4");
     ASSERT_NE(lines, nullptr);
     EXPECT_EQ(lines->text().split(u'\n').size(), 7);
@@ -266,7 +266,7 @@ TEST_F(MainWindowTest, ChangedValuesComeBackInTheNextWindowAndTheFileMatches) {
         control<SelectorBox>(w, "组合框_出题数量")->setCurrentIndex(2);
         control<SelectorBox>(w, "组合框_每列显示题目数量")->setCurrentIndex(0);
         control<QPlainTextEdit>(w, "编辑框_自定义题型")->setPlainText("7+8=\n9-(  )=4");
-        window->tabs()->setCurrentIndex(10);
+        window->tabs()->setCurrentIndex(11);
         window->close();
     }
     const QByteArray bytes = saved_bytes();

@@ -60,14 +60,15 @@ TEST(CliFiles, DrillLaysOutItsColumnCount) {
     EXPECT_EQ(dump.cells.count({11, 0}), 0u);
 }
 
-// A sheet holds what a workbook sheet has room for: 63 blocks in 256 columns, and a set's
-// workbook what its file has room for. Beyond either the command is refused before the
-// set is laid out, naming the limit, and nothing is written.
+// A sheet holds what a workbook sheet has room for: 63 blocks in 256 columns. Beyond it the
+// command is refused before the set is laid out, naming the limit, and nothing is written.
+// A set's workbook as large as text sheets make it fits its file.
 TEST(CliFiles, CountsBeyondWhatASheetHoldsAreRefusedNamingTheLimit) {
     TempDir dir;
     struct Case {
         std::vector<std::string> args;
         const char* said;  // empty: written
+        int worksheets = 1;
     };
     const std::string xls = dir.file("big.xls");
     const std::string pdf = dir.file("big.pdf");
@@ -76,10 +77,9 @@ TEST(CliFiles, CountsBeyondWhatASheetHoldsAreRefusedNamingTheLimit) {
         {{"--count", "10000", "--sheets", "100", "--xls", xls}, "at most 1575 questions"},
         {{"--count", "2000", "--per-column", "10", "--pdf", pdf}, "at most 630 questions"},
         {{"--count", "10000", "--per-column", "65535", "--xls", xls}, "deeper than a sheet"},
-        // Each sheet fits, the workbook of the set does not: its file holds about 6.8 MB.
-        {{"--count", "1575", "--sheets", "100", "--answers-apart", "--xls", xls},
-         "more than the 6.8 MB"},
         {{"--count", "1575", "--xls", xls}, ""},
+        // A set's workbook past the 6.8 MB the file's header can index on its own.
+        {{"--count", "1575", "--sheets", "60", "--answers-apart", "--xls", xls}, "", 120},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"drill", "--seed", "7", "--format", "text"};
@@ -92,14 +92,18 @@ TEST(CliFiles, CountsBeyondWhatASheetHoldsAreRefusedNamingTheLimit) {
             continue;
         }
         ASSERT_EQ(run.exit_status, 0) << run.output;
+        EXPECT_TRUE(std::filesystem::exists(xls));
         const std::string python = testing::python_with_xlrd();
         if (python.empty())
             GTEST_SKIP() << "python3-xlrd is not installed";
         const testing::XlrdDump dump = testing::read_with_xlrd(python, xls, dir);
         ASSERT_TRUE(dump.ok) << dump.error;
-        // The last block's serial 1551 in column 187, its answers end in column 253.
-        EXPECT_EQ(dump.cells.at({1, 186}).text, "1551");
-        EXPECT_EQ(dump.cells.count({25, 252}), 1u);
+        EXPECT_EQ(dump.sheet_count, c.worksheets);
+        // The last block's serial 1551 in column 187, under the heading (two rows of it on
+        // a set's sheet); its answers end in column 253, on a page of their own in the set.
+        const int first_row = c.worksheets == 1 ? 1 : 2;
+        EXPECT_EQ(dump.cells.at({first_row, 186}).text, "1551");
+        EXPECT_EQ(dump.cells.count({first_row + 24, 252}), c.worksheets == 1 ? 1u : 0u);
     }
 }
 

@@ -31,9 +31,23 @@ inline std::optional<std::vector<std::uint8_t>> workbook_stream(
     if (file.size() < kSector || le32(file, 0) != 0xE011CFD0u)
         return std::nullopt;
     const auto sector_at = [&](std::uint32_t s) { return kSector * (s + 1); };
+    // The FAT's sectors: the header lists the first 109, its index sectors the rest, each
+    // index sector ending with the number of the next.
+    std::vector<std::uint32_t> fat_sectors;
+    const std::uint32_t fat_count = le32(file, 0x2C);
+    for (std::uint32_t i = 0; i < fat_count && i < 109; ++i)
+        fat_sectors.push_back(le32(file, 0x4C + 4 * i));
+    for (std::uint32_t index = le32(file, 0x44), left = le32(file, 0x48); left > 0; --left) {
+        const std::size_t at = sector_at(index);
+        for (std::size_t k = 0; k + 4 < kSector && fat_sectors.size() < fat_count; k += 4)
+            fat_sectors.push_back(le32(file, at + k));
+        index = le32(file, at + kSector - 4);
+    }
+    if (fat_sectors.size() != fat_count)
+        return std::nullopt;
     std::vector<std::uint32_t> fat;
-    for (std::uint32_t i = 0; i < le32(file, 0x2C); ++i) {
-        const std::size_t at = sector_at(le32(file, 0x4C + 4 * i));
+    for (const std::uint32_t sector : fat_sectors) {
+        const std::size_t at = sector_at(sector);
         for (std::size_t k = 0; k < kSector; k += 4)
             fat.push_back(le32(file, at + k));
     }

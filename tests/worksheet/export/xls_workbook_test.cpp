@@ -76,22 +76,24 @@ TEST(XlsContainer, GlobalsThenOneSheetEachFromBofToEof) {
     EXPECT_EQ(records.back().id, 0x000A);
 }
 
-TEST(XlsContainer, LargeStreamsSpanManyFatSectorsUpToTheHeadersLimit) {
-    // 6 MB needs about 96 FAT sectors, all listed in the header.
-    std::vector<std::uint8_t> stream(6'000'000);
-    for (std::size_t i = 0; i < stream.size(); ++i)
-        stream[i] = static_cast<std::uint8_t>(i * 7);
-    std::string error;
-    const auto file = wrap_in_compound_document(stream, &error);
-    ASSERT_FALSE(file.empty()) << error;
-    EXPECT_GT(testing::le32(file, 0x2C), 90u);
-    const auto read_back = workbook_stream(file);
-    ASSERT_TRUE(read_back.has_value());
-    EXPECT_TRUE(*read_back == stream);
-
-    // Past 109 FAT sectors the header's table is full: refused, not written wrong.
-    EXPECT_TRUE(wrap_in_compound_document(std::vector<std::uint8_t>(7'200'000), &error).empty());
-    EXPECT_NE(error.find("too large"), std::string::npos);
+// 6 MB needs about 96 FAT sectors, all listed in the header; 7.2 MB a few more, listed in
+// one index sector; 16 MB more than one index sector holds, so they chain.
+TEST(XlsContainer, LargeStreamsSpanManyFatSectorsListedInTheHeaderAndItsIndex) {
+    const std::pair<std::size_t, std::uint32_t> cases[] = {
+        {6'000'000, 0}, {7'200'000, 1}, {16'000'000, 2}};
+    for (const auto& [size, index_sectors] : cases) {
+        std::vector<std::uint8_t> stream(size);
+        for (std::size_t i = 0; i < stream.size(); ++i)
+            stream[i] = static_cast<std::uint8_t>(i * 7 + i / 512);
+        std::string error;
+        const auto file = wrap_in_compound_document(stream, &error);
+        ASSERT_FALSE(file.empty()) << error;
+        EXPECT_GE(testing::le32(file, 0x2C) * 128u * 512u, size) << size;
+        EXPECT_EQ(testing::le32(file, 0x48), index_sectors) << size;
+        const auto read_back = workbook_stream(file);
+        ASSERT_TRUE(read_back.has_value()) << size;
+        EXPECT_TRUE(*read_back == stream) << size;
+    }
 }
 
 struct PageCase {

@@ -257,3 +257,53 @@ TEST(WorksheetLayoutUncreated, LayoutOnAnUncreatedSheetDoesNothing) {
 
 }  // namespace
 }  // namespace qinghe
+
+namespace qinghe {
+namespace {
+
+// A composed paper: each section below the one before under its heading row, numbered from
+// 1, its answers in the key's columns to the right of the widest section.
+TEST(SectionLayout, SectionsStandBelowEachOtherUnderTheirHeadings) {
+    SheetControl sheet;
+    sheet.create_in_frame(5);
+    sheet.set_column_count(kSheetColumns);
+    sheet.set_row_count(kSheetRows);
+    const WorksheetList list = questions(13);
+    std::vector<BatchSection> sections(3);
+    sections[0] = {"k1", "一、口算", 0, 8, SheetShape::grade, 2, 1};       // 4 blocks of 2
+    sections[1] = {"k2", "二、应用题", 8, 3, SheetShape::sentence, 2, 0};  // 2 blocks of 2
+    sections[2] = {"k3", "", 11, 2, SheetShape::grade, 1, 0};              // no heading
+    LayoutLists lists;
+    lay_out_worksheet(sheet, list, sections, SheetOptions{}, lists);
+
+    EXPECT_EQ(lists.question_columns, (std::vector<int>{2, 5, 8, 11}));
+    EXPECT_EQ(lists.gap_column, 13);
+    EXPECT_EQ(lists.answer_columns, (std::vector<int>{14, 15, 16, 17}));
+    // Rows: heading 1, questions 2-3, heading 4, questions 5-6, questions 7.
+    EXPECT_EQ(lists.question_rows, (std::vector<int>{2, 3, 5, 6, 7}));
+    const struct {
+        int column, row;
+        const char* text;
+    } cells[] = {
+        {1, 1, "一、口算"}, {1, 2, "1"},   {2, 2, "q1"},         {2, 3, "q2"},   {11, 3, "q8"},
+        {14, 2, "a1"},      {17, 3, "a8"}, {1, 4, "二、应用题"}, {1, 5, "1"},    {14, 5, "a9"},
+        {15, 5, "a11"},     {1, 7, "1"},   {14, 7, "a12"},       {15, 7, "a13"},
+    };
+    for (const auto& c : cells)
+        EXPECT_EQ(sheet.cell_text(c.column, c.row).substr(0, std::string(c.text).size()), c.text)
+            << c.column << "," << c.row;
+    // The sentence section's questions keep its room to write and its wrapping width.
+    EXPECT_NE(sheet.cell_text(2, 5).find("列式："), std::string::npos);
+    EXPECT_TRUE(sheet.cell(2, 5).wrap);
+    EXPECT_EQ(lists.fixed_columns, (std::vector<int>{2, 5}));
+    EXPECT_EQ(sheet.column_width(2), sheet_shape(SheetShape::sentence).question_width);
+    // The headings span the sheet and are no heading of the paper's.
+    ASSERT_NE(sheet.merge_at(1, 4), nullptr);
+    EXPECT_EQ(sheet.merge_at(1, 4)->last_column, sheet.column_count());
+    EXPECT_TRUE(sheet.cell(1, 4).bold());
+    EXPECT_TRUE(sheet.row_hidden(8));
+    EXPECT_FALSE(sheet.row_hidden(7));
+}
+
+}  // namespace
+}  // namespace qinghe
