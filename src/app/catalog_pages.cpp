@@ -109,9 +109,11 @@ void connect_filter_bar(QWidget* page, CatalogListView* list, const CatalogStage
 
 // The button and the context-menu entry that hand the list's chosen row to the composed
 // paper; without a chosen row the status bar says to choose one.
+// A row without a generator is not added: the status bar says why, as for a double click.
 void connect_adding_to_paper(QTabWidget* tabs, QWidget* page, CatalogListView* list,
-                             const CatalogStage& stage, const SectionSink& add_to_paper,
-                             const StatusSink& status) {
+                             const CatalogStage& stage,
+                             std::shared_ptr<const GradeDispatchTable> table,
+                             const SectionSink& add_to_paper, const StatusSink& status) {
     using K = ControlKind;
     const std::string button_name = "按钮_加入组卷_" + std::string(stage.tab_title);
     const std::string accessible = "把选中的" + std::string(stage.tab_title) + "题型加入组卷";
@@ -130,7 +132,7 @@ void connect_adding_to_paper(QTabWidget* tabs, QWidget* page, CatalogListView* l
     action->setShortcutContext(Qt::WidgetShortcut);
     list->addAction(action);
     list->setContextMenuPolicy(Qt::ActionsContextMenu);
-    const auto add = [list, &stage, add_to_paper, status] {
+    const auto add = [list, &stage, table, add_to_paper, status] {
         // The row the keyboard stands on counts as chosen.
         if (list->selectedItems().isEmpty() && list->currentItem() != nullptr &&
             !list->currentItem()->isHidden())
@@ -140,8 +142,15 @@ void connect_adding_to_paper(QTabWidget* tabs, QWidget* page, CatalogListView* l
             status(QStringLiteral("请先在列表里选一行，再加入组卷。"));
             return;
         }
-        add_to_paper(
-            generator_key(stage.tab_title, row.semester, row.category, row.name, row.serial));
+        const std::string key =
+            generator_key(stage.tab_title, row.semester, row.category, row.name, row.serial);
+        if (table->find(key) == nullptr) {
+            status(QStringLiteral("“%1”（%2第%3行）不能加入组卷：%4")
+                       .arg(q_text(row.name), q_text(stage.tab_title), q_text(row.serial),
+                            list->selected_remark()));
+            return;
+        }
+        add_to_paper(key);
         status(QStringLiteral("“%1”已加入组卷。").arg(q_text(row.name)));
     };
     QObject::connect(action, &QAction::triggered, list, add);
@@ -167,9 +176,9 @@ void add_catalog_pages(QTabWidget* tabs, AppContext& context, const GeneratorReg
         list->setAccessibleName(title + QStringLiteral("题型列表"));
         tabs->addTab(page, title);
         connect_filter_bar(page, list, stage);
-        if (add_to_paper)
-            connect_adding_to_paper(tabs, page, list, stage, add_to_paper, status);
         auto table = std::make_shared<GradeDispatchTable>(stage.tab_title, registry);
+        if (add_to_paper)
+            connect_adding_to_paper(tabs, page, list, stage, table, add_to_paper, status);
         QObject::connect(
             list, &CatalogListView::rowChosen, list,
             [tabs, list, table, &context, sink, kind_sink, status] {

@@ -25,6 +25,16 @@ const CatalogStage& stage(std::string_view title) {
     return *found;
 }
 
+// The available serials of a stage's calculation rows (the 知识运用 rows aside).
+std::vector<int> calculation_serials(const CatalogStage& s) {
+    const std::vector<CatalogRow> rows = catalog_rows(s, every_generator());
+    std::vector<int> serials;
+    for (int serial : available_serials(s, every_generator()))
+        if (rows.at(static_cast<std::size_t>(serial - 1)).category != "知识运用")
+            serials.push_back(serial);
+    return serials;
+}
+
 struct StageCounts {
     const char* title;
     int rows;
@@ -54,11 +64,11 @@ TEST(CatalogStages, RowCountsAndAvailableRowsPerStage) {
             EXPECT_FALSE(rows[r].semester.empty() || rows[r].category.empty() ||
                          rows[r].name.empty())
                 << "row " << r + 1;
-            marked += available;
+            // The calculation rows; the knowledge rows are counted by their own tests.
+            marked += available && rows[r].category != "知识运用";
         }
         EXPECT_EQ(marked, expected[i].available);
-        EXPECT_EQ(static_cast<int>(available_serials(s, every_generator()).size()),
-                  expected[i].available);
+        EXPECT_EQ(static_cast<int>(calculation_serials(s).size()), expected[i].available);
         total += expected[i].rows;
     }
     EXPECT_EQ(total, 593);
@@ -73,13 +83,13 @@ TEST(CatalogStages, AvailableSerialsFollowTheTable) {
         }
         return out;
     };
-    EXPECT_EQ(available_serials(stage("一年级"), every_generator()), serials({{1, 18}, {50, 73}}));
-    EXPECT_EQ(available_serials(stage("二年级"), every_generator()), serials({{1, 21}, {53, 66}}));
-    EXPECT_EQ(available_serials(stage("三年级"), every_generator()), serials({{1, 18}, {51, 73}}));
-    EXPECT_EQ(available_serials(stage("四年级"), every_generator()), serials({{1, 8}, {45, 66}}));
-    EXPECT_EQ(available_serials(stage("六年级"), every_generator()), serials({{1, 11}, {41, 41}}));
-    EXPECT_EQ(available_serials(stage("学龄前"), every_generator()), serials({{1, 14}, {71, 81}}));
-    EXPECT_EQ(available_serials(stage("五年级"), every_generator()), serials({{1, 7}, {31, 37}}));
+    EXPECT_EQ(calculation_serials(stage("一年级")), serials({{1, 18}, {50, 73}}));
+    EXPECT_EQ(calculation_serials(stage("二年级")), serials({{1, 21}, {53, 66}}));
+    EXPECT_EQ(calculation_serials(stage("三年级")), serials({{1, 18}, {51, 73}}));
+    EXPECT_EQ(calculation_serials(stage("四年级")), serials({{1, 8}, {45, 66}}));
+    EXPECT_EQ(calculation_serials(stage("六年级")), serials({{1, 11}, {41, 41}}));
+    EXPECT_EQ(calculation_serials(stage("学龄前")), serials({{1, 14}, {71, 81}}));
+    EXPECT_EQ(calculation_serials(stage("五年级")), serials({{1, 7}, {31, 37}}));
     EXPECT_EQ(find_catalog_stage("四则运算"), nullptr);
 }
 
@@ -393,9 +403,13 @@ TEST(GeneratorKeys, AvailableKeysAreDistinctAndInSerialOrder) {
         std::sort(sorted.begin(), sorted.end());
         EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
     }
-    EXPECT_EQ(available_generator_keys("三年级", every_generator()).size(), 41u);
-    EXPECT_EQ(available_generator_keys("三年级", every_generator()).back(),
-              "三年级_下册_口算练习_简单的小数加_减法_73");
+    // Grade three's calculation rows (its knowledge rows are counted by their own tests).
+    std::vector<std::string> calculation;
+    for (const std::string& key : available_generator_keys("三年级", every_generator()))
+        if (key.find("_知识运用_") == std::string::npos)
+            calculation.push_back(key);
+    EXPECT_EQ(calculation.size(), 41u);
+    EXPECT_EQ(calculation.back(), "三年级_下册_口算练习_简单的小数加_减法_73");
 }
 
 TEST(GeneratorKeys, RowKeyOutsideTheCatalogIsNothing) {

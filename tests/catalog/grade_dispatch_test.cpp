@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "catalog/catalog.h"
 
@@ -61,16 +62,26 @@ TEST(GradeDispatch, TablesHoldTheAvailableKeysInSerialOrder) {
     const std::map<std::string, std::size_t> sizes = {
         {"一年级", 42}, {"二年级", 35}, {"三年级", 41}, {"四年级", 30},
         {"六年级", 12}, {"学龄前", 25}, {"五年级", 14}};
+    // The calculation rows, in serial order; the knowledge rows stand among them at their
+    // serials and are counted by their own tests.
+    const auto calculation_keys = [&](const std::string& title) {
+        std::vector<std::string> keys;
+        const GradeDispatchTable table(title, fakes.registry);
+        for (const auto& entry : table.entries())
+            if (entry.key.find("_知识运用_") == std::string::npos)
+                keys.push_back(entry.key);
+        return keys;
+    };
     for (const auto& [title, size] : sizes) {
         const GradeDispatchTable table(title, fakes.registry);
-        ASSERT_EQ(table.entries().size(), size) << title;
+        ASSERT_EQ(calculation_keys(title).size(), size) << title;
         for (const auto& entry : table.entries())
             EXPECT_TRUE(entry.generator) << entry.key;
     }
-    const GradeDispatchTable grade_one("一年级", fakes.registry);
-    EXPECT_EQ(grade_one.entries().front().key, "一年级_上册_口算练习_5以内的数比大小_1");
-    EXPECT_EQ(grade_one.entries()[18].key, "一年级_上册_竖式计算_两位数加两位数_不进位加__50");
-    EXPECT_EQ(grade_one.entries()[29].key, "一年级_下册_口算练习_十几减9_61");
+    const std::vector<std::string> grade_one = calculation_keys("一年级");
+    EXPECT_EQ(grade_one.front(), "一年级_上册_口算练习_5以内的数比大小_1");
+    EXPECT_EQ(grade_one[18], "一年级_上册_竖式计算_两位数加两位数_不进位加__50");
+    EXPECT_EQ(grade_one[29], "一年级_下册_口算练习_十几减9_61");
 }
 
 struct DispatchCase {

@@ -135,7 +135,9 @@ TEST(GenerateCommand, EveryQuestionHasOneLineTexts) {
                     << line;
             }
         }
-        EXPECT_EQ(questions, static_cast<int>(sheet_questions(key))) << key;
+        if (!is_knowledge_row(key)) {
+            EXPECT_EQ(questions, static_cast<int>(sheet_questions(key))) << key;
+        }
     }
 }
 

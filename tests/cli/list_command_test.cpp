@@ -115,10 +115,12 @@ TEST(ListCommand, JsonHasTheSameRowsAsObjects) {
     EXPECT_EQ(run.out.substr(0, first_three.size()), first_three);
     EXPECT_TRUE(run.out.ends_with("\"key\":\"六年级_下册_口算练习_负数比大小_41\"}\n]\n"))
         << run.out;
-    EXPECT_EQ(
-        occurrences(run_cli({"list", "--available", "--grade", "学龄前", "--format=json"}).out,
-                    "\"remark\":\"功能有效\""),
-        25);
+    // 学龄前's calculation rows, whatever knowledge rows are available besides.
+    const std::string preschool =
+        run_cli({"list", "--available", "--grade", "学龄前", "--format=json"}).out;
+    EXPECT_EQ(occurrences(preschool, "\"remark\":\"功能有效\"") -
+                  occurrences(preschool, "\"category\":\"知识运用\""),
+              25);
     EXPECT_EQ(run_cli({"list", "--grade", "七年级", "--format=json"}).exit_status, 2);
     // The unbalanced quote of 四年级 row 83 stays a valid JSON string.
     const auto grade_four = run_cli({"list", "--grade", "四年级", "--format", "json"});

@@ -84,13 +84,14 @@ TEST(TypedCommandLine, EveryOptionOfTheHelpIsSuggested) {
 }
 
 TEST(TypedCommandLine, ARowIsNamedByStageAndNameOrByFullWidthDigits) {
+    // A name no other row of the stage has (20以内的进位加法 is also a word-problem row's).
     const std::string by_serial =
-        run_cli({"generate", "一年级", "18", "--seed", "7", "--format", "text"}).out;
+        run_cli({"generate", "一年级", "13", "--seed", "7", "--format", "text"}).out;
     ASSERT_EQ(lines_of(by_serial).size(), 100u);
     const std::vector<std::vector<std::string>> same_row = {
-        {"generate", "一年级", "20以内的进位加法", "--seed", "7", "--format", "text"},
-        {"generate", "１", "１８", "--seed", "７", "--format", "text"},
-        {"generate", "1", "18", "--seed=7", "--format=text"},
+        {"generate", "一年级", "11~20的简单加减混合", "--seed", "7", "--format", "text"},
+        {"generate", "１", "１３", "--seed", "７", "--format", "text"},
+        {"generate", "1", "13", "--seed=7", "--format=text"},
     };
     for (const auto& args : same_row) {
         const auto run = run_cli(args);

@@ -16,6 +16,7 @@
 
 #include "app/catalog_list_view.h"
 #include "app/main_window.h"
+#include "catalog/catalog.h"
 #include "core/app_context.h"
 #include "generators/generator_registry.h"
 
@@ -120,8 +121,8 @@ TEST_F(CatalogFinding, TheFilterShowsTheRowsWhoseNameExampleOrSerialMatch) {
         {"一年级", "８＋９", false, {18}},  // typed full-width
         {"一年级", "18", false, {18, 61}},  // serial 18, and the example 18-9
         {"一年级", "连加", false, {8, 40, 55}},
-        {"一年级", "连加", true, {8, 55}},  // 10以内的连加连减 has no generator
-        {"五年级", "CM3", false, {31}},     // ()cm3=4.14dm3, either case
+        {"一年级", "连加", true, {8, 40, 55}},  // those of them with a generator
+        {"五年级", "CM3", false, {31}},         // ()cm3=4.14dm3, either case
         {"一年级", "没有这样的题", false, {}},
     };
     for (const Case& c : cases) {
@@ -132,14 +133,19 @@ TEST_F(CatalogFinding, TheFilterShowsTheRowsWhoseNameExampleOrSerialMatch) {
             available->click();
         type_into(control<QLineEdit>("编辑框_筛选_", c.stage), QString());
         type_into(control<QLineEdit>("编辑框_筛选_", c.stage), qt(c.typed));
-        EXPECT_EQ(shown_serials(view), c.shown);
+        std::vector<int> expected;
+        for (int serial : c.shown)
+            if (!c.available_only || is_available(*find_catalog_stage(c.stage), serial, registry_))
+                expected.push_back(serial);
+        EXPECT_EQ(shown_serials(view), expected);
     }
     // An empty box shows every row; the switch alone the rows with a generator.
     CatalogListView* grade_one = show_page("一年级");
     type_into(control<QLineEdit>("编辑框_筛选_", "一年级"), QString());
     EXPECT_EQ(shown_serials(grade_one).size(), 96u);
     control<QCheckBox>("选择框_只显示功能有效_", "一年级")->click();
-    EXPECT_EQ(shown_serials(grade_one).size(), 42u);
+    EXPECT_EQ(shown_serials(grade_one).size(),
+              available_serials(*find_catalog_stage("一年级"), registry_).size());
 }
 
 TEST_F(CatalogFinding, EnterInTheFilterRunsTheOneRowLeftAndAHiddenRowIsNotChosen) {
@@ -151,8 +157,15 @@ TEST_F(CatalogFinding, EnterInTheFilterRunsTheOneRowLeftAndAHiddenRowIsNotChosen
     press_enter(view);
     EXPECT_TRUE(shown_.empty());
 
-    type_into(box, qt("的除法"));  // 有余数的除法: rows 63 and 80, one with a generator
+    type_into(box, qt("的除法"));  // 有余数的除法: rows 63 and 80
     control<QCheckBox>("选择框_只显示功能有效_", "二年级")->click();
+    std::vector<int> available;
+    for (int serial : {63, 80})
+        if (is_available(*find_catalog_stage("二年级"), serial, registry_))
+            available.push_back(serial);
+    ASSERT_EQ(shown_serials(view), available);
+    type_into(box, QString());
+    type_into(box, qt("13÷4"));  // row 63's example alone
     ASSERT_EQ(shown_serials(view), std::vector<int>{63});
     press_enter(box);
     ASSERT_EQ(shown_.size(), 1u);

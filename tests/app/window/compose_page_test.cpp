@@ -182,6 +182,16 @@ TEST_F(ComposePageTest, ASectionWithoutAGeneratorIsMarkedAndRefusedAtPreview) {
     ASSERT_TRUE(file.save(file_.toStdString()));
 
     auto window = open_window();
+    // A row without a generator is not added from its page.
+    show_page(*window, "一年级");
+    auto* grade_one = window->findChild<QTreeWidget*>(qt("超级列表框_一年级"));
+    const int serial = std::stoi(missing.substr(missing.rfind('_') + 1));
+    grade_one->setCurrentItem(grade_one->topLevelItem(serial - 1));
+    grade_one->setFocus();
+    press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(window->compose_page()->composition().sections.empty());
+    EXPECT_TRUE(window->status_bar()->currentMessage().contains(qt("不能加入组卷：")))
+        << window->status_bar()->currentMessage().toStdString();
     show_page(*window, "组卷");
     tab_to(kRecipeNameBoxName);
     type(qt("旧卷"));
