@@ -96,6 +96,11 @@ XlsPageSetup page_setup_of(const SheetControl& sheet) {
     page.centre_vertically = sheet.print_centred_vertically();
     page.copies = std::max<int>(1, sheet.print_copies());
     page.paper_size = paper_code_of(sheet.paper_size());
+    for (int row : sheet.row_breaks())
+        page.row_breaks.push_back(row - 1);
+    // The page number every page of a sheet of several pages carries.
+    if (sheet.print_page_count() > 1)
+        page.footer = "&C第&P页 共&N页";
     return page;
 }
 
