@@ -21,10 +21,11 @@ namespace qinghe::testing {
 
 inline constexpr int kConceptSeeds = 60;
 
-// The kind of exercise a question is by its start: 判断, 选择, 比大小, 连线 or 填空.
-inline std::string kind_of(const QuestionRecord& record) {
+// The kind of exercise a question is by the start of its one-line text (a stacked
+// fraction's numerator may begin the printed one): 判断, 选择, 比大小, 连线 or 填空.
+inline std::string kind_of(const std::string& one_line) {
     for (const char* kind : {"判断", "选择", "比大小", "连线"})
-        if (record.question.starts_with(std::string(kind) + "："))
+        if (one_line.starts_with(std::string(kind) + "："))
             return kind;
     return "填空";
 }
@@ -55,8 +56,8 @@ inline void check_row(const std::string& key, const std::set<std::string>& kinds
                 }
             }
             EXPECT_FALSE(record.answer.empty()) << key << ": " << record.question;
-            const Item item{one_line_text(record.content), one_line_text(record.answer_content),
-                            kind_of(record)};
+            const std::string one_line = one_line_text(record.content);
+            const Item item{one_line, one_line_text(record.answer_content), kind_of(one_line)};
             seen_kinds.insert(item.kind);
             check(item);
         }
