@@ -121,6 +121,7 @@ Exercise multiple_tests(int share) {
                     q.text("在")
                         .text(joined_numbers(numbers))
                         .text("中，")
+                        .text(test.divisor < 10 ? "是" : "")  // 是5的倍数的有; 既是…又是…的有
                         .text(test.words)
                         .text("的有");
                     gap(q, joined_numbers(passing)).text("。");
