@@ -117,48 +117,29 @@ struct PlacedFigure {
     FigureImage image;
 };
 
-// One figure of a cell to draw: where its cell is, how far down the cell's figures start,
-// the room each of them has, and which of the sheet's cells it belongs to.
+// One figure of a cell to draw: its cell, its place in the cell and the room it has (sheet
+// pixels), and which of the workbook sheet's cells it belongs to.
 struct FigureRequest {
     int column;
     int row;
-    int top;
     Part part;
+    int x;
+    int y;
     int width;
     int height;
-    std::size_t cell;  // into the workbook sheet's cells
+    std::size_t cell;
 };
 
-// The cell's figures as requests: side by side in the cell's width, below its text.
+// The cell's figures as requests, at their boxes (figure_placement.h).
 void request_figures(const SheetControl& sheet, int column, int row, std::size_t cell_index,
                      std::vector<FigureRequest>& out) {
-    const SheetCell& cell = sheet.cell(column, row);
-    std::vector<Part> figures;
-    for (const Part& part : cell.content) {
-        if (part.kind == PartKind::figure)
-            figures.push_back(part);
-    }
-    if (figures.empty())
-        return;
-    int box_height = sheet.row_height(row);
-    if (const CellRange* merge = sheet.merge_at(column, row)) {
-        box_height = 0;
-        for (int r = merge->first_row; r <= merge->last_row; ++r)
-            box_height += sheet.row_hidden(r) ? 0 : sheet.row_height(r);
-    }
-    int top = kFigurePadding;
-    if (!cell.text.empty()) {
-        const double line = sheet.measurer().line_height(cell.font_size, cell.bold());
-        top += static_cast<int>(
-                   std::ceil(line * static_cast<double>(sheet.cell_lines(column, row).size()))) +
-               kFigurePadding;
-    }
-    const int count = static_cast<int>(figures.size());
-    const int room_width =
-        std::max(1, (sheet.visible_width(column, row) - (count + 1) * kFigurePadding) / count);
-    const int room_height = std::max(1, box_height - top - kFigurePadding);
-    for (const Part& figure : figures)
-        out.push_back({column, row, top, figure, room_width, room_height, cell_index});
+    const auto pixels = [](double value) {
+        return std::max(1, static_cast<int>(std::lround(value)));
+    };
+    for (const FigureBox& box : figure_boxes(sheet, column, row, sheet.visible_width(column, row)))
+        out.push_back({column, row, box.figure, static_cast<int>(std::lround(box.x)),
+                       static_cast<int>(std::lround(box.y)), pixels(box.width), pixels(box.height),
+                       cell_index});
 }
 
 // Every request drawn, on as many threads as there are cores: drawing and packing the PNGs
@@ -303,23 +284,21 @@ XlsSheet xls_sheet_of(const SheetControl& sheet, const FigureRenderer& figures) 
         }
     }
 
-    // The figures drawn, placed left to right in their cells, and the rows grown to hold
-    // them; a cell's text then stands at its top, above them.
+    // The figures drawn and placed in their cells, and the rows grown to hold them; a cell's
+    // text then stands at its top, above them.
     std::vector<FigureImage> images =
         requests.empty() ? std::vector<FigureImage>() : render_all(requests, figures);
     for (std::size_t first = 0; first < requests.size();) {
         const FigureRequest& cell = requests[first];
         std::size_t end = first;
-        int x = kFigurePadding;
         int bottom = 0;
         for (; end < requests.size() && requests[end].cell == cell.cell; ++end) {
+            const FigureRequest& request = requests[end];
             FigureImage& image = images[end];
             if (image.png.empty() || image.width <= 0 || image.height <= 0)
                 continue;
-            const int width = image.width;
-            bottom = std::max(bottom, cell.top + image.height + kFigurePadding);
-            placed.push_back({cell.column, cell.row, x, cell.top, std::move(image)});
-            x += width + kFigurePadding;
+            bottom = std::max(bottom, request.y + image.height + kFigurePadding);
+            placed.push_back({cell.column, cell.row, request.x, request.y, std::move(image)});
         }
         first = end;
         if (bottom == 0)
