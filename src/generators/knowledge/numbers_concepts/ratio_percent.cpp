@@ -1,5 +1,6 @@
 // 比 and 百分数 of 六年级上册, 比例 of 六年级下册: ratios and their values, simplest ratios,
 // shares by a ratio, percentages read and converted, proportions, scales and enlargements.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -347,6 +348,46 @@ Exercise judge_proportional(int share) {
             }};
 }
 
+// A table of x and y: y = kx (正), xy = k (反) or y = x + k (不成比例).
+Exercise proportional_table(int share) {
+    return {"填空", share, [](RandomEngine& random) {
+                const int form = between(random, 0, 2);
+                const std::int64_t k = between(random, 2, 9);
+                std::vector<std::int64_t> xs;
+                if (form == 1) {
+                    // Three different factors of a product with many of them.
+                    const std::int64_t product =
+                        pick(random, std::vector<std::int64_t>{12, 18, 24, 30, 36, 48, 60, 72});
+                    std::vector<std::int64_t> factors;
+                    for (std::int64_t d = 1; d <= product; ++d)
+                        if (product % d == 0)
+                            factors.push_back(d);
+                    xs = distinct(3, [&] { return pick(random, factors); });
+                    std::sort(xs.begin(), xs.end());
+                    std::string xt, yt;
+                    for (std::size_t i = 0; i < xs.size(); ++i) {
+                        xt += (i ? "、" : "") + n(xs[i]);
+                        yt += (i ? "、" : "") + n(product / xs[i]);
+                    }
+                    Content q;
+                    q.text("x：" + xt + "；y：" + yt + "。x和y成");
+                    gap(q, "反", 4).text("比例。");
+                    return fill_in(std::move(q));
+                }
+                xs = distinct(3, [&] { return static_cast<std::int64_t>(between(random, 1, 12)); });
+                std::sort(xs.begin(), xs.end());
+                std::string xt, yt;
+                for (std::size_t i = 0; i < xs.size(); ++i) {
+                    xt += (i ? "、" : "") + n(xs[i]);
+                    yt += (i ? "、" : "") + n(form == 0 ? k * xs[i] : xs[i] + k);
+                }
+                Content q;
+                q.text("x：" + xt + "；y：" + yt + "。x和y成");
+                gap(q, form == 0 ? "正" : "不成", 4).text("比例。");
+                return fill_in(std::move(q));
+            }};
+}
+
 // 比例尺: map distance in 厘米, actual distance in 千米, scale 1：n.
 Exercise scale(int share) {
     return {"填空", share, [](RandomEngine& random) {
@@ -460,7 +501,8 @@ void register_ratio_percent(RowEntries& entries) {
          knowledge_entry(
              54, {.exercises = {proportion_check(2), proportion_terms(2), judge_proportion(1)}}),
          knowledge_entry(55, {.exercises = {solve_proportion(3), proportion_terms(1)}}),
-         knowledge_entry(56, {.exercises = {proportional(3), judge_proportional(1)}}),
+         knowledge_entry(
+             56, {.exercises = {proportional(2), proportional_table(2), judge_proportional(1)}}),
          knowledge_entry(57, {.exercises = {scale(3), judge_scale(1)}}),
          knowledge_entry(58, {.exercises = {enlarge(3), judge_enlarge(1)}}),
          knowledge_entry(60,

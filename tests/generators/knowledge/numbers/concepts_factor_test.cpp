@@ -100,7 +100,7 @@ void check_factor(const Item& item) {
     } else if (std::regex_match(q, m, re("选择：下面各数中，是(\\d+)的倍数的是.*"))) {
         for (const std::string& c : choices_of(item))
             EXPECT_EQ(c == chosen(item), std::stoll(c) % num(m[1]) == 0) << q;
-    } else if (std::regex_match(q, m, re("在(.+)中，是?(.+)的有\\( \\)。"))) {
+    } else if (std::regex_match(q, m, re("在(.+)中，(?:是)?(.+)的有\\( \\)。"))) {
         std::vector<std::int64_t> passing;
         for (std::int64_t n : numbers_in(m[1]))
             if (n % kTests.at(m[2]) == 0)

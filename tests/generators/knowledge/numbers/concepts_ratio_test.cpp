@@ -150,6 +150,24 @@ void check_ratio(const Item& item) {
                                                        "长方形的面积", "总页数", "总产量"};
         const bool inverse = products.contains(m[1]) && !products.contains(m[2]);
         EXPECT_STREQ(holds, inverse == (m[4] == "反") ? "√" : "×") << q;
+    } else if (std::regex_match(q, m, re("x：(.+)；y：(.+)。x和y成\\( \\)比例。"))) {
+        static const std::regex number("\\d+");
+        auto numbers = [](const std::string& list) {
+            std::vector<std::int64_t> found;
+            for (auto it = std::sregex_iterator(list.begin(), list.end(), number);
+                 it != std::sregex_iterator(); ++it)
+                found.push_back(std::stoll(it->str()));
+            return found;
+        };
+        const std::string x_list = m[1], y_list = m[2];
+        const std::vector<std::int64_t> xs = numbers(x_list), ys = numbers(y_list);
+        ASSERT_EQ(xs.size(), ys.size()) << q;
+        bool quotient = true, product = true;
+        for (std::size_t i = 1; i < xs.size(); ++i) {
+            quotient = quotient && Fraction(ys[i], xs[i]) == Fraction(ys[0], xs[0]);
+            product = product && xs[i] * ys[i] == xs[0] * ys[0];
+        }
+        EXPECT_EQ(item.answer, quotient ? "正" : product ? "反" : "不成") << q;
     } else if (std::regex_match(q, m,
                                 re("在比例尺是1：(\\d+)的地图上，量得两地距离是(\\d+)"
                                    "厘米，两地实际距离是\\( \\)千米。"))) {
