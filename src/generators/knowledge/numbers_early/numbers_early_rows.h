@@ -5,7 +5,8 @@
 //   place_value_rows.cpp   11~20 and 100以内: tens and ones, order, 找规律;
 //   arith_concept_rows.cpp 小括号, 几个几, 平均分, 估一估, 倍, the changes of a product
 //                          and a quotient, the relations of the operations, the laws;
-//   time_calendar_rows.cpp 秒, 时分秒, elapsed time, 年月日, 24时计时法 (三年级).
+//   time_calendar_rows.cpp 秒, 时分秒, elapsed time, 年月日, 24时计时法 (三年级);
+//   review_mix_rows.cpp    六年级下 总复习.
 // 学龄前 repeats 一年级's early units under its own serials; a repeated row shares the
 // 一年级 generator, with 学龄前's ranges where they are smaller.
 
@@ -19,6 +20,7 @@ void register_number_bond_rows(RowEntries& entries);
 void register_place_value_rows(RowEntries& entries);
 void register_arith_concept_rows(RowEntries& entries);
 void register_time_calendar_rows(RowEntries& entries);
+void register_review_mix_rows(RowEntries& entries);
 
 // Kinds more than one family sets: counting a glyph row of `least` to `most`, as a fill-in
 // of its share and as three rows to match with their counts.

@@ -290,8 +290,14 @@ int draw_year(RandomEngine& random) {
 
 constexpr std::array<std::string_view, 7> kWeekdays = {"日", "一", "二", "三", "四", "五", "六"};
 
+Exercise calendar_facts();
+
 Exercise calendar_fill() {
     return {"填空", 4, [](RandomEngine& random) {
+                // The facts now and then among them, as with the 24-hour clock.
+                static const Exercise facts = calendar_facts();
+                if (draw(random, 1, 8) == 1)
+                    return facts.make(random);
                 const int year = draw_year(random);
                 switch (draw(random, 1, 6)) {
                     case 1:
@@ -417,8 +423,15 @@ int draw_clear_time(RandomEngine& random, bool whole_hour) {
     return 60 * one_of(random, kHours) + (whole_hour ? 0 : 5 * draw(random, 1, 11));
 }
 
+Exercise twenty_four_facts();
+
 Exercise twenty_four_fill() {
     return {"填空", 4, [](RandomEngine& random) {
+                // The facts now and then among them: a kind of their own would repeat them
+                // on a long sheet.
+                static const Exercise facts = twenty_four_facts();
+                if (draw(random, 1, 8) == 1)
+                    return facts.make(random);
                 const int t = draw_clear_time(random, draw(random, 0, 1) == 1);
                 const int hour = t / 60 % 12 == 0 ? 12 : t / 60 % 12;
                 switch (draw(random, 1, 4)) {
@@ -515,13 +528,12 @@ KnowledgeRow time_review_row() {
 }
 
 KnowledgeRow calendar_row() {
-    return {.exercises = {calendar_fill(), calendar_facts(), calendar_judge(), leap_choice(),
-                          months_match()}};
+    return {.exercises = {calendar_fill(), calendar_judge(), leap_choice(), months_match()}};
 }
 
 KnowledgeRow twenty_four_row() {
-    return {.exercises = {twenty_four_fill(), twenty_four_facts(), twenty_four_judge(),
-                          twenty_four_choice(), twenty_four_match()}};
+    return {.exercises = {twenty_four_fill(), twenty_four_judge(), twenty_four_choice(),
+                          twenty_four_match()}};
 }
 
 }  // namespace
