@@ -31,7 +31,12 @@ const char* const kSheetOptionsUsage =
     "                    of tall questions are printed portrait, as the print window does)\n"
     "  --font-size PT    the questions' type size: 10, 12, 14, 16, 18, 20, 22 or 24\n"
     "                    (default 10)\n"
-    "  --hide-answers    the files' sheets without the answer key\n";
+    "  --hide-answers    the files' sheets without the answer key\n"
+    "  --min-font-size PT  the smallest type the best fit sets the questions in: 8, 9,\n"
+    "                    10, 10.5, 11, 12, 14 or 16 (default 12 for 学龄前 to 二年级, 10.5\n"
+    "                    for 三年级 to 六年级 and the drill); a sheet that does not fit one\n"
+    "                    page at it is turned to the other orientation or goes on further\n"
+    "                    pages\n";
 
 namespace {
 
@@ -153,7 +158,8 @@ int write_requested(const std::vector<const SheetControl*>& sheets, const Export
 // One of the options that shape the files' sheets, or nothing when `arg` is none of them.
 // `value` is the next argument, when there is one.
 std::optional<std::string> take_sheet_option(const std::string& arg, const std::string* next,
-                                             bool& used_next, SheetOptions& options, bool& taken) {
+                                             bool& used_next, ExportRequest& request, bool& taken) {
+    SheetOptions& options = request.options;
     taken = false;
     used_next = false;
     const auto value_of = [&](const std::string& name, std::string& value) -> bool {
@@ -193,6 +199,14 @@ std::optional<std::string> take_sheet_option(const std::string& arg, const std::
             return "--font-size takes a type size of " +
                    selector_choices_text(kQuestionFontSizeEntries) + " points, not '" + value + "'";
         options.question_font_size = size;
+    } else if (is("--min-font-size")) {
+        taken = true;
+        if (!value_of("--min-font-size", value))
+            return std::string("--min-font-size needs a value");
+        request.type_floor = selector_entry_value(kTypeFloorEntries, ascii_width(value));
+        if (request.type_floor <= 0)
+            return "--min-font-size takes a type size of " +
+                   selector_choices_text(kTypeFloorEntries) + " points, not '" + value + "'";
     } else if (arg == "--hide-answers") {
         taken = true;
         options.hide_answers = true;
@@ -215,7 +229,7 @@ std::optional<std::string> take_export_options(std::vector<std::string>& args,
         bool taken = false;
         bool used_next = false;
         const std::string* next = i + 1 < args.size() ? &args[i + 1] : nullptr;
-        if (auto error = take_sheet_option(arg, next, used_next, request.options, taken))
+        if (auto error = take_sheet_option(arg, next, used_next, request, taken))
             return error;
         if (taken) {
             const std::string name = arg.substr(0, arg.find('='));
@@ -319,6 +333,8 @@ int export_sheets(const std::vector<SetSheet>& sheets, bool answers_apart, bool 
     layout.numbered = numbered;
     layout.now = heading_time(request.clock, locale_weekday_names());
     layout.paper = default_printer_paper();
+    layout.print.type_floor =
+        request.type_floor > 0 ? request.type_floor : default_type_floor(request.stage);
     const MeasurerFactory measurer = [fonts = SheetFonts()] {
         return std::make_shared<QtTextMeasurer>(fonts);
     };

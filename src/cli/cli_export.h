@@ -22,6 +22,11 @@ struct ExportRequest {
     // What the print window's orientation, font-size and hide-answers selectors say; their
     // defaults unless --orientation, --font-size or --hide-answers is given.
     SheetOptions options{};
+    // --min-font-size: the smallest type the best fit sets the questions in; 0: the floor
+    // of the row's stage.
+    float type_floor = 0;
+    // The tab title of the row the sheets come from; empty for the drill.
+    std::string stage{};
 
     bool wanted() const { return !xls_path.empty() || !pdf_path.empty(); }
 };

@@ -128,6 +128,7 @@ int run_generate_command(const std::vector<std::string>& args, const GeneratorRe
     ChosenRow chosen;
     if (auto error = choose_row(request.positionals, registry, chosen))
         return refuse("generate", *error);
+    export_request.stage = chosen.stage->tab_title;
     if (set.wanted())
         return generate_class_set(chosen, request, set, export_request, registry);
     AppContext context;

@@ -25,7 +25,7 @@ struct OptionSpec {
 // The options drill and generate take out of the arguments before their table is read
 // (cli_export.h, class_set_output.h); a mistyped one is pointed to them as well.
 inline constexpr std::string_view kBatchFileOptions[] = {
-    "--xls",          "--pdf",    "--orientation", "--font-size",
+    "--xls",          "--pdf",    "--orientation", "--font-size",    "--min-font-size",
     "--hide-answers", "--sheets", "--names",       "--answers-apart"};
 
 // Reads "--name value", "--name=value" and flags; "-h" stands for "--help". Arguments not

@@ -93,15 +93,17 @@ bool contains_value(const std::vector<int>& values, int value) {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-// Splits `sizes` (already scaled) into runs that fit `room`; each run holds at least one.
-std::vector<std::pair<std::size_t, std::size_t>> cut_into_runs(const std::vector<double>& sizes,
-                                                               double room) {
+// Splits `sizes` (already scaled) into runs that fit `room`; each run holds at least one,
+// and a run always starts where `starts` says (empty: nowhere in particular).
+std::vector<std::pair<std::size_t, std::size_t>> cut_into_runs(
+    const std::vector<double>& sizes, double room, const std::vector<char>& starts = {}) {
     std::vector<std::pair<std::size_t, std::size_t>> runs;
+    const auto forced = [&](std::size_t i) { return i < starts.size() && starts[i]; };
     std::size_t first = 0;
     while (first < sizes.size()) {
         double used = sizes[first];
         std::size_t last = first + 1;
-        while (last < sizes.size() && used + sizes[last] <= room + 1e-9)
+        while (last < sizes.size() && !forced(last) && used + sizes[last] <= room + 1e-9)
             used += sizes[last++];
         runs.emplace_back(first, last);
         first = last;
@@ -129,6 +131,10 @@ VerticalAlignment vertical_alignment(CellAlignment alignment) {
     return VerticalAlignment::centre;
 }
 
+std::string page_number_text(int number, int count) {
+    return "第" + std::to_string(number) + "页 共" + std::to_string(count) + "页";
+}
+
 SheetControl::SheetControl(std::shared_ptr<const TextMeasurer> measurer)
     : measurer_(measurer ? std::move(measurer) : std::make_shared<FixedWidthMeasurer>()) {}
 
@@ -143,6 +149,7 @@ void SheetControl::create_in_frame(int border_kind) {
     column_hidden_.clear();
     row_hidden_.clear();
     merges_.clear();
+    row_breaks_.clear();
     grid_lines_ = true;
     orientation_ = PrintOrientation::portrait;
     margins_ = PrintMargins{};
@@ -247,6 +254,9 @@ void SheetControl::insert_rows(int first_row, int count) {
             range.last_row += count;  // the inserted rows open inside the merge
         }
     }
+    for (int& row : row_breaks_)
+        if (row >= first_row)
+            row += count;
     changed();
 }
 
@@ -544,6 +554,15 @@ void SheetControl::fit_columns(const std::vector<int>& excluded) {
             set_column_width(column, fitted_column_width(column));
 }
 
+void SheetControl::set_row_breaks(std::vector<int> rows) {
+    if (!created_)
+        return;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    row_breaks_ = std::move(rows);
+    changed();
+}
+
 void SheetControl::set_print_orientation(PrintOrientation orientation) {
     if (!created_)
         return;
@@ -663,6 +682,7 @@ std::vector<SheetPage> SheetControl::print_pages() const {
     std::vector<int> rows;
     std::vector<double> widths;
     std::vector<double> heights;
+    std::vector<char> page_starts;
     CellRange area = used_area();
     if (!area.empty()) {
         for (int column = area.first_column; column <= area.last_column; ++column)
@@ -674,6 +694,12 @@ std::vector<SheetPage> SheetControl::print_pages() const {
             if (!row_hidden_[row - 1]) {
                 rows.push_back(row);
                 heights.push_back(row_heights_[row - 1] * scale);
+                // A break on a hidden row starts the page at the next shown one.
+                const bool breaks =
+                    std::any_of(row_breaks_.begin(), row_breaks_.end(), [&](int at) {
+                        return at <= row && (rows.size() < 2 || at > rows[rows.size() - 2]);
+                    });
+                page_starts.push_back(breaks ? 1 : 0);
             }
     }
     if (columns.empty() || rows.empty()) {
@@ -685,7 +711,7 @@ std::vector<SheetPage> SheetControl::print_pages() const {
     }
 
     auto column_runs = cut_into_runs(widths, room_x);
-    auto row_runs = cut_into_runs(heights, room_y);
+    auto row_runs = cut_into_runs(heights, room_y, page_starts);
     std::vector<SheetPage> pages;
     for (auto [first_column, end_column] : column_runs) {
         double run_width = 0;
@@ -707,6 +733,13 @@ std::vector<SheetPage> SheetControl::print_pages() const {
                 page.origin_y += (room_y - run_height) / 2;
             pages.push_back(std::move(page));
         }
+    }
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        pages[i].number = static_cast<int>(i) + 1;
+        pages[i].count = static_cast<int>(pages.size());
+        pages[i].foot_top = paper.height - margins_.bottom;
+        pages[i].foot_height = margins_.bottom;
+        pages[i].paper_width = paper.width;
     }
     return pages;
 }

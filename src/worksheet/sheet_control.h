@@ -125,7 +125,17 @@ struct SheetPage {
     double origin_x = 0;
     double origin_y = 0;
     double scale = 1.0;
+    // Its place among the sheet's pages (1-based) and how many there are.
+    int number = 1;
+    int count = 1;
+    // The band of paper below the printed area, where a page number stands.
+    double foot_top = 0;
+    double foot_height = 0;
+    double paper_width = 0;
 };
+
+// "第2页 共3页": the number a page of a sheet of several pages carries at its foot.
+std::string page_number_text(int number, int count);
 
 class SheetControl {
   public:
@@ -147,6 +157,7 @@ class SheetControl {
     int column_count() const;
     int row_count() const;
     // Rows first … move down by count; the new rows are empty, of default height and shown.
+    // Page breaks at or below first move down with their rows.
     void insert_rows(int first_row, int count);
 
     // Cells.
@@ -221,6 +232,10 @@ class SheetControl {
     void set_sheet_name(const std::string& name);
     void set_paper_size(PaperSize paper);
 
+    // Rows a printed page must start at, whatever room the page before still has.
+    void set_row_breaks(std::vector<int> rows);
+    const std::vector<int>& row_breaks() const { return row_breaks_; }
+
     PrintOrientation print_orientation() const { return orientation_; }
     const PrintMargins& print_margins() const { return margins_; }
     bool print_centred_horizontally() const { return centre_horizontally_; }
@@ -241,7 +256,8 @@ class SheetControl {
 
     // Pagination over the visible columns and rows of the used area at the current paper,
     // orientation, margins, centring and scale: rows are cut first, then columns, and
-    // pages run down and then across. An empty used area gives one empty page.
+    // pages run down and then across; a row break always starts a page. An empty used area
+    // gives one empty page.
     std::vector<SheetPage> print_pages() const;
     // 1 = fits one page; 0 when the sheet was not created.
     int print_page_count() const;
@@ -271,6 +287,7 @@ class SheetControl {
     std::vector<char> column_hidden_;
     std::vector<char> row_hidden_;
     std::vector<CellRange> merges_;
+    std::vector<int> row_breaks_;
     bool grid_lines_ = true;
 
     PrintOrientation orientation_ = PrintOrientation::portrait;

@@ -29,9 +29,8 @@ double search_best_print_scale(SheetControl& sheet, const BetweenSteps& between)
     return sheet.print_scale();
 }
 
-void prepare_for_printing(SheetControl& sheet, const LayoutLists& lists,
-                          const SheetOptions& options, const PrintChoices& print, SheetShape shape,
-                          const BetweenSteps& between) {
+void prepare_page_setup(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options,
+                        const PrintChoices& print, SheetShape shape) {
     apply_orientation_step(sheet, options);
     if (sheet_shape(shape).tall()) {
         if (print.tall_row_height > 0)
@@ -40,6 +39,12 @@ void prepare_for_printing(SheetControl& sheet, const LayoutLists& lists,
     }
     apply_margins_step(sheet, options);
     sheet.set_print_option(true, false);
+}
+
+void prepare_for_printing(SheetControl& sheet, const LayoutLists& lists,
+                          const SheetOptions& options, const PrintChoices& print, SheetShape shape,
+                          const BetweenSteps& between) {
+    prepare_page_setup(sheet, lists, options, print, shape);
     if (print.best_scale)
         search_best_print_scale(sheet, between);
     else

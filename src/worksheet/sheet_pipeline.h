@@ -34,6 +34,9 @@ struct PrintChoices {
     int scale_percent = 100;  // "组合框_设置缩放"
     // The question rows of a tall shape's sheet; 0 leaves the rows as they are.
     int tall_row_height = kTallRowHeight;
+    // The smallest type, in points, the best fit sets the questions in ("组合框_最小字号");
+    // 0: none.
+    float type_floor = 0;
 };
 
 // Runs between the steps of the best-fit search (the window keeps painting).
@@ -43,9 +46,13 @@ using BetweenSteps = std::function<void()>;
 // none does); returns the scale left on the sheet.
 double search_best_print_scale(SheetControl& sheet, const BetweenSteps& between = {});
 
-// The preview's steps: orientation, tall rows (a sheet of `shape` whose cells are taller
-// than a line is printed portrait, its question rows made tall), margins, centred across,
-// then the chosen or the best-fit scale.
+// The preview's steps but the scale: orientation, tall rows (a sheet of `shape` whose
+// cells are taller than a line is printed portrait, its question rows made tall), margins,
+// centred across.
+void prepare_page_setup(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options,
+                        const PrintChoices& print, SheetShape shape);
+
+// The preview's steps: the page setup, then the chosen or the best-fit scale.
 void prepare_for_printing(SheetControl& sheet, const LayoutLists& lists,
                           const SheetOptions& options, const PrintChoices& print, SheetShape shape,
                           const BetweenSteps& between = {});

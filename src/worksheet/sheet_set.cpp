@@ -245,18 +245,43 @@ SheetOptions page_options(bool answers, const SetLayoutOptions& layout) {
     return options;
 }
 
+namespace {
+
+int section_depth(const BatchSection& section) {
+    return section.per_column < 1 ? sheet_shape(SheetShape::grade).per_column : section.per_column;
+}
+
+// The deepest block the batch lays out.
+int own_depth(const Batch& batch) {
+    if (!batch.sections.empty()) {
+        int deepest = 1;
+        for (const BatchSection& section : batch.sections)
+            deepest = std::max(deepest, section_depth(section));
+        return deepest;
+    }
+    const int depth = sheet_shape(batch.shape).per_column;
+    return depth > 0 ? depth : batch.questions_per_column;
+}
+
+}  // namespace
+
 void lay_out_set_page(SheetControl& sheet, LayoutLists& lists, const SetSheet& source, bool answers,
-                      const SetLayoutOptions& layout) {
+                      const SetLayoutOptions& layout, int depth,
+                      const SheetArrangement& arrangement) {
     const Batch& batch = source.batch;
     const WorksheetList list = answers ? answer_list_of(batch.records)
                                        : question_list_of(batch.records, layout.answers_apart);
     if (batch.sections.empty()) {
-        const int own_depth = sheet_shape(batch.shape).per_column;
-        lay_out_worksheet(sheet, list, own_depth > 0 ? own_depth : batch.questions_per_column,
-                          batch.shape, page_options(answers, layout), lists, answers);
+        lay_out_worksheet(sheet, list, depth > 0 ? depth : own_depth(batch), batch.shape,
+                          page_options(answers, layout), lists, answers, arrangement);
     } else {
-        lay_out_worksheet(sheet, list, batch.sections, page_options(answers, layout), lists,
-                          answers);
+        // A paper's sections keep their own depths, none deeper than asked.
+        std::vector<BatchSection> sections = batch.sections;
+        if (depth > 0)
+            for (BatchSection& section : sections)
+                section.per_column = std::min(section_depth(section), depth);
+        lay_out_worksheet(sheet, list, sections, page_options(answers, layout), lists, answers,
+                          arrangement);
     }
     const std::string heading =
         answers ? answer_heading_text(source.number, source.name)
@@ -265,6 +290,29 @@ void lay_out_set_page(SheetControl& sheet, LayoutLists& lists, const SetSheet& s
                   batch.sections.empty() ? heading : paper_title_line(batch) + "\r\n" + heading);
     if (layout.numbered)
         write_heading_foot(sheet, lists, sheet_foot_text(source.number, source.seed));
+}
+
+FloorFit prepare_set_page(SheetControl& sheet, LayoutLists& lists, const SetSheet& source,
+                          bool answers, const SetLayoutOptions& layout,
+                          const BetweenSteps& between) {
+    const SheetOptions options = page_options(answers, layout);
+    const SheetShape shape = source.batch.shape;
+    prepare_for_printing(sheet, lists, options, layout.print, shape, between);
+    if (!layout.print.best_scale)
+        return {};
+    const SheetRelayout relayout = [&](SheetControl& target, LayoutLists& target_lists, int depth,
+                                       const SheetArrangement& arrangement) {
+        const PaperSize paper = target.paper_size();
+        create_worksheet_sheet(target);
+        target.set_paper_size(paper);
+        lay_out_set_page(target, target_lists, source, answers, layout, depth, arrangement);
+        prepare_page_setup(target, target_lists, options, layout.print, shape);
+    };
+    const int count = static_cast<int>(source.batch.records.size());
+    return keep_type_floor(sheet, lists,
+                           FloorRequest{layout.print.type_floor, count, own_depth(source.batch),
+                                        source.batch.sections.empty()},
+                           relayout, between);
 }
 
 std::vector<SetPage> lay_out_sheet_set(const std::vector<SetSheet>& sheets,
@@ -284,8 +332,7 @@ std::vector<SetPage> lay_out_sheet_set(const std::vector<SetSheet>& sheets,
         create_worksheet_sheet(page.sheet);
         lay_out_set_page(page.sheet, page.lists, source, page.answers, layout);
         page.sheet.set_paper_size(layout.paper);
-        prepare_for_printing(page.sheet, page.lists, page_options(page, layout), layout.print,
-                             source.batch.shape);
+        prepare_set_page(page.sheet, page.lists, source, page.answers, layout);
     };
     if (total == 0 || !run_on_threads(total, layout.threads, progress, lay_out_page))
         return {};

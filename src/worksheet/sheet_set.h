@@ -18,6 +18,7 @@
 #include "core/seeded_batch.h"
 #include "worksheet/sheet_control.h"
 #include "worksheet/sheet_pipeline.h"
+#include "worksheet/type_floor.h"
 #include "worksheet/worksheet_layout.h"
 
 namespace qinghe {
@@ -107,8 +108,17 @@ SheetOptions page_options(bool answers, const SetLayoutOptions& layout);
 // set: the questions (or, for `answers`, the answers where the questions stood) on the
 // batch's sheet shape, the heading with the pupil's name and, on a numbered sheet, the line
 // at its foot. The print settings are the caller's (prepare_for_printing).
+// `depth` and `arrangement` set the blocks otherwise (0: the batch's own depth).
 void lay_out_set_page(SheetControl& sheet, LayoutLists& lists, const SetSheet& source, bool answers,
-                      const SetLayoutOptions& layout);
+                      const SetLayoutOptions& layout, int depth = 0,
+                      const SheetArrangement& arrangement = {});
+
+// The preview's steps for a page lay_out_set_page laid out, the best fit keeping the
+// questions' type at or above layout.print.type_floor (laying the page out again when it
+// must go on further pages).
+FloorFit prepare_set_page(SheetControl& sheet, LayoutLists& lists, const SetSheet& source,
+                          bool answers, const SetLayoutOptions& layout,
+                          const BetweenSteps& between = {});
 
 // The worksheet name a page carries in the workbook: "第3份", "第3份 张三", "第3份 答案".
 std::string set_page_name(const SetPage& page, const std::vector<SetSheet>& sheets);

@@ -13,6 +13,9 @@ class TextMeasurer {
     virtual double line_width(std::string_view line, float point_size, bool bold) const = 0;
     // Height in pixels of one line at `point_size` points.
     virtual double line_height(float point_size, bool bold) const = 0;
+    // The size text of `point_size` points is drawn at, in points (a face set in whole
+    // pixels draws a little smaller).
+    virtual double drawn_point_size(float point_size) const { return point_size; }
 };
 
 // The sheet font's proportions without a display: an ASCII character is half an em wide,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/number_text.h"
 
@@ -23,6 +24,16 @@ struct QuestionPlace {
 QuestionPlace place_of(int i, int per_column) {
     int row = i % per_column;
     return QuestionPlace{row == 0 ? per_column : row, (i + per_column - 1) / per_column};
+}
+
+// In bands of `blocks_across` blocks, one band below the other (0: one band of them all).
+QuestionPlace place_of(int i, int per_column, int blocks_across) {
+    if (blocks_across <= 0)
+        return place_of(i, per_column);
+    const int band_size = per_column * blocks_across;
+    const int band = (i - 1) / band_size;
+    const QuestionPlace inside = place_of((i - 1) % band_size + 1, per_column);
+    return QuestionPlace{band * per_column + inside.row, inside.block};
 }
 
 void set_columns_shown(SheetControl& sheet, const std::vector<int>& columns, bool hidden) {
@@ -143,9 +154,18 @@ int depth_of(const BatchSection& section) {
     return section.per_column < 1 ? sheet_shape(SheetShape::grade).per_column : section.per_column;
 }
 
-int blocks_of(const BatchSection& section) {
+int blocks_of(const BatchSection& section, int blocks_across) {
     const int depth = depth_of(section);
-    return (section.count + depth - 1) / depth;
+    const int blocks = (section.count + depth - 1) / depth;
+    return blocks_across > 0 ? std::min(blocks, blocks_across) : blocks;
+}
+
+// The rows a section's questions take, its bands one below the other.
+int rows_of(const BatchSection& section, int blocks_across) {
+    int rows = 0;
+    for (int i = 1; i <= section.count; ++i)
+        rows = std::max(rows, place_of(i, depth_of(section), blocks_across).row);
+    return rows;
 }
 
 // A section's heading: one row across the sheet, above its questions.
@@ -160,26 +180,28 @@ void write_section_heading(SheetControl& sheet, int row, const std::string& text
 
 void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list, int per_column,
                        SheetShape shape, const SheetOptions& options, LayoutLists& lists,
-                       bool answer_page) {
+                       bool answer_page, const SheetArrangement& arrangement) {
     BatchSection whole;
     whole.count = list.size();
     whole.shape = shape;
     whole.per_column = per_column;
-    lay_out_worksheet(sheet, list, std::vector<BatchSection>{whole}, options, lists, answer_page);
+    lay_out_worksheet(sheet, list, std::vector<BatchSection>{whole}, options, lists, answer_page,
+                      arrangement);
 }
 
 void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list,
                        const std::vector<BatchSection>& sections, const SheetOptions& options,
-                       LayoutLists& lists, bool answer_page) {
+                       LayoutLists& lists, bool answer_page, const SheetArrangement& arrangement) {
     lists = LayoutLists{};
     LaidOutShapes shapes;
+    const int across = arrangement.blocks_across;
     int widest = 0;  // blocks
     int rows = 0;
     for (const BatchSection& section : sections) {
         if (section.count < 1)
             continue;
-        widest = std::max(widest, blocks_of(section));
-        rows += std::min(section.count, depth_of(section)) + (section.heading.empty() ? 0 : 1);
+        widest = std::max(widest, blocks_of(section, across));
+        rows += rows_of(section, across) + (section.heading.empty() ? 0 : 1);
         if (sheet_shape(section.shape).starts_left_aligned)
             shapes.starts_left_aligned = true;
     }
@@ -197,6 +219,7 @@ void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list,
         sheet.set_column_width(lists.gap_column, kGapColumnWidth);
 
         int top = 0;  // the last row used
+        std::vector<int> breaks;
         for (const BatchSection& section : sections) {
             if (section.count < 1)
                 continue;
@@ -204,8 +227,14 @@ void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list,
             const int depth = depth_of(section);
             if (!section.heading.empty())
                 write_section_heading(sheet, ++top, section.heading);
+            // Each band after the first starts a printed page; a paper of several sections
+            // goes on to the next page wherever the page is full.
+            const int section_rows = rows_of(section, across);
+            if (across > 0 && sections.size() == 1)
+                for (int row = depth + 1; row <= section_rows; row += depth)
+                    breaks.push_back(top + row);
             for (int i = 1; i <= section.count; ++i) {
-                auto [place_row, block] = place_of(i, depth);
+                auto [place_row, block] = place_of(i, depth, across);
                 const int row = top + place_row;
                 const int serial = 3 * block - 2;
                 const int question = 3 * block - 1;
@@ -228,8 +257,9 @@ void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list,
                 set_record_cell(sheet, last_question + 2 + block, row, record.answer_content,
                                 record.answer, {});
             }
-            top += std::min(section.count, depth);
+            top += section_rows;
         }
+        sheet.set_row_breaks(std::move(breaks));
         sort_unique(lists.serial_columns);
         sort_unique(lists.question_columns);
         sort_unique(lists.spacer_columns);

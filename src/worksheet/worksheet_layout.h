@@ -50,6 +50,13 @@ inline constexpr int kGapColumnWidth = 20;
 inline constexpr int kSerialColumnWidth = 25;
 inline constexpr int kHeadingRowHeight = 40;
 
+// How the blocks stand: all side by side, or in bands of a few blocks, one band below the
+// other, each band starting a printed page (the questions in reading order page by page,
+// each answer on its question's row).
+struct SheetArrangement {
+    int blocks_across = 0;  // blocks a band holds; 0: one band of every block
+};
+
 // Lays out every record of `list` on a sheet of `shape` with `per_column` questions per
 // block (below 1 counts as 25), growing the sheet when the blocks do not fit, then applies
 // all options (the question font size and row height included); a shape that starts
@@ -59,7 +66,7 @@ inline constexpr int kHeadingRowHeight = 40;
 // list lays out nothing.
 void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list, int per_column,
                        SheetShape shape, const SheetOptions& options, LayoutLists& lists,
-                       bool answer_page = false);
+                       bool answer_page = false, const SheetArrangement& arrangement = {});
 
 // The same for a composed paper: each section's records laid out below the section before,
 // on its own shape and depth, under a row of its own holding its heading, its questions
@@ -67,7 +74,8 @@ void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list, int per_c
 // of the widest. One section without a heading is the layout above.
 void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list,
                        const std::vector<BatchSection>& sections, const SheetOptions& options,
-                       LayoutLists& lists, bool answer_page = false);
+                       LayoutLists& lists, bool answer_page = false,
+                       const SheetArrangement& arrangement = {});
 
 // The option steps, each alone as the option handlers run them.
 void apply_bold_step(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options);

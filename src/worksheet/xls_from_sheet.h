@@ -28,7 +28,8 @@ struct FigureImage {
 };
 
 // Draws a figure part for a room of `width` × `height` sheet pixels; the image may take
-// another size, the row then follows its height. An empty PNG leaves the figure out.
+// another size, the row then follows its height. An empty PNG leaves the figure out. A
+// sheet's figures are drawn on several threads at once.
 using FigureRenderer = std::function<FigureImage(const Part& figure, int width, int height)>;
 
 // The padding between a cell's edge and its figures, and between two figures.

@@ -350,6 +350,33 @@ void write_hcenter(BiffStream& stream, bool centre) {
     stream.record(0x0083, p);
 }
 
+// HORIZONTALPAGEBREAKS (0x001B): each break across every column, above its row; nothing
+// without breaks.
+void write_row_breaks(BiffStream& stream, const std::vector<int>& rows) {
+    if (rows.empty())
+        return;
+    ByteBuffer p;
+    p.u16(static_cast<std::uint16_t>(rows.size()));
+    for (int row : rows) {
+        p.u16(static_cast<std::uint16_t>(row));
+        p.u16(0);
+        p.u16(255);
+    }
+    stream.record(0x001B, p);
+}
+
+// FOOTER (0x0015): the page footer; nothing without one.
+void write_footer(BiffStream& stream, const std::string& footer) {
+    if (footer.empty())
+        return;
+    ByteBuffer p;
+    const std::u16string text = utf16_from_utf8(footer);
+    p.u16(static_cast<std::uint16_t>(text.size()));
+    p.u8(1);  // two bytes a character
+    p.utf16(text);
+    stream.record(0x0015, p);
+}
+
 // VCENTER (0x0084): centre the printout down the page.
 void write_vcenter(BiffStream& stream, bool centre) {
     ByteBuffer p;

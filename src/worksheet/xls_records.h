@@ -88,6 +88,8 @@ void write_default_row_height(BiffStream& stream, int height_twips);
 void write_wsbool(BiffStream& stream, bool fit_to_page);
 void write_hcenter(BiffStream& stream, bool centre);
 void write_vcenter(BiffStream& stream, bool centre);
+void write_row_breaks(BiffStream& stream, const std::vector<int>& rows);
+void write_footer(BiffStream& stream, const std::string& footer);
 void write_margin(BiffStream& stream, MarginSide side, double inches);
 void write_setup(BiffStream& stream, const XlsPageSetup& page);
 // Returns the record's position (INDEX points at it).

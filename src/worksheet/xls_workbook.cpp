@@ -226,6 +226,8 @@ void write_sheet_settings(BiffStream& stream, const XlsSheet& sheet) {
     write_guts(stream);
     write_default_row_height(stream, sheet.default_row_height);
     write_wsbool(stream, page.fit_to_one_page);
+    write_row_breaks(stream, page.row_breaks);
+    write_footer(stream, page.footer);
     write_hcenter(stream, page.centre_horizontally);
     write_vcenter(stream, page.centre_vertically);
     write_margin(stream, MarginSide::left, page.left_margin);

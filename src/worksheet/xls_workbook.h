@@ -99,6 +99,11 @@ struct XlsPageSetup {
     bool centre_vertically = false;
     int copies = 1;
     int paper_size = 9;  // A4
+    // Rows (0-based) a printed page starts at, ascending.
+    std::vector<int> row_breaks;
+    // The page footer in the spreadsheet's codes ("&P" the page, "&N" the pages); empty:
+    // none.
+    std::string footer;
 };
 
 struct XlsSheet {

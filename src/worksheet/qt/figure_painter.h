@@ -10,7 +10,8 @@ class QPainter;
 
 namespace qinghe {
 
-// Draws `figure` inside `box`, in the painter's units (sheet pixels at its scale).
+// Draws `figure` inside `box`, in the painter's units (sheet pixels at its scale). The
+// workbook's pictures are painted on several threads at once, each on its own image.
 void paint_figure(QPainter& painter, const Part& figure, const QRectF& box);
 
 }  // namespace qinghe

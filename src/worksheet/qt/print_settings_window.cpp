@@ -34,6 +34,7 @@
 #include "worksheet/qt/sheet_view.h"
 #include "worksheet/selector_entries.h"
 #include "worksheet/sheet_pipeline.h"
+#include "worksheet/type_floor.h"
 
 namespace qinghe {
 
@@ -50,6 +51,7 @@ constexpr int kSmallestFrameHeight = 150;
 
 const QString kPrinterBoxName = QStringLiteral("组合框_打印机");
 const QString kCountBoxName = QStringLiteral("组合框_题量");
+const QString kFloorBoxName = QStringLiteral("组合框_最小字号");
 
 QString from_utf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -69,9 +71,12 @@ constexpr ControlRow kPrintWindowForm[] = {
      "组合框_自定义字号",
      "其他设置",
      kQuestionFontSizeEntries,
-     {72, 24, 72, 20},
+     {72, 24, 52, 20},
      "10"},
-    {K::kCheckBox, "选择框_题目字体加粗", "其他设置", "题目字体加粗", {160, 24, 96, 24}},
+    // No entry chosen: the floor of the row's grade, shown in the box.
+    {K::kLabel, "", "其他设置", "最小字号", {132, 24, 52, 20}, "组合框_最小字号"},
+    {K::kSelector, "组合框_最小字号", "其他设置", kTypeFloorEntries, {184, 24, 56, 20}},
+    {K::kCheckBox, "选择框_题目字体加粗", "其他设置", "题目字体加粗", {248, 24, 96, 24}},
     {K::kLabel, "", "其他设置", "设置行高", {8, 56, 60, 20}, "组合框_设置行高"},
     {K::kSelector,
      "组合框_设置行高",
@@ -251,6 +256,7 @@ void PrintSettingsWindow::build_controls() {
     control(names_edit_, "编辑框_学生名单");
     control(answers_apart_box_, "选择框_答案另页");
     control(count_box_, "组合框_题量");
+    control(floor_box_, "组合框_最小字号");
     sheet_count_edit_->setValidator(new SheetCountValidator(1, kMaxSetSheets, sheet_count_edit_));
 
     auto on_click = [this](const char* name, void (PrintSettingsWindow::*command)()) {
@@ -296,6 +302,7 @@ void PrintSettingsWindow::connect_handlers() {
         apply_question_font_size(sheet_, lists_, text_to_int(font_size_box_->itemText(index)));
     });
     connect(count_box_, &QComboBox::activated, this, &PrintSettingsWindow::choose_count);
+    connect(floor_box_, &QComboBox::activated, this, [this] { floor_chosen_ = true; });
     connect(row_height_box_, &QComboBox::activated, this, [this](int index) {
         apply_question_row_height(sheet_, lists_, text_to_int(row_height_box_->itemText(index)));
     });
@@ -366,6 +373,14 @@ void PrintSettingsWindow::open_sheet() {
     }
     state.layout_pending = false;
     show_count_box(dealt_.question_count);
+    // A box restored from the settings holds the user's floor; an empty one the grade's.
+    floor_chosen_ =
+        selector_entry_value(kTypeFloorEntries, floor_box_->current_text().toStdString()) > 0;
+    if (!floor_chosen_) {
+        floor_box_->setCurrentIndex(-1);
+        floor_box_->set_current_text(from_utf8(to_text(static_cast<double>(
+            default_type_floor(state.shape == SheetShape::drill ? "" : state.selected_tab)))));
+    }
     class_set_ = std::make_unique<WindowClassSet>(set_batch_maker(), set_seed_);
 }
 
@@ -375,6 +390,15 @@ SetLayoutOptions PrintSettingsWindow::single_sheet_layout() const {
     layout.now = heading_time(services_.clock, locale_weekday_names());
     layout.numbered = false;
     return layout;
+}
+
+float PrintSettingsWindow::type_floor() const {
+    const float chosen =
+        selector_entry_value(kTypeFloorEntries, floor_box_->current_text().toStdString());
+    if (chosen > 0)
+        return chosen;
+    const WorksheetState& state = context_.state;
+    return default_type_floor(state.shape == SheetShape::drill ? "" : state.selected_tab);
 }
 
 int PrintSettingsWindow::chosen_count() const {
@@ -447,6 +471,7 @@ std::vector<SheetControl*> PrintSettingsWindow::single_sheet_answers_apart() {
     layout.answers_apart = true;
     layout.print.best_scale = best_scale_box_->isChecked();
     layout.print.scale_percent = text_to_int(scale_box_->current_text());
+    layout.print.type_floor = type_floor();
     layout.paper = default_printer_paper();
     SetSheet shown;
     shown.number = 1;
@@ -532,6 +557,7 @@ std::vector<SheetControl*> PrintSettingsWindow::pages_to_print(bool prepare_show
     layout.answers_apart = answers_apart_box_->isChecked();
     layout.print.best_scale = best_scale_box_->isChecked();
     layout.print.scale_percent = text_to_int(scale_box_->current_text());
+    layout.print.type_floor = type_floor();
     layout.now = heading_time(services_.clock, locale_weekday_names());
     layout.paper = default_printer_paper();
     const std::vector<SetPage>* pages = class_set_->pages(*request, layout, this);
@@ -568,7 +594,35 @@ void PrintSettingsWindow::prepare_preview() {
     }
     // The best fit counts the pages of the paper the preview shows.
     use_default_printer_paper(sheet_);
-    prepare_for_printing(sheet_, lists_, options(), print, context_.state.shape, keep_painting);
+    const SheetShape shape = context_.state.shape;
+    const SheetOptions values = options();
+    prepare_for_printing(sheet_, lists_, values, print, shape, keep_painting);
+    if (!print.best_scale)
+        return;
+    // A sheet that must go on further pages is laid out again from the batch shown.
+    const SetLayoutOptions layout = single_sheet_layout();
+    SetSheet shown;
+    shown.number = 1;
+    shown.batch = shown_batch_;
+    const SheetRelayout relayout = [&](SheetControl& sheet, LayoutLists& lists, int depth,
+                                       const SheetArrangement& arrangement) {
+        const PaperSize paper = sheet.paper_size();
+        create_worksheet_sheet(sheet);
+        sheet.set_paper_size(paper);
+        lay_out_set_page(sheet, lists, shown, false, layout, depth, arrangement);
+        prepare_page_setup(sheet, lists, values, print, shape);
+    };
+    const int own_depth = sheet_shape(shape).per_column;
+    const float floor = type_floor();
+    const FloorFit fit =
+        keep_type_floor(sheet_, lists_,
+                        FloorRequest{floor, static_cast<int>(shown_batch_.records.size()),
+                                     own_depth > 0 ? own_depth : shown_batch_.questions_per_column,
+                                     shown_batch_.sections.empty()},
+                        shown_batch_.records.empty() ? SheetRelayout{} : relayout, keep_painting);
+    const std::string status = floor_fit_status(fit, sheet_.print_orientation(), floor);
+    if (!status.empty())
+        status_bar_->showMessage(from_utf8(status));
 }
 
 void PrintSettingsWindow::print_directly() {
@@ -717,8 +771,13 @@ void PrintSettingsWindow::close_sheet(bool say_failure) {
     save_edit_boxes(this, settings_file_, {}, &written);
     // 题量 is kept once the user has chosen it; until then each row shows its own number.
     const bool keep_count = count_chosen_ && count_box_->isEnabled();
-    save_selectors(this, settings_file_,
-                   keep_count ? kPrinterBoxName : kPrinterBoxName + u'|' + kCountBoxName, &written);
+    // So is 最小字号; until then each row shows the floor of its grade.
+    QString unsaved = kPrinterBoxName;
+    if (!keep_count)
+        unsaved += u'|' + kCountBoxName;
+    if (!floor_chosen_)
+        unsaved += u'|' + kFloorBoxName;
+    save_selectors(this, settings_file_, unsaved, &written);
     if (!written && say_failure)
         tell(QMessageBox::Warning, settings_not_saved_text(settings_file_));
 }

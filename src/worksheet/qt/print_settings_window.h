@@ -112,6 +112,8 @@ class PrintSettingsWindow : public QDialog {
     // 题量: the count chosen (kRowsOwnCount while none is, or the kind has no choice), the
     // maker of the set's batches for it, and a new choice re-dealing what is shown.
     int chosen_count() const;
+    // 最小字号: the floor chosen, or the floor of the shown row's grade.
+    float type_floor() const;
     SeededBatchMaker set_batch_maker() const;
     std::optional<Batch> counted_batch(int count);
     void show_count_box(int own_count);
@@ -164,6 +166,8 @@ class PrintSettingsWindow : public QDialog {
     QCheckBox* answers_apart_box_ = nullptr;
     SelectorBox* count_box_ = nullptr;
     bool count_chosen_ = false;  // stored, or chosen while the window is open
+    SelectorBox* floor_box_ = nullptr;
+    bool floor_chosen_ = false;  // stored, or chosen while the window is open
     Batch dealt_;                // the batch the window opened on, of the row's own count
     Batch shown_batch_;          // the batch of the single sheet shown
     bool showing_set_page_ = false;

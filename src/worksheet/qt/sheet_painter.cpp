@@ -44,6 +44,10 @@ void load_prepared_face(const QStringList& installed) {
     }
 }
 
+// The page number of a sheet of several pages: grey, at its own size whatever the scale.
+constexpr float kPageNumberPoints = 9.0f;
+constexpr double kPageNumberBand = 24.0;
+
 int pixel_size_of(float point_size) {
     return std::max(1, static_cast<int>(std::lround(point_size * kPixelsPerPoint)));
 }
@@ -155,6 +159,10 @@ double QtTextMeasurer::line_width(std::string_view line, float point_size, bool 
 
 double QtTextMeasurer::line_height(float point_size, bool bold) const {
     return QFontMetricsF(fonts_.font(point_size, bold)).lineSpacing();
+}
+
+double QtTextMeasurer::drawn_point_size(float point_size) const {
+    return pixel_size_of(point_size) / kPixelsPerPoint;
 }
 
 SheetPainter::SheetPainter(const SheetControl& sheet, const SheetFonts& fonts)
@@ -326,6 +334,23 @@ void SheetPainter::paint_page(QPainter& painter, const SheetPage& page,
     style.line_device_width = std::max(1, static_cast<int>(std::lround(device_per_paper_pixel)));
     style.hairline_borders = hairline_borders;
     paint_cells(painter, page.columns, page.rows, style);
+    painter.restore();
+    if (page.count > 1)
+        paint_page_number(painter, page, device_per_paper_pixel);
+}
+
+void SheetPainter::paint_page_number(QPainter& painter, const SheetPage& page,
+                                     double device_per_paper_pixel) const {
+    // Centred in the bottom margin, or along the paper's lower edge when there is none.
+    const double height = std::max(page.foot_height, kPageNumberBand);
+    const double top = std::min(page.foot_top, page.foot_top + page.foot_height - height);
+    painter.save();
+    painter.scale(device_per_paper_pixel, device_per_paper_pixel);
+    painter.setFont(fonts_.font(kPageNumberPoints, false));
+    painter.setPen(SheetPaintStyle{}.serial_colour);
+    const std::string text = page_number_text(page.number, page.count);
+    painter.drawText(QRectF(0, top, page.paper_width, height), Qt::AlignCenter,
+                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     painter.restore();
 }
 

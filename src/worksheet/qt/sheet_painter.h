@@ -47,6 +47,8 @@ class QtTextMeasurer : public TextMeasurer {
     explicit QtTextMeasurer(SheetFonts fonts = SheetFonts());
     double line_width(std::string_view line, float point_size, bool bold) const override;
     double line_height(float point_size, bool bold) const override;
+    // Fonts are set in whole pixels: 10 points are drawn at 13 pixels, 9.75 points.
+    double drawn_point_size(float point_size) const override;
 
   private:
     SheetFonts fonts_;
@@ -83,6 +85,10 @@ class SheetPainter {
                     bool hairline_borders = false) const;
 
   private:
+    // "第2页 共3页" in the bottom margin of a sheet printed on several pages.
+    void paint_page_number(QPainter& painter, const SheetPage& page,
+                           double device_per_paper_pixel) const;
+
     const SheetControl& sheet_;
     const SheetFonts& fonts_;
 };

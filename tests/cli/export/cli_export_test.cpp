@@ -61,6 +61,7 @@ WorksheetState grade_state() {
 TEST_F(ExportWorksheet, WritesTheWorkbookAndOneLandscapePageAtTheBestFit) {
     testing::TempDir dir;
     ExportRequest request{dir.file("sheet.xls"), dir.file("sheet.pdf"), {}};
+    request.type_floor = 8;  // below the sheet's type: the best fit alone decides
     ASSERT_EQ(export_worksheet(testing::sample_questions(100), grade_state(), request,
                                "qinghe-cli generate"),
               0);

@@ -38,8 +38,9 @@ TEST(CliFiles, GenerateWritesTheWorkbookAndTheOnePagePdf) {
     const testing::ToolRun info = run_tool({"pdfinfo", dir.file("g.pdf")}, 30);
     if (info.exit_status == -1)
         GTEST_SKIP() << "poppler-utils is not installed";
+    // Landscape would set a first grade's questions below 12 points: the page is turned.
     EXPECT_NE(info.output.find("Pages:           1\n"), std::string::npos) << info.output;
-    EXPECT_NE(info.output.find("842 x 595 pts (A4)"), std::string::npos) << info.output;
+    EXPECT_NE(info.output.find("595 x 842 pts (A4)"), std::string::npos) << info.output;
 }
 
 TEST(CliFiles, DrillLaysOutItsColumnCount) {
@@ -99,11 +100,11 @@ TEST(CliFiles, CountsBeyondWhatASheetHoldsAreRefusedNamingTheLimit) {
         const testing::XlrdDump dump = testing::read_with_xlrd(python, xls, dir);
         ASSERT_TRUE(dump.ok) << dump.error;
         EXPECT_EQ(dump.sheet_count, c.worksheets);
-        // The last block's serial 1551 in column 187, under the heading (two rows of it on
-        // a set's sheet); its answers end in column 253, on a page of their own in the set.
-        const int first_row = c.worksheets == 1 ? 1 : 2;
-        EXPECT_EQ(dump.cells.at({first_row, 186}).text, "1551");
-        EXPECT_EQ(dump.cells.count({first_row + 24, 252}), c.worksheets == 1 ? 1u : 0u);
+        // Every question is in the first worksheet, on pages of 10.5-point type.
+        int questions = 0;
+        for (const auto& [place, cell] : dump.cells)
+            questions += cell.text.ends_with("=") ? 1 : 0;
+        EXPECT_EQ(questions, 1575);
     }
 }
 
@@ -134,7 +135,8 @@ TEST(CliFiles, PdfTextReadsBackUnderAChineseLocale) {
         << text.output;
 }
 
-// A fraction sheet prints portrait on one page, each stacked fraction in its cell.
+// A fraction sheet prints portrait, its type at the floor over three pages rather than at
+// six points on one, each stacked fraction in its cell.
 TEST(CliFiles, FractionSheetPrintsPortraitWithItsFractions) {
     TempDir dir;
     const std::string pdf = dir.file("fractions.pdf");
@@ -144,7 +146,7 @@ TEST(CliFiles, FractionSheetPrintsPortraitWithItsFractions) {
     const testing::ToolRun info = run_tool({"pdfinfo", pdf}, 30);
     if (info.exit_status == -1)
         GTEST_SKIP() << "poppler-utils is not installed";
-    EXPECT_NE(info.output.find("Pages:           1\n"), std::string::npos) << info.output;
+    EXPECT_NE(info.output.find("Pages:           3\n"), std::string::npos) << info.output;
     EXPECT_NE(info.output.find("595 x 842 pts (A4)"), std::string::npos) << info.output;
     // Every question's three lines (numerators, bars, denominators) are in the text layer.
     const testing::ToolRun text = run_tool({"pdftotext", pdf, "-"}, 30);
@@ -181,9 +183,10 @@ TEST(CliFiles, PdfComesBackWithinTheBoundWhenThePrintServerTrickles) {
                                             std::chrono::milliseconds(1500));
     ASSERT_TRUE(server.listening());
     const std::string pdf = dir.file("g.pdf");
-    const testing::ToolRun run = run_tool(
-        {testing::kCliBinary, "generate", "一年级", "18", "--format", "text", "--pdf", pdf}, 30,
-        {"CUPS_SERVER=" + server.path()});
+    const testing::ToolRun run =
+        run_tool({testing::kCliBinary, "generate", "一年级", "18", "--format", "text",
+                  "--min-font-size", "8", "--pdf", pdf},
+                 30, {"CUPS_SERVER=" + server.path()});
     ASSERT_EQ(run.exit_status, 0) << run.output;
     EXPECT_NE(run.output.find("the print server did not answer within 2 s"), std::string::npos)
         << run.output;

@@ -41,7 +41,9 @@ TEST(ComposeFiles, AClassSetOfPapersWithNamesAndAnswersApart) {
     auto args = section_args();
     args.insert(args.end(),
                 {"--names", dir.file("names.txt"), "--answers-apart", "--seed", "5", "--pdf",
-                 dir.file("set.pdf"), "--xls", dir.file("set.xls"), "--format", "text"});
+                 dir.file("set.pdf"), "--xls", dir.file("set.xls"), "--format", "text",
+                 // Small enough for each paper to keep to one page.
+                 "--min-font-size", "8"});
     const testing::ToolRun run = testing::run_cli_without_printer(dir, args);
     ASSERT_EQ(run.exit_status, 0) << run.output;
     // Each pupil's paper: its heading line, then each section's heading and questions.

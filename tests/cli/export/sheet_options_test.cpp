@@ -53,17 +53,21 @@ TEST(CliSheetOptions, OrientationTurnsThePagesAndEachFileIsNamedWithItsPages) {
         {{"drill", "--count", "20", "--orientation", "portrait", "--pdf", pdf},
          "595 x 842 pts",
          "wrote PDF (1 page)\n"},
-        // Tall questions are printed portrait whatever is chosen, as in the window.
+        // Tall questions are printed portrait whatever is chosen, as in the window (on two
+        // pages, to keep them at 8 points).
         {{"generate", "六年级", "1", "--orientation", "landscape", "--pdf", pdf},
          "595 x 842 pts",
-         "wrote PDF (1 page)\n"},
+         "wrote PDF (2 pages)\n"},
         {{"generate", "1", "18", "--sheets", "3", "--answers-apart", "--pdf", pdf},
          "842 x 595 pts",
          "wrote PDF (6 pages)\n"},
     };
     for (const Case& c : cases) {
         const std::string shown = c.args[0] + " " + c.args[2];
-        const testing::ToolRun run = run_cli(dir, c.args);
+        // A floor below every sheet's type: the orientation chosen is the one printed.
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--min-font-size", "8"});
+        const testing::ToolRun run = run_cli(dir, args);
         ASSERT_EQ(run.exit_status, 0) << shown << ": " << run.output;
         const std::string said = std::regex_replace(
             std::regex_replace(c.said, std::regex("PDF"), pdf), std::regex("XLS"), xls);

@@ -131,6 +131,7 @@ struct XlrdDump {
     std::vector<std::tuple<int, int, int, int>> merges;  // rows [lo, hi), columns [lo, hi)
     std::map<int, std::pair<int, bool>> columns;         // width, hidden
     std::map<int, std::pair<int, bool>> rows;            // height, hidden
+    std::vector<int> row_breaks;                         // rows a printed page starts at
 };
 
 inline constexpr const char* kXlrdDumpScript = R"(
@@ -154,6 +155,8 @@ for c, info in sorted(sh.colinfo_map.items()):
     print("col", c, info.width, int(info.hidden))
 for r, info in sorted(sh.rowinfo_map.items()):
     print("row", r, info.height, int(info.hidden))
+for r, first, last in sh.horizontal_page_breaks:
+    print("break", r)
 print("end")
 )";
 
@@ -196,6 +199,10 @@ inline XlrdDump read_with_xlrd(const std::string& python, const std::string& xls
             int index = 0, size = 0, hidden = 0;
             in >> index >> size >> hidden;
             (kind == "col" ? dump.columns : dump.rows)[index] = {size, hidden != 0};
+        } else if (kind == "break") {
+            int row = 0;
+            in >> row;
+            dump.row_breaks.push_back(row);
         } else if (kind == "end") {
             dump.ok = true;
         }

@@ -35,8 +35,10 @@ TEST_F(PrintWindowTest, EveryControlWithItsNameGroupPlaceCaptionAndDefault) {
         const char* value;    // "1"/"0" checked, or the edit text or chosen entry
     };
     const Control controls[] = {
-        {"选择框_题目字体加粗", "其他设置", {160, 24, 96, 24}, "题目字体加粗", "0"},
-        {"组合框_自定义字号", "其他设置", {72, 24, 72, 20}, nullptr, "10"},
+        {"选择框_题目字体加粗", "其他设置", {248, 24, 96, 24}, "题目字体加粗", "0"},
+        {"组合框_自定义字号", "其他设置", {72, 24, 52, 20}, nullptr, "10"},
+        // Until one is chosen, the floor of the shown row's grade (the drill's here).
+        {"组合框_最小字号", "其他设置", {184, 24, 56, 20}, nullptr, "10.5"},
         {"组合框_设置行高", "其他设置", {72, 56, 72, 20}, nullptr, "20"},
         {"组合框_设置缩放", "其他设置", {72, 88, 72, 20}, nullptr, "100"},
         {"选择框_寻找最佳打印缩放比例",
@@ -106,6 +108,7 @@ TEST_F(PrintWindowTest, EveryControlWithItsNameGroupPlaceCaptionAndDefault) {
         return texts.join(u',');
     };
     EXPECT_EQ(entries("组合框_自定义字号"), QStringLiteral("10,12,14,16,18,20,22,24"));
+    EXPECT_EQ(entries("组合框_最小字号"), QStringLiteral("8,9,10,10.5,11,12,14,16"));
     EXPECT_EQ(entries("组合框_设置行高"),
               QStringLiteral("10,15,20,25,30,35,40,50,60,70,80,90,100"));
     EXPECT_EQ(entries("组合框_设置缩放"),

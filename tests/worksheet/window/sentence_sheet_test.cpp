@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
+#include <cstdlib>
 #include <numeric>
 
 #include "core/random_engine.h"
@@ -11,6 +12,7 @@
 #include "window_fixture.h"
 #include "worksheet/export/xls_reader.h"
 #include "worksheet/print/no_print_server.h"
+#include "worksheet/type_floor.h"
 #include "worksheet/xls_from_sheet.h"
 
 namespace qinghe::testing {
@@ -69,16 +71,19 @@ class SentenceSheet : public PrintWindowTest {
         for (int column : lists.question_columns) {
             EXPECT_EQ(sheet.column_width(column), kSentence.question_width) << column;
             for (int row : lists.question_rows) {
-                if (question == static_cast<int>(batch.records.size()))
-                    break;
                 const int at = row + lists.heading_rows;
+                // Which question stands here, by its serial number.
+                const int serial = std::atoi(sheet.cell_text(column - 1, at).c_str());
+                if (serial < 1 || serial > static_cast<int>(batch.records.size()))
+                    continue;
+                const std::size_t index = static_cast<std::size_t>(serial - 1);
                 const std::vector<std::string> lines = sheet.cell_lines(column, at);
                 ASSERT_GE(lines.size(), 3u) << column << "," << at;
                 EXPECT_EQ(lines[lines.size() - 2], "列式：");
                 EXPECT_EQ(lines.back(), "答：");
                 const std::string joined =
                     std::accumulate(lines.begin(), lines.end() - 2, std::string());
-                EXPECT_EQ(joined, batch.records[static_cast<std::size_t>(question)].question);
+                EXPECT_EQ(joined, batch.records[index].question);
                 const SheetCell& cell = sheet.cell(column, at);
                 for (const std::string& line : lines)
                     EXPECT_LE(sheet.measurer().line_width(line, cell.font_size, cell.bold()),
@@ -123,11 +128,11 @@ TEST_F(SentenceSheet, OneOrTwoQuestionsARowWrappedInTheirColumnsThroughViewAndPr
         sizes->setCurrentIndex(sizes->findText(QStringLiteral("10")));
         emit sizes->activated(sizes->currentIndex());
 
-        // The preview: tall cells print portrait on one page, never shrunk below full size.
+        // The preview: tall cells print portrait, never below the floor (10.5 points for
+        // a row of no grade), on as many pages as that takes.
         window->prepare_preview();
         EXPECT_EQ(sheet.print_orientation(), PrintOrientation::portrait);
-        EXPECT_EQ(sheet.print_page_count(), 1);
-        EXPECT_GE(sheet.print_scale(), 1.0);
+        EXPECT_GE(printed_question_size(sheet, lists), kUpperGradesTypeFloor);
         expect_wrapped_questions(sheet, lists);
         window->done(0);
     }
@@ -160,19 +165,26 @@ TEST_F(SentenceSheet, ThePdfAndTheWorkbookCarryTheWrappedQuestionsAndTheirLines)
     TempDir dir;
     const XlrdDump dump = read_with_xlrd(python, opened[1].toStdString(), dir);
     ASSERT_TRUE(dump.ok) << dump.error;
-    for (int i = 0; i < 20; ++i) {
+    // Each question beside its serial number, its answer in its block's key column after
+    // the gap, on the same row, however the pages share them out.
+    int found = 0;
+    for (const auto& [place, serial] : dump.cells) {
+        const auto [row, column] = place;
+        if (row == 0 || (column != 0 && column != 3) || serial.text.empty())
+            continue;  // the heading, or not a serial number
+        const int i = std::atoi(serial.text.c_str()) - 1;
+        ASSERT_GE(i, 0);
+        ASSERT_LT(i, 20);
         const auto& record = batch.records[static_cast<std::size_t>(i)];
-        const int row = 1 + i % 10;
-        const int column = i < 10 ? 1 : 4;
-        const XlrdCell& cell = dump.cells.at({row, column});
+        const XlrdCell& cell = dump.cells.at({row, column + 1});
         EXPECT_EQ(cell.text, record.question + "\n列式：\n答：") << i;
         EXPECT_TRUE(cell.wrapped) << i;
+        EXPECT_EQ(dump.cells.at({row, column == 0 ? 7 : 8}).text, record.answer) << i;
+        ++found;
     }
+    EXPECT_EQ(found, 20);
     EXPECT_EQ(dump.columns.at(1).first, xls_column_width_of_pixels(kSentence.question_width));
     EXPECT_EQ(dump.columns.at(4).first, xls_column_width_of_pixels(kSentence.question_width));
-    // The key: the answer columns after the gap, one a block.
-    EXPECT_EQ(dump.cells.at({1, 7}).text, batch.records[0].answer);
-    EXPECT_EQ(dump.cells.at({1, 8}).text, batch.records[10].answer);
 }
 
 TEST_F(SentenceSheet, AClassSetKeepsTheShapeAndItsAnswerPagesHoldOnlyTheResults) {
