@@ -113,8 +113,9 @@ TEST(ListCommand, JsonHasTheSameRowsAsObjects) {
         "\"name\":\"分数乘小数\",\"example\":\"        3\\r\\n2.4 × ━━\\r\\n        4\","
         "\"remark\":\"功能有效\",\"key\":\"六年级_上册_口算练习_分数乘小数_3\"},\n";
     EXPECT_EQ(run.out.substr(0, first_three.size()), first_three);
-    EXPECT_TRUE(run.out.ends_with("\"key\":\"六年级_下册_口算练习_负数比大小_41\"}\n]\n"))
-        << run.out;
+    // The last calculation row is there; the knowledge rows after it are counted elsewhere.
+    EXPECT_NE(run.out.find("\"key\":\"六年级_下册_口算练习_负数比大小_41\"}"), std::string::npos);
+    EXPECT_TRUE(run.out.ends_with("\"}\n]\n")) << run.out;
     // 学龄前's calculation rows, whatever knowledge rows are available besides.
     const std::string preschool =
         run_cli({"list", "--available", "--grade", "学龄前", "--format=json"}).out;
