@@ -117,16 +117,17 @@ struct PlacedFigure {
     FigureImage image;
 };
 
-// One figure of a cell to draw: where its cell is, how far down the cell's figures start,
-// the room each of them has, and which of the sheet's cells it belongs to.
+// One figure of a cell to draw: its cell, its place in the cell and the room it has (sheet
+// pixels), and which of the workbook sheet's cells it belongs to.
 struct FigureRequest {
     int column;
     int row;
-    int top;
     Part part;
+    int x;
+    int y;
     int width;
     int height;
-    std::size_t cell;  // into the workbook sheet's cells
+    std::size_t cell;
 };
 
 // The cell's figures as requests: side by side in the cell's width, below its text.
@@ -157,8 +158,11 @@ void request_figures(const SheetControl& sheet, int column, int row, std::size_t
     const int room_width =
         std::max(1, (sheet.visible_width(column, row) - (count + 1) * kFigurePadding) / count);
     const int room_height = std::max(1, box_height - top - kFigurePadding);
-    for (const Part& figure : figures)
-        out.push_back({column, row, top, figure, room_width, room_height, cell_index});
+    int x = kFigurePadding;
+    for (const Part& figure : figures) {
+        out.push_back({column, row, figure, x, top, room_width, room_height, cell_index});
+        x += room_width + kFigurePadding;
+    }
 }
 
 // Every request drawn, on as many threads as there are cores: drawing and packing the PNGs
@@ -303,23 +307,21 @@ XlsSheet xls_sheet_of(const SheetControl& sheet, const FigureRenderer& figures) 
         }
     }
 
-    // The figures drawn, placed left to right in their cells, and the rows grown to hold
-    // them; a cell's text then stands at its top, above them.
+    // The figures drawn and placed in their cells, and the rows grown to hold them; a cell's
+    // text then stands at its top, above them.
     std::vector<FigureImage> images =
         requests.empty() ? std::vector<FigureImage>() : render_all(requests, figures);
     for (std::size_t first = 0; first < requests.size();) {
         const FigureRequest& cell = requests[first];
         std::size_t end = first;
-        int x = kFigurePadding;
         int bottom = 0;
         for (; end < requests.size() && requests[end].cell == cell.cell; ++end) {
+            const FigureRequest& request = requests[end];
             FigureImage& image = images[end];
             if (image.png.empty() || image.width <= 0 || image.height <= 0)
                 continue;
-            const int width = image.width;
-            bottom = std::max(bottom, cell.top + image.height + kFigurePadding);
-            placed.push_back({cell.column, cell.row, x, cell.top, std::move(image)});
-            x += width + kFigurePadding;
+            bottom = std::max(bottom, request.y + image.height + kFigurePadding);
+            placed.push_back({cell.column, cell.row, request.x, request.y, std::move(image)});
         }
         first = end;
         if (bottom == 0)
