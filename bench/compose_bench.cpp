@@ -30,14 +30,15 @@ void ensure_gui() {
     }
 }
 
-// Oral sums, written calculation, stacked fractions and money: four shapes of sheet.
+// Oral sums, written calculation, a word problem with room to write and stacked fractions:
+// four shapes of sheet.
 SeededBatchMaker unit_test_paper() {
     static const GeneratorRegistry registry = make_generator_registry();
     const Composition composition{"单元测验",
-                                  {{"一年级_上册_口算练习_5以内的加法_2", 20, 2},
-                                   {"一年级_上册_竖式计算_两位数加两位数_不进位加__50", 4, 5},
-                                   {"六年级_上册_口算练习_分数乘整数_1", 10, 2},
-                                   {"一年级_上册_单位换算_元_角_分_比大小__58", 5, 4}}};
+                                  {{"一年级_上册_口算练习_20以内的进位加法_18", 20, 2},
+                                   {"一年级_上册_竖式计算_两位数加两位数_进位加__51", 4, 5},
+                                   {"一年级_下册_知识运用_两位数减一位数_整十数的应用_94", 3, 10},
+                                   {"六年级_上册_口算练习_分数乘整数_1", 5, 2}}};
     return paper_maker(composition, registry, Dealing::distinct, composition.title);
 }
 

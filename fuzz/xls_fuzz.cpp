@@ -1,6 +1,6 @@
 // The .xls writer given any sheets: it writes a workbook a strict reader takes apart
-// record by record (no record too long, no surrogate pair cut, every cell's string there),
-// or refuses with a reason.
+// record by record (no record too long, no surrogate pair cut, every cell's string there,
+// every drawing whole), or refuses with a reason.
 #include "fuzz/fuzz_check.h"
 #include "fuzz/xls_structure.h"
 #include "worksheet/xls_workbook.h"
@@ -65,6 +65,23 @@ XlsSheet sheet_of(fuzz::InputReader& input) {
     sheet.page.top_margin = input.number(100) / 10.0;
     sheet.page.copies = static_cast<int>(input.number(40000));
     sheet.page.paper_size = static_cast<int>(input.number(100));
+    // Pictures, now and then one long enough to go on in CONTINUE records.
+    const std::uint32_t pictures = input.number(4);
+    for (std::uint32_t i = 0; i < pictures; ++i) {
+        XlsPicture picture;
+        XlsAnchor& a = picture.anchor;
+        a.first_column = static_cast<int>(input.number(column_span));
+        a.first_column_offset = static_cast<int>(input.number(1100));
+        a.first_row = static_cast<int>(input.number(row_span));
+        a.first_row_offset = static_cast<int>(input.number(300));
+        a.last_column = a.first_column + static_cast<int>(input.number(3));
+        a.last_column_offset = static_cast<int>(input.number(1100));
+        a.last_row = a.first_row + static_cast<int>(input.number(3));
+        a.last_row_offset = static_cast<int>(input.number(300));
+        const std::string png = input.text(input.flag() ? 20000 : 64);
+        picture.png.assign(png.begin(), png.end());
+        sheet.pictures.push_back(std::move(picture));
+    }
     return sheet;
 }
 

@@ -41,12 +41,26 @@ std::optional<std::vector<std::uint8_t>> workbook_stream(const std::vector<std::
         return std::nullopt;
     const std::size_t sectors = file.size() / kSector - 1;
     const auto sector_at = [](std::uint32_t s) { return kSector * (s + 1); };
-    std::vector<std::uint32_t> fat;
+    // The FAT's sectors: the header's 109 slots, then the index sectors' 127 each, every
+    // index sector ending with the number of the next.
     const std::uint32_t fat_sectors = le32(file, 0x2C);
-    if (fat_sectors > 109)
+    if (fat_sectors > sectors)
         return std::nullopt;
-    for (std::uint32_t i = 0; i < fat_sectors; ++i) {
-        const std::uint32_t s = le32(file, 0x4C + 4 * i);
+    std::vector<std::uint32_t> listed;
+    for (std::uint32_t i = 0; i < fat_sectors && i < 109; ++i)
+        listed.push_back(le32(file, 0x4C + 4 * i));
+    std::uint32_t index = le32(file, 0x44);
+    for (std::uint32_t left = le32(file, 0x48); left > 0 && listed.size() < fat_sectors; --left) {
+        if (index >= sectors)
+            return std::nullopt;
+        for (std::size_t k = 0; k + 4 < kSector && listed.size() < fat_sectors; k += 4)
+            listed.push_back(le32(file, sector_at(index) + k));
+        index = le32(file, sector_at(index) + kSector - 4);
+    }
+    if (listed.size() != fat_sectors)
+        return std::nullopt;
+    std::vector<std::uint32_t> fat;
+    for (const std::uint32_t s : listed) {
         if (s >= sectors)
             return std::nullopt;
         for (std::size_t k = 0; k < kSector; k += 4)
@@ -158,6 +172,16 @@ std::string xls_structure_fault(const std::vector<std::uint8_t>& file, std::size
                             stream->begin() + static_cast<std::ptrdiff_t>(at + 4 + size)}});
         at += 4 + size;
     }
+    // A drawing's bytes, its records (and CONTINUE records) joined: one container whose
+    // length is what they hold.
+    std::vector<std::uint8_t> drawing;
+    const auto drawing_fault = [&drawing]() -> const char* {
+        if (drawing.empty())
+            return nullptr;
+        const bool whole = drawing.size() >= 8 && le32(drawing, 4) + 8 == drawing.size();
+        drawing.clear();
+        return whole ? nullptr : "a drawing's container is not as long as its records";
+    };
     // Globals, then each sheet, each from its BOF to its EOF.
     std::vector<std::size_t> bofs;
     std::vector<std::uint32_t> sheet_offsets;
@@ -177,8 +201,19 @@ std::string xls_structure_fault(const std::vector<std::uint8_t>& file, std::size
         }
         if (!in_stream)
             return "a record outside any substream";
+        if (record.id == 0x000A || record.id == 0x00FC) {
+            if (const char* fault = drawing_fault())
+                return fault;
+        }
         if (record.id == 0x000A) {
             in_stream = false;
+        } else if (record.id == 0x00EB || record.id == 0x00EC) {
+            drawing.insert(drawing.end(), record.payload.begin(), record.payload.end());
+            for (std::size_t k = i + 1;
+                 record.id == 0x00EB && k < records.size() && records[k].id == 0x003C; ++k)
+                drawing.insert(drawing.end(), records[k].payload.begin(), records[k].payload.end());
+            if (record.id == 0x00EC && (i + 1 >= records.size() || records[i + 1].id != 0x005D))
+                return "a shape without its OBJ record";
         } else if (record.id == 0x0085) {
             const std::vector<std::uint8_t>& p = record.payload;
             if (p.size() < 8 || p[6] == 0 || p[6] > 31 || p[7] != 0x01 ||

@@ -2,7 +2,7 @@
 # command's own --help text as it prints it.
 #   cmake -DCLI=path/to/qinghe-cli -DOUTPUT=file.h2m -P man_commands.cmake
 set(text "")
-foreach(command IN ITEMS drill list generate)
+foreach(command IN ITEMS drill list generate compose)
     execute_process(COMMAND ${CLI} ${command} --help
         OUTPUT_VARIABLE help RESULT_VARIABLE status)
     if(NOT status EQUAL 0)

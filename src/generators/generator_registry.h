@@ -110,6 +110,8 @@ void register_unit_rows(RowEntries& entries);
 // The newer mental-arithmetic rows of 学龄前, 五年级 and 六年级.
 void register_oral_rows(RowEntries& entries);
 void register_knowledge_word_problems(RowEntries& entries);
+// The 知识运用 rows of early number sense, arithmetic concepts, time and the calendar.
+void register_knowledge_numbers_early(RowEntries& entries);
 
 // The rows of every grade unit.
 RowEntries every_row_entry();

@@ -1,8 +1,12 @@
 #include "worksheet/xls_from_sheet.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -113,47 +117,63 @@ struct PlacedFigure {
     FigureImage image;
 };
 
-// The cell's figures drawn and placed; the height from the cell's top their lowest one
-// needs, padding included, or 0 when none was drawn.
-int place_figures(const SheetControl& sheet, int column, int row, const FigureRenderer& render,
-                  std::vector<PlacedFigure>& out) {
-    const SheetCell& cell = sheet.cell(column, row);
-    std::vector<Part> figures;
-    for (const Part& part : cell.content) {
-        if (part.kind == PartKind::figure)
-            figures.push_back(part);
+// One figure of a cell to draw: its cell, its place in the cell and the room it has (sheet
+// pixels), and which of the workbook sheet's cells it belongs to.
+struct FigureRequest {
+    int column;
+    int row;
+    Part part;
+    int x;
+    int y;
+    int width;
+    int height;
+    std::size_t cell;
+};
+
+// The cell's figures as requests, at their boxes (figure_placement.h).
+void request_figures(const SheetControl& sheet, int column, int row, std::size_t cell_index,
+                     std::vector<FigureRequest>& out) {
+    const auto pixels = [](double value) {
+        return std::max(1, static_cast<int>(std::lround(value)));
+    };
+    for (const FigureBox& box : figure_boxes(sheet, column, row, sheet.visible_width(column, row)))
+        out.push_back({column, row, box.figure, static_cast<int>(std::lround(box.x)),
+                       static_cast<int>(std::lround(box.y)), pixels(box.width), pixels(box.height),
+                       cell_index});
+}
+
+// Every request drawn, on as many threads as there are cores: drawing and packing the PNGs
+// is most of a figure sheet's export. The first exception the renderer throws is thrown
+// again here once all threads are done.
+std::vector<FigureImage> render_all(const std::vector<FigureRequest>& requests,
+                                    const FigureRenderer& render) {
+    std::vector<FigureImage> images(requests.size());
+    std::atomic<std::size_t> next{0};
+    std::mutex mutex;
+    std::exception_ptr failure;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < requests.size(); i = next++) {
+            try {
+                const FigureRequest& request = requests[i];
+                images[i] = render(request.part, request.width, request.height);
+            } catch (...) {
+                const std::lock_guard lock(mutex);
+                if (!failure)
+                    failure = std::current_exception();
+            }
+        }
+    };
+    const std::size_t workers =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, requests.size());
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t k = 1; k < workers; ++k)
+            helpers.emplace_back(work);
+        work();
     }
-    if (figures.empty())
-        return 0;
-    int box_height = sheet.row_height(row);
-    if (const CellRange* merge = sheet.merge_at(column, row)) {
-        box_height = 0;
-        for (int r = merge->first_row; r <= merge->last_row; ++r)
-            box_height += sheet.row_hidden(r) ? 0 : sheet.row_height(r);
-    }
-    int top = kFigurePadding;
-    if (!cell.text.empty()) {
-        const double line = sheet.measurer().line_height(cell.font_size, cell.bold());
-        top += static_cast<int>(
-                   std::ceil(line * static_cast<double>(sheet.cell_lines(column, row).size()))) +
-               kFigurePadding;
-    }
-    const int count = static_cast<int>(figures.size());
-    const int room_width =
-        std::max(1, (sheet.visible_width(column, row) - (count + 1) * kFigurePadding) / count);
-    const int room_height = std::max(1, box_height - top - kFigurePadding);
-    int x = kFigurePadding;
-    int bottom = 0;
-    for (const Part& figure : figures) {
-        FigureImage image = render(figure, room_width, room_height);
-        if (image.png.empty() || image.width <= 0 || image.height <= 0)
-            continue;
-        const int width = image.width;
-        bottom = std::max(bottom, top + image.height + kFigurePadding);
-        out.push_back({column, row, x, top, std::move(image)});
-        x += width + kFigurePadding;
-    }
-    return bottom;
+    if (failure)
+        std::rethrow_exception(failure);
+    return images;
 }
 
 // A point `offset` pixels past the start of cell `first` (0-based) along sizes that
@@ -234,6 +254,7 @@ XlsSheet xls_sheet_of(const SheetControl& sheet, const FigureRenderer& figures) 
     std::vector<int> row_pixels;
     for (int r = 1; r <= rows; ++r)
         row_pixels.push_back(sheet.row_height(r));
+    std::vector<FigureRequest> requests;
     std::vector<PlacedFigure> placed;
     for (const CellRange& merge : sheet.merged_ranges()) {
         out.merges.push_back({merge.first_row - 1, merge.last_row - 1, merge.first_column - 1,
@@ -257,21 +278,40 @@ XlsSheet xls_sheet_of(const SheetControl& sheet, const FigureRenderer& figures) 
                 continue;
             std::string text = cell.text;
             std::erase(text, '\r');
-            XlsCellFormat format = format_of(cell);
-            if (figures && cell.content.has(PartKind::figure)) {
-                const int needed = place_figures(sheet, c, r, figures, placed);
-                // The text above the figures.
-                if (needed > 0 && !text.empty())
-                    format.vertical = XlsVertical::top;
-                int& height = row_pixels[r - 1];
-                const CellRange* merge = sheet.merge_at(c, r);
-                int others = 0;  // the merge's further rows
-                for (int k = r + 1; merge != nullptr && k <= merge->last_row; ++k)
-                    others += sheet.row_hidden(k) ? 0 : row_pixels[k - 1];
-                height = std::clamp(needed - others, height, std::max(height, kMaxRowHeight));
-            }
-            out.cells.push_back({r - 1, c - 1, std::move(text), format});
+            if (figures && cell.content.has(PartKind::figure))
+                request_figures(sheet, c, r, out.cells.size(), requests);
+            out.cells.push_back({r - 1, c - 1, std::move(text), format_of(cell)});
         }
+    }
+
+    // The figures drawn and placed in their cells, and the rows grown to hold them; a cell's
+    // text then stands at its top, above them.
+    std::vector<FigureImage> images =
+        requests.empty() ? std::vector<FigureImage>() : render_all(requests, figures);
+    for (std::size_t first = 0; first < requests.size();) {
+        const FigureRequest& cell = requests[first];
+        std::size_t end = first;
+        int bottom = 0;
+        for (; end < requests.size() && requests[end].cell == cell.cell; ++end) {
+            const FigureRequest& request = requests[end];
+            FigureImage& image = images[end];
+            if (image.png.empty() || image.width <= 0 || image.height <= 0)
+                continue;
+            bottom = std::max(bottom, request.y + image.height + kFigurePadding);
+            placed.push_back({cell.column, cell.row, request.x, request.y, std::move(image)});
+        }
+        first = end;
+        if (bottom == 0)
+            continue;
+        XlsCell& written = out.cells[cell.cell];
+        if (!written.text.empty())
+            written.format.vertical = XlsVertical::top;
+        int& height = row_pixels[cell.row - 1];
+        const CellRange* merge = sheet.merge_at(cell.column, cell.row);
+        int others = 0;  // the merge's further rows
+        for (int k = cell.row + 1; merge != nullptr && k <= merge->last_row; ++k)
+            others += sheet.row_hidden(k) ? 0 : row_pixels[k - 1];
+        height = std::clamp(bottom - others, height, std::max(height, kMaxRowHeight));
     }
     out.rows.reserve(rows);
     for (int r = 1; r <= rows; ++r)

@@ -102,7 +102,6 @@ TEST(CatalogStages, RowsAreMarkedByTheGivenRegistry) {
     some.add("一年级_上册_知识运用_比多少_20", none_made);
     some.add("一年级_上册_口算练习_5以内的加法_2", none_made);
     some.add("一年级_上册_口算练习_5以内的加法_99", none_made);  // no such row
-    ASSERT_EQ(every_generator().find("一年级_上册_知识运用_比多少_20"), nullptr);
 
     const CatalogStage& grade_one = stage("一年级");
     EXPECT_EQ(available_serials(grade_one, some), (std::vector<int>{2, 20}));

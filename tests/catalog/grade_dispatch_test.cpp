@@ -136,13 +136,15 @@ TEST(GradeDispatch, RowsWithoutGeneratorOrSelectionDoNothingButRecordTheSelectio
     FakeGenerators fakes;
     AppContext context;
     GradeDispatchTable grade_one("一年级", fakes.registry);
+    GradeDispatchTable preschool("学龄前", fakes.registry);
 
+    // 学龄前 52 "山" is no unit of the textbook: it never gets a generator.
     context.worksheet.append({"", "stale", "", ""});
-    EXPECT_FALSE(grade_one.dispatch(context, "一年级", selection_of("一年级", 19)));
+    EXPECT_FALSE(preschool.dispatch(context, "学龄前", selection_of("学龄前", 52)));
     EXPECT_TRUE(context.worksheet.empty());
-    EXPECT_EQ(context.state.selected_row.name, "数一数,认一认");
-    EXPECT_EQ(context.state.selected_row.semester, "上册");
-    EXPECT_EQ(context.state.selected_tab, "一年级");
+    EXPECT_EQ(context.state.selected_row.name, "山");
+    EXPECT_EQ(context.state.selected_row.semester, "学龄前");
+    EXPECT_EQ(context.state.selected_tab, "学龄前");
 
     EXPECT_FALSE(grade_one.dispatch(context, "一年级", CatalogSelection{}));
     EXPECT_EQ(context.state.selected_row.serial, "");
@@ -180,7 +182,6 @@ TEST(GradeDispatch, TableHoldsTheRowsOfTheRegistryItIsGiven) {
     fakes.add("一年级_上册_知识运用_比多少_20");
     fakes.add("一年级_上册_口算练习_5以内的加法_2");
     fakes.add("二年级_上册_口算练习_2_5的乘加_乘减_11");
-    ASSERT_EQ(every_generator().find("一年级_上册_知识运用_比多少_20"), nullptr);
     AppContext context;
     GradeDispatchTable table("一年级", fakes.registry);
     std::vector<std::string> keys;

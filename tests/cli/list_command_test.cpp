@@ -48,7 +48,7 @@ TEST(ListCommand, TsvListsEveryRowInCatalogOrderWithEightColumns) {
                                                       "1~5的认识和加减法", "2-1、1+3", "功能有效",
                                                       "一年级_上册_口算练习_1_5的认识和加减法_4"}));
     // Unavailable rows of a dispatching list still show their key.
-    EXPECT_EQ(rows[81 + 18][7], "一年级_上册_知识运用_数一数,认一认_19");
+    EXPECT_EQ(rows[51][7], "学龄前_学龄前_知识运用_山_52");
     const auto& grade_six_first = rows[593 - 66];
     EXPECT_EQ(grade_six_first[0], "六年级");
     EXPECT_EQ(grade_six_first[5], " 3\\n━━ × 3\\n 9");
@@ -59,7 +59,7 @@ TEST(ListCommand, TsvListsEveryRowInCatalogOrderWithEightColumns) {
     EXPECT_EQ(rows[81 + 96 + 86 + 101 + 95 + 30][7],
               "五年级_上册_单位换算_立方厘米_立方分米_立方米_毫升_升_换算__31");
     EXPECT_EQ(rows[0][7], "学龄前_学龄前_口算练习_5以内的数比大小_1");
-    EXPECT_EQ(rows[14][6], "青禾太懒了还没写");
+    EXPECT_EQ(rows[51][6], "青禾太懒了还没写");
 }
 
 TEST(ListCommand, GradeAndAvailableFilter) {
@@ -113,8 +113,9 @@ TEST(ListCommand, JsonHasTheSameRowsAsObjects) {
         "\"name\":\"分数乘小数\",\"example\":\"        3\\r\\n2.4 × ━━\\r\\n        4\","
         "\"remark\":\"功能有效\",\"key\":\"六年级_上册_口算练习_分数乘小数_3\"},\n";
     EXPECT_EQ(run.out.substr(0, first_three.size()), first_three);
-    EXPECT_TRUE(run.out.ends_with("\"key\":\"六年级_下册_口算练习_负数比大小_41\"}\n]\n"))
-        << run.out;
+    // The last calculation row of 六年级; knowledge rows may follow it.
+    EXPECT_NE(run.out.find("\"key\":\"六年级_下册_口算练习_负数比大小_41\"}"), std::string::npos);
+    EXPECT_TRUE(run.out.ends_with("}\n]\n")) << run.out;
     // 学龄前's calculation rows, whatever knowledge rows are available besides.
     const std::string preschool =
         run_cli({"list", "--available", "--grade", "学龄前", "--format=json"}).out;

@@ -139,7 +139,7 @@ TEST_F(CatalogPagesTest, RowsShowSerialFieldsDrawingsAndRemarks) {
               QStringList({"52", "学龄前", "知识运用", "山", "", "青禾太懒了还没写"}));
     EXPECT_EQ(cells(list("一年级")->topLevelItem(3)),
               QStringList({"4", "上册", "口算练习", "1~5的认识和加减法", "2-1、1+3", "功能有效"}));
-    EXPECT_EQ(cells(list("一年级")->topLevelItem(18)).last(), "青禾太懒了还没写");
+    EXPECT_EQ(cells(list("学龄前")->topLevelItem(51)).last(), "青禾太懒了还没写");
     EXPECT_EQ(cells(list("六年级")->topLevelItem(1)),
               QStringList({"2", "上册", "口算练习", "分数乘分数",
                            " 3       3\r\n━━ × ━━\r\n 4       5", "功能有效"}));
@@ -159,7 +159,7 @@ TEST_F(CatalogPagesTest, RowsShowSerialFieldsDrawingsAndRemarks) {
     EXPECT_EQ(list("六年级")->topLevelItem(11)->text(5), "青禾太懒了还没写");
     for (int r : {0, 13})  // 5以内的数比大小, 20以内的加减法
         EXPECT_EQ(list("学龄前")->topLevelItem(r)->text(5), "功能有效") << r;
-    EXPECT_EQ(list("学龄前")->topLevelItem(14)->text(5), "青禾太懒了还没写");
+    EXPECT_EQ(list("学龄前")->topLevelItem(51)->text(5), "青禾太懒了还没写");  // 山
     for (int r : {0, 6, 32, 36})
         EXPECT_EQ(list("五年级")->topLevelItem(r)->text(5), "功能有效") << r;
     EXPECT_EQ(list("五年级")->topLevelItem(7)->text(5), "青禾太懒了还没写");
@@ -259,16 +259,16 @@ TEST_F(CatalogPagesTest, RowAndItsClassSetDealAsTheStateSays) {
 
 TEST_F(CatalogPagesTest, DoubleClickOnUnavailableRowOpensNothing) {
     context.worksheet.append({"", "stale", "", ""});
-    CatalogListView* view = show_page("一年级");
-    double_click_row(view, 19);
+    // 学龄前 52 "山" is no unit of the textbook: it never gets a generator.
+    CatalogListView* view = show_page("学龄前");
+    double_click_row(view, 52);
     EXPECT_TRUE(ran.empty());
     EXPECT_EQ(print_windows, 0);
     EXPECT_TRUE(context.worksheet.empty()) << "the double click empties the worksheet";
-    EXPECT_EQ(context.state.selected_row.serial, "19");
+    EXPECT_EQ(context.state.selected_row.serial, "52");
     EXPECT_EQ(context.state.selected_row.category, "知识运用");
 
-    // 学龄前 and 五年级 dispatch like the other stages: a row without generator does nothing.
-    double_click_row(show_page("学龄前"), 15);
+    // 五年级 dispatches like the other stages: a row without generator does nothing.
     double_click_row(show_page("五年级"), 8);
     EXPECT_TRUE(ran.empty());
     EXPECT_EQ(context.state.selected_tab, "五年级");

@@ -173,10 +173,11 @@ TEST_F(CatalogFinding, EnterInTheFilterRunsTheOneRowLeftAndAHiddenRowIsNotChosen
 }
 
 TEST_F(CatalogFinding, ARowWithoutGeneratorSaysSoInTheStatusBar) {
-    CatalogListView* view = show_page("一年级");
-    double_click_row(view, 19);
+    double_click_row(show_page("学龄前"), 52);
     EXPECT_TRUE(shown_.empty());
-    EXPECT_EQ(status(), qt("“数一数,认一认”（一年级第19行）不能出题：青禾太懒了还没写"));
+    EXPECT_EQ(status(), qt("“山”（学龄前第52行）不能出题：青禾太懒了还没写"));
+
+    CatalogListView* view = show_page("一年级");
 
     view->setCurrentItem(view->topLevelItem(44));
     press_enter(view);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -115,6 +116,10 @@ TEST_F(ComposePageTest, APaperIsComposedSavedAndPreviewedByKeyboardAlone) {
         type(qt("5以内的加法"));
         tab_to("超级列表框_一年级");
         press(Qt::Key_Down);
+        auto* list_view = qobject_cast<QTreeWidget*>(QApplication::focusWidget());
+        ASSERT_EQ(list_view->contextMenuPolicy(), Qt::ActionsContextMenu);
+        ASSERT_EQ(list_view->actions().size(), 1);
+        EXPECT_EQ(list_view->actions().front()->text(), qt("加入组卷"));
         press(Qt::Key_Return, Qt::ControlModifier);  // the context menu's 加入组卷
         EXPECT_TRUE(shown_.empty()) << "adding makes no sheet";
         EXPECT_EQ(window->status_bar()->currentMessage(), qt("“5以内的加法”已加入组卷。"));

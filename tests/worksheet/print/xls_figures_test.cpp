@@ -29,7 +29,8 @@ using testing::run_tool;
 using testing::TempDir;
 
 constexpr int kColumnWidth = 110;
-constexpr int kFigureRowHeight = 120;
+// Tall enough for a question line above a clock at its natural size.
+constexpr int kFigureRowHeight = 150;
 
 // Five columns, the fourth hidden; the labels of rows 1 and 3 mark the cells' edges, and
 // row 2 holds a clock in B, a clock under a question in C and one in the hidden D.
@@ -205,6 +206,38 @@ TEST(XlsFigures, TheRowFollowsTheFiguresHeight) {
     const QImage png =
         QImage::fromData(out.pictures[0].png.data(), static_cast<int>(out.pictures[0].png.size()));
     EXPECT_EQ(png.size(), QSize(313, 313));
+}
+
+// Drawn on several threads, the figures still come out the same: the same sheet gives the
+// same bytes, each picture in its own cell's place.
+TEST(XlsFigures, TheSameSheetGivesTheSameWorkbook) {
+    SheetControl sheet(std::make_shared<QtTextMeasurer>());
+    sheet.create_in_frame(5);
+    sheet.set_column_count(4);
+    sheet.set_row_count(6);
+    const char* kinds[] = {"clock", "money", "shape", "angle", "grid", "cubes"};
+    for (int i = 0; i < 24; ++i) {
+        sheet.set_row_height(i / 4 + 1, 80);
+        sheet.set_cell_content(i % 4 + 1, i / 4 + 1, Content().figure(kinds[i % 6], {{"n", i}}));
+    }
+    std::string error;
+    const std::vector<std::uint8_t> first = xls_file_of({&sheet}, &error, xls_figure_image);
+    ASSERT_FALSE(first.empty()) << error;
+    EXPECT_EQ(xls_file_of({&sheet}, &error, xls_figure_image), first);
+    const XlsSheet out = xls_sheet_of(sheet, xls_figure_image);
+    ASSERT_EQ(out.pictures.size(), 24u);
+    for (int i = 0; i < 24; ++i) {
+        const XlsAnchor& anchor = out.pictures[i].anchor;
+        EXPECT_EQ(std::pair(anchor.first_row, anchor.first_column), std::pair(i / 4, i % 4)) << i;
+        // Each drawn for its own box in its cell, as if alone.
+        const int column = i % 4 + 1, row = i / 4 + 1;
+        const FigureBox box =
+            figure_boxes(sheet, column, row, sheet.visible_width(column, row)).front();
+        const FigureImage alone =
+            xls_figure_image(box.figure, static_cast<int>(std::lround(box.width)),
+                             static_cast<int>(std::lround(box.height)));
+        EXPECT_TRUE(out.pictures[i].png == alone.png) << i;
+    }
 }
 
 }  // namespace
