@@ -18,6 +18,12 @@ int draw(RandomEngine& random, int low, int high) {
 }
 
 using Units = std::vector<std::string_view>;
+// The unit sets below are constant arrays, so rows made while the program's statics are being
+// set up (the benchmarks register theirs then) find them filled.
+template <std::size_t N>
+Units units_of(const std::string_view (&units)[N]) {
+    return Units(std::begin(units), std::end(units));
+}
 
 bool among(const Units& units, std::string_view unit) {
     return std::find(units.begin(), units.end(), unit) != units.end();
@@ -366,16 +372,16 @@ Question bottles_from_a_bucket(RandomEngine& random) {
     return fill_in(std::move(question));
 }
 
-const Units kMetres = {"厘米", "米"};
-const Units kWeights = {"克", "千克"};
-const Units kShortLengths = {"毫米", "厘米", "分米", "米"};
-const Units kLongLengths = {"厘米", "米", "千米"};
-const Units kHeavyWeights = {"克", "千克", "吨"};
-const Units kAllLengths = {"毫米", "厘米", "分米", "米", "千米"};
-const Units kSmallAreas = {"平方厘米", "平方分米", "平方米"};
-const Units kHectares = {"平方米", "公顷"};
-const Units kLargeAreas = {"平方米", "公顷", "平方千米"};
-const Units kCapacities = {"毫升", "升"};
+constexpr std::string_view kMetres[] = {"厘米", "米"};
+constexpr std::string_view kWeights[] = {"克", "千克"};
+constexpr std::string_view kShortLengths[] = {"毫米", "厘米", "分米", "米"};
+constexpr std::string_view kLongLengths[] = {"厘米", "米", "千米"};
+constexpr std::string_view kHeavyWeights[] = {"克", "千克", "吨"};
+constexpr std::string_view kAllLengths[] = {"毫米", "厘米", "分米", "米", "千米"};
+constexpr std::string_view kSmallAreas[] = {"平方厘米", "平方分米", "平方米"};
+constexpr std::string_view kHectares[] = {"平方米", "公顷"};
+constexpr std::string_view kLargeAreas[] = {"平方米", "公顷", "平方千米"};
+constexpr std::string_view kCapacities[] = {"毫升", "升"};
 
 }  // namespace
 
@@ -383,42 +389,46 @@ void add_unit_sense_rows(RowEntries& entries) {
     add_rows(
         entries, "二年级", "知识运用",
         {
-            knowledge_entry(23, {.exercises = {unit_fill_ins(kMetres), unit_judgements(kMetres),
-                                               unit_choices(kMetres), conversions({kMetreCm})}}),
-            knowledge_entry(25,
-                            {.exercises = {unit_fill_ins(kMetres, 2), conversions({kMetreCm}, 2),
-                                           comparisons({kMetreCm}), unit_judgements(kMetres)}}),
-            knowledge_entry(85,
-                            {.exercises = {unit_fill_ins(kWeights), conversions({kKilogram}),
-                                           fact_judgements(kWeightFacts), unit_choices(kWeights)}}),
+            knowledge_entry(
+                23,
+                {.exercises = {unit_fill_ins(units_of(kMetres)), unit_judgements(units_of(kMetres)),
+                               unit_choices(units_of(kMetres)), conversions({kMetreCm})}}),
+            knowledge_entry(
+                25, {.exercises = {unit_fill_ins(units_of(kMetres), 2), conversions({kMetreCm}, 2),
+                                   comparisons({kMetreCm}), unit_judgements(units_of(kMetres))}}),
+            knowledge_entry(
+                85,
+                {.exercises = {unit_fill_ins(units_of(kWeights)), conversions({kKilogram}),
+                               fact_judgements(kWeightFacts), unit_choices(units_of(kWeights))}}),
         });
     add_rows(
         entries, "三年级", "知识运用",
         {
-            knowledge_entry(
-                28, {.exercises = {unit_fill_ins(kShortLengths),
-                                   conversions({kDecimetreCm, kCentimetreMm, kMetreDm}),
-                                   unit_judgements(kShortLengths), unit_choices(kShortLengths)}}),
-            knowledge_entry(29, {.exercises = {unit_fill_ins(kLongLengths, 2),
+            knowledge_entry(28, {.exercises = {unit_fill_ins(units_of(kShortLengths)),
+                                               conversions({kDecimetreCm, kCentimetreMm, kMetreDm}),
+                                               unit_judgements(units_of(kShortLengths)),
+                                               unit_choices(units_of(kShortLengths))}}),
+            knowledge_entry(29, {.exercises = {unit_fill_ins(units_of(kLongLengths), 2),
                                                conversions({kKilometre}),
                                                {"填空", 1, laps_to_kilometres},
-                                               unit_judgements(kLongLengths),
-                                               unit_choices(kLongLengths)}}),
-            knowledge_entry(30, {.exercises = {unit_fill_ins(kHeavyWeights, 2),
+                                               unit_judgements(units_of(kLongLengths)),
+                                               unit_choices(units_of(kLongLengths))}}),
+            knowledge_entry(30, {.exercises = {unit_fill_ins(units_of(kHeavyWeights), 2),
                                                {"填空", 1, tonne_loads},
                                                {"填空", 1, things_per_tonne},
                                                conversions({kTonne}),
-                                               unit_judgements(kHeavyWeights),
-                                               unit_choices(kHeavyWeights)}}),
-            knowledge_entry(
-                31,
-                {.exercises = {mixed_sums({kKilometre, kMetreCm, kTonne, kKilogram, kCentimetreMm}),
-                               unit_fill_ins(kAllLengths, 1), unit_fill_ins(kHeavyWeights, 1),
-                               comparisons({kKilometre, kTonne, kMetreCm}),
-                               unit_choices(kAllLengths)}}),
-            knowledge_entry(
-                92, {.exercises = {unit_fill_ins(kSmallAreas), fact_judgements(kAreaFacts),
-                                   unit_judgements(kSmallAreas), unit_choices(kSmallAreas)}}),
+                                               unit_judgements(units_of(kHeavyWeights)),
+                                               unit_choices(units_of(kHeavyWeights))}}),
+            knowledge_entry(31, {.exercises = {mixed_sums({kKilometre, kMetreCm, kTonne, kKilogram,
+                                                           kCentimetreMm}),
+                                               unit_fill_ins(units_of(kAllLengths), 1),
+                                               unit_fill_ins(units_of(kHeavyWeights), 1),
+                                               comparisons({kKilometre, kTonne, kMetreCm}),
+                                               unit_choices(units_of(kAllLengths))}}),
+            knowledge_entry(92, {.exercises = {unit_fill_ins(units_of(kSmallAreas)),
+                                               fact_judgements(kAreaFacts),
+                                               unit_judgements(units_of(kSmallAreas)),
+                                               unit_choices(units_of(kSmallAreas))}}),
             knowledge_entry(94, {.exercises = {{"填空", 2, floor_tiles},
                                                {"填空", 1, area_in_smaller_units},
                                                conversions({kSquareMetre, kSquareDm}),
@@ -426,15 +436,15 @@ void add_unit_sense_rows(RowEntries& entries) {
         });
     add_rows(entries, "四年级", "知识运用",
              {
-                 knowledge_entry(19, {.exercises = {unit_fill_ins(kHectares, 2),
+                 knowledge_entry(19, {.exercises = {unit_fill_ins(units_of(kHectares), 2),
                                                     {"填空", 1, field_in_hectares},
                                                     conversions({kHectare}),
-                                                    unit_judgements(kHectares),
-                                                    unit_choices(kHectares)}}),
-                 knowledge_entry(
-                     20, {.exercises = {unit_fill_ins(kLargeAreas, 2),
-                                        conversions({kSquareKm, kHectare}),
-                                        unit_judgements(kLargeAreas), unit_choices(kLargeAreas)}}),
+                                                    unit_judgements(units_of(kHectares)),
+                                                    unit_choices(units_of(kHectares))}}),
+                 knowledge_entry(20, {.exercises = {unit_fill_ins(units_of(kLargeAreas), 2),
+                                                    conversions({kSquareKm, kHectare}),
+                                                    unit_judgements(units_of(kLargeAreas)),
+                                                    unit_choices(units_of(kLargeAreas))}}),
                  knowledge_entry(21, {.exercises = {{"填空", 2, field_in_hectares},
                                                     {"填空", 1, land_in_square_km},
                                                     conversions({kSquareKm, kHectare}),
@@ -448,10 +458,10 @@ void add_unit_sense_rows(RowEntries& entries) {
                                                     {"填空", 1, cube_in_cubic_centimetres},
                                                     conversions({kCubicMetre, kCubicDm})}}),
                  knowledge_entry(49, {.exercises = {{"填空", 2, tank_capacity},
-                                                    unit_fill_ins(kCapacities, 1),
+                                                    unit_fill_ins(units_of(kCapacities), 1),
                                                     {"填空", 1, bottles_from_a_bucket},
                                                     conversions({kLitre}),
-                                                    unit_choices(kCapacities)}}),
+                                                    unit_choices(units_of(kCapacities))}}),
              });
 }
 
