@@ -39,8 +39,24 @@ int line_count(std::string_view text) {
     return count;
 }
 
+// A number of the text (12, 2.5, 3/8, 15%) starting at `at`: its bytes, 0 for none. A line
+// is broken around a number, never inside it, so no pupil reads 1950 as 19 and 50.
+std::size_t number_length(std::string_view text, std::size_t at) {
+    const auto digit = [&](std::size_t i) {
+        return i < text.size() && text[i] >= '0' && text[i] <= '9';
+    };
+    if (!digit(at))
+        return 0;
+    std::size_t end = at;
+    while (digit(end) || ((text[end] == '.' || text[end] == '/') && digit(end + 1)))
+        ++end;
+    if (end < text.size() && text[end] == '%')
+        ++end;
+    return end - at;
+}
+
 // Breaks one line into pieces of at most `room` pixels: greedily, after a run of spaces,
-// and between characters where a piece alone is too wide.
+// and between characters (a number as one) where a piece alone is too wide.
 std::vector<std::string> wrap_line(std::string_view line, double room, const TextMeasurer& measurer,
                                    float size, bool bold) {
     const auto width = [&](std::string_view text) {
@@ -73,8 +89,12 @@ std::vector<std::string> wrap_line(std::string_view line, double room, const Tex
         current.clear();
         // Too wide on its own: between characters.
         for (std::size_t at = 0; at < piece.size();) {
-            const std::size_t length = std::min(
+            const std::size_t number = number_length(piece, at);
+            std::size_t length = std::min(
                 utf8::sequence_length(static_cast<unsigned char>(piece[at])), piece.size() - at);
+            // A number wider than the room alone is broken like any word.
+            if (number > 0 && width(piece.substr(at, number)) <= room)
+                length = number;
             const std::string next = current + std::string(piece.substr(at, length));
             if (!trimmed(current).empty() && width(next) > room) {
                 lines.push_back(trimmed(current));

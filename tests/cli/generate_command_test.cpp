@@ -192,7 +192,6 @@ TEST(GenerateCommand, RefusalsExitTwoWithAMessageAndNoOutput) {
     };
     const Case cases[] = {
         {{"generate", "学龄前", "52"}, "学龄前 row 52 (山) has no generator"},
-        {{"generate", "五年级", "8"}, "五年级 row 8 (小数乘整数) has no generator"},
         {{"generate", "一年级", "97"}, "no row '97' in 一年级"},
         {{"generate", "一年级", "0"}, "no row '0'"},
         {{"generate", "一年级", "1x"}, "no row of 一年级 is named '1x'"},

@@ -98,9 +98,12 @@ TEST(TypedCommandLine, ARowIsNamedByStageAndNameOrByFullWidthDigits) {
         EXPECT_EQ(run.exit_status, 0) << args[2] << ": " << run.err;
         EXPECT_EQ(run.out, by_serial) << args[2];
     }
-    // Of two rows named alike, the one with a generator (row 8 has none).
-    EXPECT_EQ(run_cli({"generate", "五年级", "小数乘整数", "--seed", "3"}).out,
-              run_cli({"generate", "五年级", "1", "--seed", "3"}).out);
+    // Two rows named alike that both make sheets are told apart by their serials.
+    const auto alike = run_cli({"generate", "五年级", "小数乘整数", "--seed", "3"});
+    EXPECT_EQ(alike.exit_status, 2);
+    EXPECT_TRUE(alike.out.empty());
+    EXPECT_NE(alike.err.find("give the serial instead of the name"), std::string::npos)
+        << alike.err;
     // Full-width brackets of a Chinese input method name the row with ASCII ones.
     const auto bracketed = run_cli({"generate", "二年级", "两位数加两位数（进位）", "--seed", "3"});
     ASSERT_EQ(bracketed.exit_status, 0) << bracketed.err;

@@ -155,14 +155,12 @@ TEST_F(CatalogPagesTest, RowsShowSerialFieldsDrawingsAndRemarks) {
                 << r;
         }
     }
-    EXPECT_EQ(list("学龄前")->topLevelItem(80)->text(5), "功能有效");  // 有余数的除法
-    EXPECT_EQ(list("六年级")->topLevelItem(11)->text(5), "青禾太懒了还没写");
+    EXPECT_EQ(list("学龄前")->topLevelItem(80)->text(5), "功能有效");          // 有余数的除法
+    EXPECT_EQ(list("学龄前")->topLevelItem(51)->text(5), "青禾太懒了还没写");  // 山
     for (int r : {0, 13})  // 5以内的数比大小, 20以内的加减法
         EXPECT_EQ(list("学龄前")->topLevelItem(r)->text(5), "功能有效") << r;
-    EXPECT_EQ(list("学龄前")->topLevelItem(51)->text(5), "青禾太懒了还没写");  // 山
     for (int r : {0, 6, 32, 36})
         EXPECT_EQ(list("五年级")->topLevelItem(r)->text(5), "功能有效") << r;
-    EXPECT_EQ(list("五年级")->topLevelItem(7)->text(5), "青禾太懒了还没写");
     // Filling again replaces the rows instead of adding to them.
     fill_catalog_lists(&tabs, registry);
     EXPECT_EQ(list("三年级")->topLevelItemCount(), 101);
@@ -267,12 +265,7 @@ TEST_F(CatalogPagesTest, DoubleClickOnUnavailableRowOpensNothing) {
     EXPECT_TRUE(context.worksheet.empty()) << "the double click empties the worksheet";
     EXPECT_EQ(context.state.selected_row.serial, "52");
     EXPECT_EQ(context.state.selected_row.category, "知识运用");
-
-    // 五年级 dispatches like the other stages: a row without generator does nothing.
-    double_click_row(show_page("五年级"), 8);
-    EXPECT_TRUE(ran.empty());
-    EXPECT_EQ(context.state.selected_tab, "五年级");
-    EXPECT_EQ(print_windows, 0);
+    EXPECT_EQ(context.state.selected_tab, "学龄前");
 }
 
 TEST_F(CatalogPagesTest, PreschoolAndGradeFiveRowsRunTheirGenerators) {

@@ -53,6 +53,7 @@ Question written(const Problem& problem) {
             answer += "，";
         answer += ask.before + ask.result + ask.after;
     }
+    question += problem.note;
     answer += "。";
     Question written{with_numbers(question), with_numbers(problem.working)};
     written.answer.line_break().append(with_numbers(answer));

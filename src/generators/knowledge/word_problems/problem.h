@@ -33,7 +33,8 @@ struct Ask {
 struct Problem {
     std::string story;
     std::vector<Ask> asks;
-    std::string working;  // the 列式 with its result and unit: "25+17=42（只）"
+    std::string working;    // the 列式 with its result and unit: "25+17=42（只）"
+    std::string note = {};  // after the asks: "（列方程解）"
 };
 
 Question written(const Problem& problem);

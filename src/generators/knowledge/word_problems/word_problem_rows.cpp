@@ -5,6 +5,7 @@ namespace qinghe {
 void register_knowledge_word_problems(RowEntries& entries) {
     word_problems::add_lower_rows(entries);
     word_problems::add_middle_rows(entries);
+    word_problems::add_upper_rows(entries);
 }
 
 }  // namespace qinghe

@@ -8,5 +8,6 @@ namespace qinghe::word_problems {
 
 void add_lower_rows(RowEntries& entries);
 void add_middle_rows(RowEntries& entries);
+void add_upper_rows(RowEntries& entries);
 
 }  // namespace qinghe::word_problems

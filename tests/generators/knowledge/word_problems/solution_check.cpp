@@ -128,6 +128,21 @@ class Parser {
 }  // namespace
 
 std::string in_plain_numbers(std::string text, bool in_jiao) {
+    // 八五折 is 85%, 九折 90%, 二成 20%: the numbers a 列式 writes of them.
+    static const std::vector<std::string> digits = {"零", "一", "二", "三", "四",
+                                                    "五", "六", "七", "八", "九"};
+    // 八五折 before 五折, which it holds.
+    for (std::size_t ones : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0})
+        for (std::size_t tens = 1; tens < 10; ++tens) {
+            const std::string word = digits[tens] + (ones ? digits[ones] : "") + "折";
+            for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word))
+                text.replace(at, word.size(), std::to_string(tens * 10 + ones) + "%");
+        }
+    for (std::size_t tens = 1; tens < 10; ++tens) {
+        const std::string tenths = digits[tens] + "成";
+        for (std::size_t at = text.find(tenths); at != std::string::npos; at = text.find(tenths))
+            text.replace(at, tenths.size(), std::to_string(tens * 10) + "%");
+    }
     for (std::size_t open = text.find("（"); open != std::string::npos; open = text.find("（")) {
         const std::size_t close = text.find("）", open);
         text.erase(open, close == std::string::npos ? std::string::npos : close + 3 - open);
@@ -162,7 +177,7 @@ std::vector<std::string> split(const std::string& text, const std::string& by) {
 }  // namespace
 
 std::vector<Fraction> stated_numbers(const std::string& text) {
-    static const std::regex number("\\d+(\\.\\d+)?(/\\d+)?");
+    static const std::regex number("\\d+(\\.\\d+)?(/\\d+)?%?");
     std::vector<Fraction> numbers;
     for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it)
         if (const auto value = evaluate((*it)[0]))
@@ -174,7 +189,64 @@ std::optional<Fraction> evaluate(const std::string& expression) {
     return Parser(expression).all();
 }
 
+namespace {
+
+// 解：设每本x元，4x+30=50，x=5 — the equation with x put in holds, and x is the result.
+Worked work_out_equation(const std::string& working) {
+    Worked worked;
+    const std::vector<std::string> steps = split(working, "，");
+    const std::string& last = steps.back();
+    if (steps.size() < 3 || !last.starts_with("x=")) {
+        worked.failure = "no x=… at the end of " + working;
+        return worked;
+    }
+    const auto x = evaluate(last.substr(2));
+    if (!x) {
+        worked.failure = "cannot read " + last;
+        return worked;
+    }
+    const std::string value = "(" + fraction_inline_text(*x) + ")";
+    for (std::size_t k = 1; k + 1 < steps.size(); ++k) {
+        std::string equation;
+        for (std::size_t i = 0; i < steps[k].size(); ++i) {
+            if (steps[k][i] == 'x') {
+                if (i > 0 && std::isdigit(static_cast<unsigned char>(steps[k][i - 1])))
+                    equation += "×";
+                equation += value;
+            } else if (steps[k].compare(i, 3, "：") == 0) {
+                equation += "÷";
+                i += 2;
+            } else {
+                equation += steps[k][i];
+            }
+        }
+        for (const std::string_view sign : {"×", "÷", "+", "-", "："})
+            if (steps[k].find(sign) != std::string::npos)
+                worked.operators += sign;
+        const std::vector<std::string> sides = split(equation, "=");
+        const auto left = sides.size() == 2 ? evaluate(sides[0]) : std::nullopt;
+        const auto right = sides.size() == 2 ? evaluate(sides[1]) : std::nullopt;
+        if (!left || !right || !(*left == *right)) {
+            worked.failure = "x does not solve " + steps[k];
+            return worked;
+        }
+        std::string without_x = steps[k];
+        for (auto& c : without_x)
+            if (c == 'x')
+                c = ' ';
+        for (const Fraction& n : stated_numbers(without_x))
+            worked.operands.push_back(n);
+    }
+    worked.results.push_back(*x);
+    worked.holds = true;
+    return worked;
+}
+
+}  // namespace
+
 Worked work_out(const std::string& working) {
+    if (working.starts_with("解："))
+        return work_out_equation(working);
     Worked worked;
     const std::string plain = in_plain_numbers(working, working.find("角") != std::string::npos);
     static const std::regex sign("[+×÷]|-");

@@ -10,7 +10,7 @@
 
 namespace qinghe::testing {
 
-// The numbers a text states: 12, 2.5, 3/8, 15% (as 15), money as written (8角 as 8).
+// The numbers a text states: 12, 2.5, 3/8, 15% (as 0.15), money as written (8角 as 8).
 std::vector<Fraction> stated_numbers(const std::string& text);
 
 // One line of 列式 worked out: every "=" holds exactly ("a÷b=q……r" as a = b×q + r with

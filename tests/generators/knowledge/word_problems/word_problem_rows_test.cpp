@@ -141,6 +141,52 @@ const std::vector<Row>& rows() {
         {"四年级_上册_知识运用_除数是两位数的除法_42", 100000},
         {"四年级_下册_知识运用_四则运算的应用_70", 100000},
         {"四年级_下册_知识运用_四则运算_71", 100000},
+        {"三年级_上册_知识运用_两位数加两位数_23", 10000},
+        {"三年级_上册_知识运用_两位数减两位数_24", 10000},
+        {"三年级_上册_知识运用_几百几十加_减几百几十_25", 10000},
+        {"三年级_上册_知识运用_万以内的加法和减法_一__27", 10000},
+        {"三年级_上册_知识运用_三位数加三位数_32", 10000},
+        {"三年级_上册_知识运用_三位数减三位数_33", 10000},
+        {"三年级_上册_知识运用_万以内的加法和减法_二__34", 10000},
+        {"三年级_上册_知识运用_同分母分数的简单加_减法_48", 10000},
+        {"三年级_下册_知识运用_简单的小数加_减法_99", 10000},
+        {"四年级_下册_知识运用_小数加减法_89", 100000},
+        {"四年级_下册_知识运用_小数加减混合运算_90", 100000},
+        {"四年级_下册_知识运用_整数加法运算定律推广到小数_91", 100000},
+        {"四年级_下册_知识运用_小数的加法和减法_92", 100000},
+        {"五年级_上册_知识运用_小数乘整数_8", 100000},
+        {"五年级_上册_知识运用_小数乘小数_9", 100000},
+        {"五年级_上册_知识运用_整数乘法运算定律推广到小数_11", 100000},
+        {"五年级_上册_知识运用_小数乘法_12", 100000},
+        {"五年级_上册_知识运用_除数是整数的小数除法_14", 100000},
+        {"五年级_上册_知识运用_一个数除以小数_15", 100000},
+        {"五年级_上册_知识运用_小数除法_18", 100000},
+        {"五年级_上册_知识运用_实际问题与方程_24", 100000},
+        {"五年级_下册_知识运用_同分母分数加_减法_63", 100000},
+        {"五年级_下册_知识运用_异分母分数加_减法_64", 100000},
+        {"五年级_下册_知识运用_分数加减混合运算和简便运算_65", 100000},
+        {"五年级_下册_知识运用_分数的加法和减法_66", 100000},
+        {"六年级_上册_知识运用_分数乘整数_12", 100000},
+        {"六年级_上册_知识运用_分数乘分数_13", 100000},
+        {"六年级_上册_知识运用_分数乘小数_14", 100000},
+        {"六年级_上册_知识运用_分数乘法的应用_16", 100000},
+        {"六年级_上册_知识运用_分数乘法_17", 100000},
+        {"六年级_上册_知识运用_分数与整数的除法_20", 100000},
+        {"六年级_上册_知识运用_一个数除以分数_21", 100000},
+        {"六年级_上册_知识运用_分数混合运算_22", 100000},
+        {"六年级_上册_知识运用_分数除法的应用_23", 100000},
+        {"六年级_上册_知识运用_分数除法_24", 100000},
+        {"六年级_上册_知识运用_比的应用_27", 100000},
+        {"六年级_上册_知识运用_百分率_36", 100000},
+        {"六年级_上册_知识运用_百分数的应用_37", 100000},
+        {"六年级_上册_知识运用_百分数_一__38", 100000},
+        {"六年级_下册_知识运用_折扣_43", 100000},
+        {"六年级_下册_知识运用_成数_44", 100000},
+        {"六年级_下册_知识运用_税率和利率_45", 100000},
+        {"六年级_下册_知识运用_百分数_二_的应用_46", 100000},
+        {"六年级_下册_知识运用_百分数_二__47", 100000},
+        {"六年级_下册_知识运用_用比例解决问题_59", 100000},
+        {"六年级_下册_知识运用_综合与实践_66", 100000},
     };
     return table;
 }
@@ -185,6 +231,23 @@ bool among(const std::vector<Fraction>& numbers, Fraction value) {
     return false;
 }
 
+// The unit of a 列式's result: what its last "（…）" holds, nothing for a bare number.
+std::string unit_of(const std::string& working) {
+    const std::size_t open = working.rfind("（");
+    if (open == std::string::npos)
+        return "";
+    const std::size_t close = working.find("）", open);
+    return working.substr(open + 3, close - open - 3);
+}
+
+// A unit that counts things (人, 本, 只 …) rather than measuring an amount.
+bool counted(const std::string& unit) {
+    static const std::set<std::string> amounts = {"",   "元",   "角",   "米",   "千米",   "千克",
+                                                  "升", "毫升", "吨",   "公顷", "千瓦时", "万元",
+                                                  "杯", "桶",   "小时", "分钟", "倍"};
+    return !amounts.contains(unit);
+}
+
 // Every row of the group, every seed: the visitor sees each question read back.
 void for_each_question(const std::function<void(const Row&, const Read&)>& visit) {
     for (const Row& row : rows())
@@ -211,8 +274,9 @@ TEST(WordProblemRows, SheetsOfTwentyStoriesWithoutRepeats) {
 TEST(WordProblemRows, EveryWorkingHoldsAndItsNumbersAreStated) {
     for_each_question([](const Row& row, const Read& r) {
         SCOPED_TRACE(row.key + " " + r.question + " " + r.working);
-        EXPECT_TRUE(r.question.ends_with("？"));
-        for (std::string_view flaw : {"{", "}", "，，", "有，", "了，", "。，"})
+        // A question ends with its ask, or with the way it is to be solved: （列方程解）.
+        EXPECT_TRUE(r.question.ends_with("？") || r.question.ends_with("解）"));
+        for (std::string_view flaw : {"{", "}", "，，", "有，", "。，", "了了"})
             EXPECT_FALSE(contains(r.question, flaw)) << flaw;
         const Worked worked = work_out(r.working);
         ASSERT_TRUE(worked.holds) << worked.failure;
@@ -233,9 +297,27 @@ TEST(WordProblemRows, EveryWorkingHoldsAndItsNumbersAreStated) {
         const Fraction highest(row.highest * (r.in_jiao ? 10 : 1));
         for (const Fraction& n : stated)
             EXPECT_FALSE(highest < n) << fraction_inline_text(n);
-        for (const Fraction& result : worked.results) {
+        for (const Fraction& result : worked.results)
             EXPECT_FALSE(result < Fraction(0));
-            EXPECT_TRUE(result.is_whole());
+        // Things counted come whole; money has at most two places (分).
+        const Fraction result = worked.results.back();
+        const std::string unit = unit_of(r.working);
+        if (counted(unit)) {
+            EXPECT_TRUE(result.is_whole()) << unit;
+        }
+        if (unit == "元") {
+            EXPECT_TRUE((result * Fraction(100)).is_whole());
+        }
+        // Fractions from grade three, decimals from grade three's second semester.
+        const bool before_fractions = row.key.starts_with("学龄前") ||
+                                      row.key.starts_with("一年级") ||
+                                      row.key.starts_with("二年级");
+        const bool before_decimals = before_fractions || row.key.starts_with("三年级_上册");
+        if (before_fractions) {
+            EXPECT_FALSE(contains(r.question, "/"));
+        }
+        if (before_decimals) {
+            EXPECT_FALSE(contains(r.question + r.working, "."));
         }
     });
 }
