@@ -335,6 +335,7 @@ int export_sheets(const std::vector<SetSheet>& sheets, bool answers_apart, bool 
     layout.paper = default_printer_paper();
     layout.print.type_floor =
         request.type_floor > 0 ? request.type_floor : default_type_floor(request.stage);
+    layout.distinct = request.distinct;
     const MeasurerFactory measurer = [fonts = SheetFonts()] {
         return std::make_shared<QtTextMeasurer>(fonts);
     };

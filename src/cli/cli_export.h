@@ -27,6 +27,8 @@ struct ExportRequest {
     float type_floor = 0;
     // The tab title of the row the sheets come from; empty for the drill.
     std::string stage{};
+    // The set was dealt without repeats (--distinct): its sheets say so.
+    bool distinct = false;
 
     bool wanted() const { return !xls_path.empty() || !pdf_path.empty(); }
 };

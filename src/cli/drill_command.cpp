@@ -159,6 +159,7 @@ int run_drill_command(const std::vector<std::string>& args) {
             return refuse("drill", "--count " + std::to_string(request.settings.question_count) +
                                        " with --xls or --pdf: " + *problem);
     }
+    export_request.distinct = request.settings.dealing == Dealing::distinct;
     if (set.wanted()) {
         if (auto refused = check_drill_settings(request.settings))
             return refuse("drill", refused->english);

@@ -129,6 +129,7 @@ int run_generate_command(const std::vector<std::string>& args, const GeneratorRe
     if (auto error = choose_row(request.positionals, registry, chosen))
         return refuse("generate", *error);
     export_request.stage = chosen.stage->tab_title;
+    export_request.distinct = request.dealing == Dealing::distinct;
     if (set.wanted())
         return generate_class_set(chosen, request, set, export_request, registry);
     AppContext context;

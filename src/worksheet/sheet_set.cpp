@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "core/number_text.h"
+#include "worksheet/answer_keys.h"
 
 namespace qinghe {
 
@@ -72,16 +73,40 @@ std::string paper_title_line(const Batch& batch) {
     return batch.title + (batch.title.empty() ? "" : "  ") + "满分：" + std::to_string(full_marks);
 }
 
+// The foot line's size: drawn at least two points below the floor at full size.
+float foot_font_size(const SheetControl& sheet, float floor, double scale = 1.0) {
+    float size = kFootFontSize;
+    const double wanted = (floor - 2.0f) / std::max(scale, 1e-3);
+    while (sheet.measurer().drawn_point_size(size) < wanted - 1e-6 && size < kMaxFontSize)
+        size += 0.25f;
+    return size;
+}
+
+void set_foot_size(SheetControl& sheet, float size) {
+    sheet.set_cell_font_size(1, 2, size);
+    sheet.set_row_height(2, std::max(kFootRowHeight, sheet.fitted_row_height(2)));
+}
+
 // Row 2, below the heading: one small grey line across the sheet.
-void write_heading_foot(SheetControl& sheet, LayoutLists& lists, const std::string& text) {
+void write_heading_foot(SheetControl& sheet, LayoutLists& lists, const std::string& text,
+                        float floor) {
     sheet.insert_rows(2, 1);
     sheet.merge_cells(1, 2, sheet.column_count(), 2);
     sheet.set_cell_style(1, 2, kStyleSerial);
-    sheet.set_cell_font_size(1, 2, kFootFontSize);
     sheet.set_cell_alignment(1, 2, CellAlignment::middle_left);
     sheet.set_cell_text(1, 2, text);
-    sheet.set_row_height(2, kFootRowHeight);
+    set_foot_size(sheet, foot_font_size(sheet, floor));
     lists.heading_rows = 2;
+}
+
+// A sheet printed below full size has its foot line grown to stay two points below the
+// floor.
+void fit_heading_foot(SheetControl& sheet, const LayoutLists& lists, float floor) {
+    if (lists.heading_rows < 2 || floor <= 0)
+        return;
+    const float size = foot_font_size(sheet, floor, sheet.effective_print_scale());
+    if (size > sheet.cell(1, 2).font_size)
+        set_foot_size(sheet, size);
 }
 
 // With the answers apart a question page carries no answer at all, hidden or not: a
@@ -97,17 +122,6 @@ WorksheetList question_list_of(const std::vector<QuestionRecord>& records, bool 
         question.content = record.content;
         question.sheet_content = record.sheet_content;
         list.append(question);
-    }
-    return list;
-}
-
-// The answer page lays the answers out where the questions stood.
-WorksheetList answer_list_of(const std::vector<QuestionRecord>& records) {
-    WorksheetList list;
-    for (const QuestionRecord& record : records) {
-        QuestionRecord answer{"", record.answer, "", ""};
-        answer.content = record.answer_content;
-        list.append(answer);
     }
     return list;
 }
@@ -221,8 +235,9 @@ std::vector<std::string> names_from_text(const std::string& text) {
     return names;
 }
 
-std::string sheet_foot_text(int number, std::uint64_t seed) {
-    return "第" + std::to_string(number) + "份 种子 " + std::to_string(seed);
+std::string sheet_foot_text(int number, std::uint64_t seed, bool distinct) {
+    return "第" + std::to_string(number) + "份 种子 " + std::to_string(seed) +
+           (distinct ? " 不重复" : "");
 }
 
 std::string answer_heading_text(int number, const std::string& name) {
@@ -289,7 +304,9 @@ void lay_out_set_page(SheetControl& sheet, LayoutLists& lists, const SetSheet& s
     write_heading(sheet,
                   batch.sections.empty() ? heading : paper_title_line(batch) + "\r\n" + heading);
     if (layout.numbered)
-        write_heading_foot(sheet, lists, sheet_foot_text(source.number, source.seed));
+        write_heading_foot(sheet, lists,
+                           sheet_foot_text(source.number, source.seed, layout.distinct),
+                           layout.print.type_floor);
 }
 
 FloorFit prepare_set_page(SheetControl& sheet, LayoutLists& lists, const SetSheet& source,
@@ -320,19 +337,27 @@ std::vector<SetPage> lay_out_sheet_set(const std::vector<SetSheet>& sheets,
                                        const MeasurerFactory& measurer,
                                        const SetProgress& progress) {
     const int count = static_cast<int>(sheets.size());
-    const int total = count * (layout.answers_apart ? 2 : 1);
+    // With the answers apart, every key on one sheet of its own after the question pages.
+    const int total = count + (layout.answers_apart && count > 0 ? 1 : 0);
     std::vector<SetPage> pages(static_cast<std::size_t>(total));
     // Each page is laid out alone, with a measurer of its own, on whichever thread is free.
     const auto lay_out_page = [&](int i) {
-        const SetSheet& source = sheets[static_cast<std::size_t>(i % count)];
         SetPage& page = pages[static_cast<std::size_t>(i)];
-        page.answers = i >= count;
-        page.number = source.number;
         page.sheet = SheetControl(measurer ? measurer() : nullptr);
         create_worksheet_sheet(page.sheet);
-        lay_out_set_page(page.sheet, page.lists, source, page.answers, layout);
+        if (i == count) {
+            page.answers = true;
+            lay_out_answer_keys(page.sheet, page.lists, sheets, layout);
+            page.sheet.set_paper_size(layout.paper);
+            prepare_answer_keys(page.sheet, page.lists, sheets, layout);
+            return;
+        }
+        const SetSheet& source = sheets[static_cast<std::size_t>(i)];
+        page.number = source.number;
+        lay_out_set_page(page.sheet, page.lists, source, false, layout);
         page.sheet.set_paper_size(layout.paper);
-        prepare_set_page(page.sheet, page.lists, source, page.answers, layout);
+        prepare_set_page(page.sheet, page.lists, source, false, layout);
+        fit_heading_foot(page.sheet, page.lists, layout.print.type_floor);
     };
     if (total == 0 || !run_on_threads(total, layout.threads, progress, lay_out_page))
         return {};
@@ -340,6 +365,8 @@ std::vector<SetPage> lay_out_sheet_set(const std::vector<SetSheet>& sheets,
 }
 
 std::string set_page_name(const SetPage& page, const std::vector<SetSheet>& sheets) {
+    if (page.answers && page.number == 0)
+        return "答案";
     std::string name = "第" + std::to_string(page.number) + "份";
     const auto found = std::find_if(sheets.begin(), sheets.end(),
                                     [&](const SetSheet& s) { return s.number == page.number; });

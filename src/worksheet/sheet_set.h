@@ -60,8 +60,9 @@ std::optional<std::vector<SetSheet>> make_sheet_set(const SetRequest& request,
 // Every name is kept: a list longer than a set can be is its reader's to refuse.
 std::vector<std::string> names_from_text(const std::string& text);
 
-// "第3份 种子 8812734": the line at the foot of a set sheet's heading.
-std::string sheet_foot_text(int number, std::uint64_t seed);
+// "第3份 种子 8812734": the line at the foot of a set sheet's heading, and " 不重复" after it
+// for a set dealt without repeats (qinghe-cli generate KEY --seed S --distinct).
+std::string sheet_foot_text(int number, std::uint64_t seed, bool distinct = false);
 
 // The heading of a sheet's answer page: "第3份 答案", with the pupil's name after it.
 std::string answer_heading_text(int number, const std::string& name);
@@ -69,7 +70,7 @@ std::string answer_heading_text(int number, const std::string& name);
 // One sheet of a laid-out set, question or answer page.
 struct SetPage {
     bool answers = false;  // an answer page
-    int number = 0;        // the sheet it belongs to
+    int number = 0;        // the sheet it belongs to; 0 for the keys of every sheet
     SheetControl sheet;
     LayoutLists lists;
 };
@@ -83,6 +84,8 @@ struct SetLayoutOptions {
     // A class set's sheets carry their number and seed at the foot of the heading; a sheet
     // alone (a set of one nobody asked for) carries neither.
     bool numbered = true;
+    // The set was dealt without repeats (题目不重复): the sheets' foot lines say so.
+    bool distinct = false;
     int threads = 0;  // 0: one per processor core
 };
 
@@ -91,9 +94,9 @@ struct SetLayoutOptions {
 using MeasurerFactory = std::function<std::shared_ptr<const TextMeasurer>()>;
 
 // Lays every sheet out as the window does, prepared for printing: the question pages in
-// order, then, with answers apart, one answer page per sheet. With answers apart the
-// question pages hide their answer columns whatever the options say.
-// `progress` hears of every page laid out; false stops the layout and gives no pages.
+// order, then, with answers apart, one sheet of every sheet's key (answer_keys.h). With answers
+// apart the question pages hide their answer columns whatever the options say. `progress` hears of
+// every page laid out; false stops the layout and gives no pages.
 std::vector<SetPage> lay_out_sheet_set(const std::vector<SetSheet>& sheets,
                                        const SetLayoutOptions& layout,
                                        const MeasurerFactory& measurer = {},
@@ -120,7 +123,8 @@ FloorFit prepare_set_page(SheetControl& sheet, LayoutLists& lists, const SetShee
                           bool answers, const SetLayoutOptions& layout,
                           const BetweenSteps& between = {});
 
-// The worksheet name a page carries in the workbook: "第3份", "第3份 张三", "第3份 答案".
+// The worksheet name a page carries in the workbook: "第3份", "第3份 张三", "第3份 答案", and
+// "答案" for the keys of every sheet.
 std::string set_page_name(const SetPage& page, const std::vector<SetSheet>& sheets);
 
 }  // namespace qinghe

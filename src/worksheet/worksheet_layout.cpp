@@ -127,6 +127,8 @@ bool has_heading(const SheetControl& sheet) {
 struct LaidOutShapes {
     bool starts_left_aligned = false;
     std::vector<std::pair<int, int>> fixed_widths;  // (column, width)
+    // Nobody writes on an answer page: its spacers only part the blocks.
+    int spacer_width = kSpacerColumnWidth;
 };
 
 void apply_all(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options,
@@ -140,7 +142,7 @@ void apply_all(SheetControl& sheet, const LayoutLists& lists, const SheetOptions
     apply_serial_step(sheet, lists, options);
     apply_answers_step(sheet, lists, options);
     apply_grid_step(sheet, options);
-    set_width(sheet, lists.spacer_columns, 40);
+    set_width(sheet, lists.spacer_columns, shapes.spacer_width);
     set_width(sheet, lists.question_columns, 100);
     for (auto [column, width] : shapes.fixed_widths)
         sheet.set_column_width(column, width);
@@ -198,6 +200,8 @@ void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list,
                        LayoutLists& lists, bool answer_page, const SheetArrangement& arrangement) {
     lists = LayoutLists{};
     LaidOutShapes shapes;
+    if (answer_page)
+        shapes.spacer_width = kAnswerSpacerColumnWidth;
     const int across = arrangement.blocks_across;
     int widest = 0;  // blocks
     int rows = 0;
@@ -231,11 +235,12 @@ void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list,
             const int depth = depth_of(section);
             if (!section.heading.empty())
                 write_section_heading(sheet, ++top, section.heading);
+            lists.section_rows.push_back(top + (section.heading.empty() ? 1 : 0));
             // Each band after the first starts a printed page; a paper of several sections
             // goes on to the next page wherever the page is full.
-            const int section_rows = rows_of(section, across);
+            const int taken = rows_of(section, across);
             if (across > 0 && sections.size() == 1)
-                for (int row = depth + 1; row <= section_rows; row += depth)
+                for (int row = depth + 1; row <= taken; row += depth)
                     breaks.push_back(top + row);
             for (int i = 1; i <= section.count; ++i) {
                 auto [place_row, block] = place_of(i, depth, across);
@@ -263,7 +268,7 @@ void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list,
                 set_record_cell(sheet, last_question + 2 + block, row, record.answer_content,
                                 record.answer, {});
             }
-            top += section_rows;
+            top += taken;
         }
         sheet.set_row_breaks(std::move(breaks));
         sort_unique(lists.serial_columns);

@@ -29,6 +29,9 @@ struct LayoutLists {
     // Rows above the first question row once the heading is in: the heading, and on the
     // sheets of a set the line at its foot.
     int heading_rows = 1;
+    // Each section's first row, its heading's where it has one, as laid out (before the
+    // heading row is inserted).
+    std::vector<int> section_rows;
 };
 
 // The values of the window's option controls.
@@ -50,6 +53,8 @@ struct SheetOptions {
 inline constexpr int kSheetColumns = 60;
 inline constexpr int kSheetRows = 101;
 inline constexpr int kGapColumnWidth = 20;
+inline constexpr int kSpacerColumnWidth = 40;
+inline constexpr int kAnswerSpacerColumnWidth = 8;
 inline constexpr int kSerialColumnWidth = 25;
 inline constexpr int kHeadingRowHeight = 40;
 

@@ -558,6 +558,7 @@ std::vector<SheetControl*> PrintSettingsWindow::pages_to_print(bool prepare_show
     layout.print.best_scale = best_scale_box_->isChecked();
     layout.print.scale_percent = text_to_int(scale_box_->current_text());
     layout.print.type_floor = type_floor();
+    layout.distinct = context_.state.dealing == Dealing::distinct;
     layout.now = heading_time(services_.clock, locale_weekday_names());
     layout.paper = default_printer_paper();
     const std::vector<SetPage>* pages = class_set_->pages(*request, layout, this);

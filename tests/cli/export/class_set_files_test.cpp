@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -102,31 +103,48 @@ TEST(ClassSetFiles, AnswersApartKeepEveryAnswerOffTheQuestionPages) {
     const testing::ToolRun info = run_tool({"pdfinfo", dir.file("set.pdf")}, 30);
     if (info.exit_status == -1)
         GTEST_SKIP() << "poppler-utils is not installed";
-    EXPECT_NE(info.output.find("Pages:           6\n"), std::string::npos) << info.output;
-    for (int page = 1; page <= 6; ++page) {
+    const std::smatch pages = [&] {
+        std::smatch match;
+        std::regex_search(info.output, match, std::regex(R"(Pages:\s+(\d+))"));
+        return match;
+    }();
+    ASSERT_FALSE(pages.empty()) << info.output;
+    const int page_count = std::stoi(pages[1].str());
+    // The pupils' sheets, then the keys of all three: "答案（共3份）" opens them.
+    std::vector<std::string> texts;
+    int keys_start = 0;
+    for (int page = 1; page <= page_count; ++page) {
         const std::string number = std::to_string(page);
-        const std::string text =
+        texts.push_back(
             run_tool({"pdftotext", "-f", number, "-l", number, dir.file("set.pdf"), "-"}, 30)
-                .output;
-        const std::set<std::string> words = words_of(text);
-        const bool answer_page = page > 3;
-        const Sheet& sheet = sheets[(page - 1) % 3];
-        EXPECT_NE(text.find(sheet.head.substr(0, sheet.head.rfind(' '))), std::string::npos)
-            << page;  // "第k份 种子 S" at the foot of the heading
-        const char* const names[] = {"张三", "李四", "王五"};
-        if (!answer_page) {
-            EXPECT_NE(text.find(std::string("姓名：") + names[page - 1]), std::string::npos)
-                << page;
-            for (const Sheet& any : sheets) {
-                for (const std::string& answer : any.answers) {
-                    EXPECT_FALSE(words.count(answer)) << "answer " << answer << " on page " << page;
-                }
-            }
-        } else {
-            for (const std::string& answer : sheet.answers) {
-                EXPECT_TRUE(words.count(answer))
-                    << "answer " << answer << " missing, page " << page;
-            }
+                .output);
+        if (keys_start == 0 && texts.back().find("答案（共3份）") != std::string::npos)
+            keys_start = page;
+    }
+    ASSERT_GT(keys_start, 3) << "every sheet before the keys";
+    const char* const pupils[] = {"张三", "李四", "王五"};
+    std::string question_text;
+    std::set<std::string> question_words;
+    std::set<std::string> key_words;
+    std::string key_text;
+    for (int page = 1; page <= page_count; ++page) {
+        const std::set<std::string> words = words_of(texts[page - 1]);
+        (page < keys_start ? question_text : key_text) += texts[page - 1];
+        (page < keys_start ? question_words : key_words).insert(words.begin(), words.end());
+    }
+    for (std::size_t k = 0; k < 3; ++k) {
+        const Sheet& sheet = sheets[k];
+        // "第k份 种子 S" at the foot of its heading, the name after 姓名：.
+        EXPECT_NE(question_text.find(sheet.head.substr(0, sheet.head.rfind(' '))),
+                  std::string::npos)
+            << k;
+        EXPECT_NE(question_text.find(std::string("姓名：") + pupils[k]), std::string::npos) << k;
+        EXPECT_NE(key_text.find("第" + std::to_string(k + 1) + "份 答案 姓名：" + pupils[k]),
+                  std::string::npos)
+            << k;
+        for (const std::string& answer : sheet.answers) {
+            EXPECT_FALSE(question_words.count(answer)) << "answer " << answer << " on a sheet";
+            EXPECT_TRUE(key_words.count(answer)) << "answer " << answer << " missing";
         }
     }
 
@@ -157,16 +175,16 @@ for sh in book.sheets():
         }
     }
     EXPECT_EQ(names,
-              (std::vector<std::string>{"第1份 张三", "第2份 李四", "第3份 王五", "第1份 张三 答案",
-                                        "第2份 李四 答案", "第3份 王五 答案"}));
-    ASSERT_EQ(cells.size(), 6u);
-    for (std::size_t k = 0; k < 6; ++k) {
-        const Sheet& sheet = sheets[k % 3];
+              (std::vector<std::string>{"第1份 张三", "第2份 李四", "第3份 王五", "答案"}));
+    ASSERT_EQ(cells.size(), 4u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const Sheet& sheet = sheets[k];
         for (std::size_t i = 0; i < sheet.answers.size(); ++i) {
             // Hidden columns count: the question pages hold no answer at all.
-            EXPECT_EQ(cells[k].count(sheet.answers[i]) == 1, k >= 3)
-                << k << " " << sheet.answers[i];
-            EXPECT_EQ(cells[k].count(sheet.questions[i]) == 1, k < 3) << k;
+            EXPECT_FALSE(cells[k].count(sheet.answers[i])) << k << " " << sheet.answers[i];
+            EXPECT_TRUE(cells[k].count(sheet.questions[i])) << k;
+            EXPECT_TRUE(cells[3].count(sheet.answers[i])) << k << " " << sheet.answers[i];
+            EXPECT_FALSE(cells[3].count(sheet.questions[i])) << k;
         }
     }
 }
@@ -244,6 +262,10 @@ book = xlrd.open_workbook(sys.argv[1])
 print(book.nsheets)
 for sh in book.sheets():
     print(sh.cell_value(0, 0))
+keys = book.sheets()[-1]
+for r in range(1, keys.nrows):
+    if str(keys.cell_value(r, 0)).startswith("第"):
+        print(keys.cell_value(r, 0))
 )"));
     // The seeds put a pair across a record's end in the shared strings.
     for (const char* seed : {"1", "3", "4"}) {
@@ -255,11 +277,16 @@ for sh in book.sheets():
             run_tool({python, dir.file("dump.py"), dir.file("set.xls")}, 60);
         ASSERT_EQ(dump.exit_status, 0) << "seed " << seed << ": " << dump.output;
         const std::vector<std::string> lines = testing::split_lines(dump.output);
-        ASSERT_EQ(lines.size(), 81u) << seed;
-        EXPECT_EQ(lines[0], "80");
-        for (std::size_t k = 0; k < names.size(); ++k)
+        // The forty sheets, then their keys, each key under its line with the name.
+        ASSERT_EQ(lines.size(), 1u + 41u + 40u) << seed;
+        EXPECT_EQ(lines[0], "41");
+        for (std::size_t k = 0; k < names.size(); ++k) {
             EXPECT_NE(lines[1 + k].find("姓名：" + names[k] + " "), std::string::npos)
                 << "seed " << seed << ": " << lines[1 + k];
+            EXPECT_EQ(lines[42 + k],
+                      "第" + std::to_string(k + 1) + "份 答案 姓名：" + names[k])
+                << "seed " << seed;
+        }
     }
 }
 

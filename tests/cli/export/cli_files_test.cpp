@@ -80,7 +80,7 @@ TEST(CliFiles, CountsBeyondWhatASheetHoldsAreRefusedNamingTheLimit) {
         {{"--count", "10000", "--per-column", "65535", "--xls", xls}, "deeper than a sheet"},
         {{"--count", "1575", "--xls", xls}, ""},
         // A set's workbook past the 6.8 MB the file's header can index on its own.
-        {{"--count", "1575", "--sheets", "60", "--answers-apart", "--xls", xls}, "", 120},
+        {{"--count", "1575", "--sheets", "60", "--answers-apart", "--xls", xls}, "", 61},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"drill", "--seed", "7", "--format", "text"};

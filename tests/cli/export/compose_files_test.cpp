@@ -3,6 +3,7 @@
 // page, and the same paper from a recipe in the settings file.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -60,14 +61,23 @@ TEST(ComposeFiles, AClassSetOfPapersWithNamesAndAnswersApart) {
     const testing::ToolRun info = run_tool({"pdfinfo", dir.file("set.pdf")}, 30);
     if (info.exit_status == -1)
         GTEST_SKIP() << "poppler-utils is not installed";
-    EXPECT_NE(info.output.find("Pages:           80\n"), std::string::npos) << info.output;
+    // The forty papers, a page each, then their keys on a few pages of their own.
+    const std::size_t pages_at = info.output.find("Pages:");
+    ASSERT_NE(pages_at, std::string::npos) << info.output;
+    const int pages = std::atoi(info.output.c_str() + pages_at + 6);
+    EXPECT_GT(pages, 41);
+    EXPECT_LE(pages, 60);  // several keys a page
     for (const int page : {1, 2, 41}) {
         const std::string number = std::to_string(page);
         const std::string text =
             run_tool({"pdftotext", "-f", number, "-l", number, dir.file("set.pdf"), "-"}, 30)
                 .output;
-        EXPECT_NE(text.find("单元测验"), std::string::npos) << page;
-        EXPECT_NE(text.find("满分：100"), std::string::npos) << page;
+        if (page <= 40) {
+            EXPECT_NE(text.find("单元测验"), std::string::npos) << page;
+            EXPECT_NE(text.find("满分：100"), std::string::npos) << page;
+        } else {
+            EXPECT_NE(text.find("答案（共40份）"), std::string::npos) << page;
+        }
         std::size_t at = 0;
         for (const char* heading :
              {"一、5以内的加法（每题2分，共40分）",
@@ -89,7 +99,7 @@ TEST(ComposeFiles, AClassSetOfPapersWithNamesAndAnswersApart) {
 import sys, xlrd
 book = xlrd.open_workbook(sys.argv[1])
 print(len(book.sheets()))
-for sh in (book.sheet_by_index(1), book.sheet_by_index(41)):
+for sh in (book.sheet_by_index(1), book.sheet_by_index(40)):
     print("SHEET\t" + sh.name)
     for r in range(sh.nrows):
         for c in range(sh.ncols):
@@ -100,7 +110,7 @@ for sh in (book.sheet_by_index(1), book.sheet_by_index(41)):
     const testing::ToolRun dump = run_tool({python, dir.file("dump.py"), dir.file("set.xls")}, 60);
     ASSERT_EQ(dump.exit_status, 0) << dump.output;
     const std::vector<std::string> lines = testing::split_lines(dump.output);
-    EXPECT_EQ(lines.front(), "80");
+    EXPECT_EQ(lines.front(), "41");
     std::vector<std::string> sheet_names;
     std::set<std::string> cells;
     for (const std::string& line : lines) {
@@ -109,7 +119,7 @@ for sh in (book.sheet_by_index(1), book.sheet_by_index(41)):
         else if (line.starts_with("CELL\t") && sheet_names.size() == 1)
             cells.insert(line.substr(5));
     }
-    EXPECT_EQ(sheet_names, (std::vector<std::string>{"第2份 学生2", "第2份 学生2 答案"}));
+    EXPECT_EQ(sheet_names, (std::vector<std::string>{"第2份 学生2", "答案"}));
     EXPECT_TRUE(cells.count("四、元、角、分(比大小)（每题4分，共20分）"));
     for (std::size_t i = 0; i < 20; ++i)
         EXPECT_TRUE(cells.count(papers[1][i])) << papers[1][i];

@@ -60,7 +60,7 @@ TEST(CliSheetOptions, OrientationTurnsThePagesAndEachFileIsNamedWithItsPages) {
          "wrote PDF (2 pages)\n"},
         {{"generate", "1", "18", "--sheets", "3", "--answers-apart", "--pdf", pdf},
          "842 x 595 pts",
-         "wrote PDF (6 pages)\n"},
+         "wrote PDF (4 pages)\n"},
     };
     for (const Case& c : cases) {
         const std::string shown = c.args[0] + " " + c.args[2];

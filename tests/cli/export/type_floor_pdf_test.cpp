@@ -127,6 +127,34 @@ TEST_F(TypeFloorPdf, EveryRowPrintsAtItsGradesFloorOnEveryPageWithEveryQuestion)
     }
 }
 
+TEST_F(TypeFloorPdf, AClassSetAndItsKeysPrintAtTheFloorTheSeedLineTwoPointsBelowIt) {
+    for (const Row& row : {kRows[0], kRows[3]}) {
+        for (const bool distinct : {false, true}) {
+            SCOPED_TRACE(std::string(row.grade) + " " + row.serial + (distinct ? " distinct" : ""));
+            std::vector<std::string> extra = {"--sheets", "3", "--answers-apart"};
+            if (distinct)
+                extra.push_back("--distinct");
+            if (!write(row, extra))
+                GTEST_SKIP() << "poppler-utils is not installed";
+            int seeds = 0;
+            int without_repeats = 0;
+            for (std::size_t i = 0; i < words_.size(); ++i) {
+                const Word& word = words_[i];
+                without_repeats += word.text == "不重复" ? 1 : 0;
+                // The seed after "种子" is the grey line's, two points below the floor.
+                const bool seed = i > 0 && words_[i - 1].text == "种子";
+                seeds += seed ? 1 : 0;
+                if (!ascii(word.text) || word.text.size() < 2)
+                    continue;
+                EXPECT_GE(points_of(word), row.floor - (seed ? 2.0 : 0.0) - 0.02)
+                    << word.text << " on page " << word.page;
+            }
+            EXPECT_EQ(seeds, 3);
+            EXPECT_EQ(without_repeats, distinct ? 3 : 0);
+        }
+    }
+}
+
 TEST_F(TypeFloorPdf, TheWorkbookBreaksItsPagesWhereThePdfDoes) {
     const std::string python = testing::python_with_xlrd();
     for (const Row& row : {kRows[1], kRows[3]}) {

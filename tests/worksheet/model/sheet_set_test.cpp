@@ -147,20 +147,24 @@ TEST(SheetSet, AnswersApartLeaveNoAnswerOnAQuestionPage) {
     SetLayoutOptions layout;
     layout.answers_apart = true;
     const std::vector<SetPage> pages = lay_out_sheet_set(*sheets, layout);
-    ASSERT_EQ(pages.size(), 6u);
-    for (std::size_t i = 0; i < pages.size(); ++i) {
+    // The question pages, then one sheet of every key.
+    ASSERT_EQ(pages.size(), 4u);
+    const std::vector<std::string> keys = all_texts(pages[3].sheet);
+    for (std::size_t i = 0; i < 3; ++i) {
         const SetPage& page = pages[i];
-        EXPECT_EQ(page.answers, i >= 3) << i;
-        EXPECT_EQ(page.number, static_cast<int>(i % 3) + 1) << i;
-        const SetSheet& sheet = (*sheets)[i % 3];
+        EXPECT_FALSE(page.answers) << i;
+        EXPECT_EQ(page.number, static_cast<int>(i) + 1) << i;
         const std::vector<std::string> texts = all_texts(page.sheet);
-        for (const QuestionRecord& record : sheet.batch.records) {
-            EXPECT_EQ(holds(texts, record.question), !page.answers) << i;
-            EXPECT_EQ(holds(texts, record.answer), page.answers) << i << " " << record.answer;
+        for (const QuestionRecord& record : (*sheets)[i].batch.records) {
+            EXPECT_TRUE(holds(texts, record.question)) << i;
+            EXPECT_FALSE(holds(texts, record.answer)) << i << " " << record.answer;
+            EXPECT_FALSE(holds(keys, record.question)) << i;
+            EXPECT_TRUE(holds(keys, record.answer)) << i << " " << record.answer;
         }
+        EXPECT_TRUE(holds(keys, answer_heading_text(static_cast<int>(i) + 1, "")));
     }
-    EXPECT_EQ(pages[4].sheet.cell_text(1, 1), "第2份 答案");
-    EXPECT_EQ(set_page_name(pages[4], *sheets), "第2份 答案");
+    EXPECT_TRUE(pages[3].answers);
+    EXPECT_EQ(set_page_name(pages[3], *sheets), "答案");
     // Without the answers apart each page keeps its answers beside its questions.
     layout.answers_apart = false;
     const std::vector<SetPage> together = lay_out_sheet_set(*sheets, layout);

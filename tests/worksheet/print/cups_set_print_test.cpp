@@ -70,7 +70,7 @@ TEST(PrivateCups, PrintsAClassSetAsOneJob) {
     ASSERT_NE(child.output.find("[  PASSED  ] 1 test"), std::string::npos) << child.output;
     ASSERT_TRUE(cupsd.wait_for_output(60)) << cupsd.server_log();
     const std::string expected = testing::read_text(cupsd.output_folder() + "/expected_pages");
-    ASSERT_GE(std::atoi(expected.c_str()), 12);  // six sheets, twice each
+    ASSERT_GE(std::atoi(expected.c_str()), 8);  // three sheets and their keys, twice each
 
     // The queue writes every job over the last: all pages in one file are one job.
     const testing::ToolRun info = testing::run_tool({"pdfinfo", cupsd.output_file()}, 30);

@@ -124,7 +124,13 @@ TEST_F(ClassSetWindow, TheSetGoesToTheWorkbookAndThePdfWithItsAnswerPages) {
     info.start(QStringLiteral("pdfinfo"), {opened[0]});
     if (!info.waitForFinished(30000) || info.exitStatus() != QProcess::NormalExit)
         GTEST_SKIP() << "poppler-utils is not installed";
-    EXPECT_TRUE(info.readAllStandardOutput().contains("Pages:           6\n"));
+    // Each pupil's sheet, then the keys of all three on pages of their own.
+    int pages = 0;
+    for (const SheetControl* sheet : window->pages_to_print(false))
+        pages += sheet->print_page_count();
+    EXPECT_GE(pages, 4);
+    EXPECT_TRUE(info.readAllStandardOutput().contains(
+        QStringLiteral("Pages:           %1\n").arg(pages).toUtf8()));
 
     QProcess dump;
     dump.start(QStringLiteral("/usr/bin/python3"),
@@ -136,8 +142,7 @@ TEST_F(ClassSetWindow, TheSetGoesToTheWorkbookAndThePdfWithItsAnswerPages) {
     if (dump.exitCode() != 0)
         GTEST_SKIP() << "python3-xlrd is not installed";
     EXPECT_EQ(QString::fromUtf8(dump.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
-              (QStringList{"第1份 张三", "第2份 李四", "第3份 王五", "第1份 张三 答案",
-                           "第2份 李四 答案", "第3份 王五 答案"}));
+              (QStringList{"第1份 张三", "第2份 李四", "第3份 王五", "答案"}));
 }
 
 TEST_F(ClassSetWindow, TheViewShowsTheSetsFirstSheetOnceTheCountIsGiven) {
@@ -221,7 +226,14 @@ TEST_F(ClassSetWindow, ACommandAtWorkTakesNoOtherCommandBeforeItIsDone) {
     EXPECT_TRUE(typed);
     EXPECT_EQ(batches_made, 100) << "a set was made while the preview was laid out";
     EXPECT_EQ(count->text(), QStringLiteral("100"));
-    EXPECT_EQ(pages_previewed, 200);
+    // The hundred sheets, then their keys: a few pages, not a hundred.
+    int keys_pages = 0;
+    const std::vector<SheetControl*> laid_out = window->pages_to_print(false);
+    int question_pages = 0;
+    for (std::size_t i = 0; i < laid_out.size(); ++i)
+        (i + 1 < laid_out.size() ? question_pages : keys_pages) += laid_out[i]->print_page_count();
+    EXPECT_LE(keys_pages, 20);
+    EXPECT_EQ(pages_previewed, question_pages + keys_pages);
     EXPECT_EQ(window->sheet().cell_text(1, 2),
               "第1份 种子 " + std::to_string(set_sheet_seed(8812734, 1)));
 }

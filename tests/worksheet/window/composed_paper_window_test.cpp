@@ -86,7 +86,8 @@ TEST_F(ComposedPaperWindow, EveryPupilsPaperHasItsOwnQuestionsAndComesBackFromIt
         ->setPlainText(QStringLiteral("张三\n李四\n王五"));
     child<QCheckBox>(window.get(), "选择框_答案另页")->setChecked(true);
     const std::vector<SheetControl*> pages = window->pages_to_print();
-    ASSERT_EQ(pages.size(), 6u);
+    ASSERT_EQ(pages.size(), 4u);  // the papers, then every paper's key
+    const char* const names[] = {"张三", "李四", "王五"};
     std::set<std::vector<std::string>> papers;
     for (std::size_t k = 0; k < 3; ++k) {
         const SheetControl& page = *pages[k];
@@ -101,11 +102,23 @@ TEST_F(ComposedPaperWindow, EveryPupilsPaperHasItsOwnQuestionsAndComesBackFromIt
         EXPECT_EQ(page.cell_text(1, 6), "二、连加（每题4分，共12分）");
         EXPECT_EQ(page.cell_text(5, 7), again.records[8].question) << foot;
         papers.insert(column_texts(page, 2));
-        // The answers are on the paper's own answer page, in section order, not here.
-        const SheetControl& answers = *pages[k + 3];
-        EXPECT_EQ(answers.cell_text(1, 6), "二、连加（每题4分，共12分）");
-        EXPECT_EQ(answers.cell_text(2, 4), again.records[0].answer);
-        EXPECT_EQ(answers.cell_text(5, 7), again.records[8].answer);
+        // The answers are in the paper's own key, under its line, in section order, not
+        // here.
+        const SheetControl& keys = *pages[3];
+        const std::string line = "第" + std::to_string(k + 1) + "份 答案 姓名：" + names[k];
+        int row = 1;
+        while (row <= keys.row_count() &&
+               keys.cell_text(1, row) != line + "  一、加法（每题2分，共12分）")
+            ++row;
+        ASSERT_LE(row, keys.row_count()) << line;
+        std::vector<std::string> key;
+        for (int at = row + 1; at <= keys.row_count() && !keys.cell_text(1, at).starts_with("第");
+             ++at)
+            for (int column = 1; column <= keys.column_count(); ++column)
+                key.push_back(keys.cell_text(column, at));
+        EXPECT_NE(std::find(key.begin(), key.end(), "二、连加（每题4分，共12分）"), key.end());
+        for (const QuestionRecord& record : again.records)
+            EXPECT_NE(std::find(key.begin(), key.end(), record.answer), key.end()) << line;
         for (const QuestionRecord& record : again.records)
             for (const std::string& text : column_texts(page, 2))
                 EXPECT_EQ(text.find(record.answer), std::string::npos);

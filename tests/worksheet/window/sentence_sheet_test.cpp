@@ -194,14 +194,16 @@ TEST_F(SentenceSheet, AClassSetKeepsTheShapeAndItsAnswerPagesHoldOnlyTheResults)
     child<QLineEdit>(window.get(), "编辑框_份数")->setText(QStringLiteral("2"));
     child<QCheckBox>(window.get(), "选择框_答案另页")->setChecked(true);
     const std::vector<SheetControl*> pages = window->pages_to_print();
-    ASSERT_EQ(pages.size(), 4u);
+    ASSERT_EQ(pages.size(), 3u);  // the two sheets, then both keys
     for (std::size_t p = 0; p < pages.size(); ++p) {
         const SheetControl& page = *pages[p];
         const bool answers = p >= 2;
         SCOPED_TRACE(p);
         EXPECT_EQ(page.column_width(2), kSentence.question_width);
-        EXPECT_EQ(page.print_orientation(), PrintOrientation::portrait);
-        // Below the heading and the line at its foot.
+        if (!answers) {
+            EXPECT_EQ(page.print_orientation(), PrintOrientation::portrait);
+        }
+        // Below the heading and the line at its foot, or the first key's line.
         const std::string first = page.cell_text(2, 3);
         EXPECT_EQ(first.ends_with("\r\n列式：\r\n答："), !answers) << first;
         EXPECT_EQ(first.ends_with("本"), answers) << first;
