@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
-#include <vector>
 
 #include "core/utf8.h"
 
@@ -19,27 +17,82 @@ bool is_wide(char32_t code) {
     return code >= 0x2E80 || (code >= 0x2500 && code <= 0x25FF) || code == U'×' || code == U'÷';
 }
 
-void append_spaces(std::string& out, int count) {
-    if (count > 0)
-        out.append(static_cast<std::size_t>(count), ' ');
-}
+// Where printed text is written: a buffer on the stack, which a question's text fits, so
+// that the string it ends in is given its bytes at once rather than grown part by part.
+// A text that does not fit marks the sink full and is printed again into the string itself.
+class BufferSink {
+  public:
+    BufferSink(char* start, std::size_t size) : start_(start), at_(start), end_(start + size) {}
+    void put(std::string_view text) {
+        if (text.empty())
+            return;  // an empty view may hold no pointer, which memcpy must not be given
+        if (static_cast<std::size_t>(end_ - at_) < text.size()) {
+            full_ = true;
+            return;
+        }
+        std::memcpy(at_, text.data(), text.size());
+        at_ += text.size();
+    }
+    void put(char c) {
+        if (at_ == end_) {
+            full_ = true;
+            return;
+        }
+        *at_++ = c;
+    }
+    void spaces(int count) {
+        if (count <= 0)
+            return;
+        if (end_ - at_ < count) {
+            full_ = true;
+            return;
+        }
+        std::memset(at_, ' ', static_cast<std::size_t>(count));
+        at_ += count;
+    }
+    bool full() const { return full_; }
+    std::string_view text() const { return {start_, static_cast<std::size_t>(at_ - start_)}; }
+
+  private:
+    char* start_;
+    char* at_;
+    char* end_;
+    bool full_ = false;
+};
+
+class StringSink {
+  public:
+    explicit StringSink(std::string& out) : out_(out) {}
+    void put(std::string_view text) { out_ += text; }
+    void put(char c) { out_ += c; }
+    void spaces(int count) {
+        if (count > 0)
+            out_.append(static_cast<std::size_t>(count), ' ');
+    }
+    bool full() const { return false; }
+    std::string_view text() const { return out_; }
+
+  private:
+    std::string& out_;
+};
 
 // A part that stands on one line as a text.
-void append_flat(std::string& out, const Part& part) {
+template <typename Sink>
+void put_flat(Sink& out, const Part& part) {
     switch (part.kind) {
         case PartKind::text:
         case PartKind::number:
         case PartKind::op:
         case PartKind::symbols:
-            out += part.text;
+            out.put(part.text);
             break;
         case PartKind::blank:
-            out += '(';
-            append_spaces(out, part.width);
-            out += ')';
+            out.put('(');
+            out.spaces(part.width);
+            out.put(')');
             break;
         case PartKind::compare:
-            out += kBox;
+            out.put(kBox);
             break;
         case PartKind::fraction:  // only in a line without stacking: never printed so
         case PartKind::mixed:
@@ -73,180 +126,93 @@ int bar_count(const Part& part) {
     return std::max(2, (longer + 3) / 2);
 }
 
-// A part of a stacked line, read once for the three rows.
-struct Piece {  // trivially destructible: pieces are left in place
-    PartKind kind;
-    bool stacked;
-    int width;  // a blank's
-    std::string_view text, whole, numerator, denominator;
-    int columns;  // a flat part's
-    int bars;
-    int numerator_at;
-    int denominator_at;
-};
-
-Piece piece_of(const Part& part) {
-    Piece piece;
-    piece.kind = part.kind;
-    piece.stacked = part.kind == PartKind::fraction || part.kind == PartKind::mixed;
-    piece.width = part.width;
-    piece.text = part.text;
-    piece.whole = part.whole;
-    piece.numerator = part.numerator;
-    piece.denominator = part.denominator;
-    if (!piece.stacked) {
-        piece.columns = flat_columns(part);
-        return piece;
-    }
-    piece.bars = bar_count(part);
-    // Each part centred over its bar (the spare column after it), or where it was placed.
-    const auto centred = [&](std::string_view digits) {
-        return (2 * piece.bars - static_cast<int>(digits.size())) / 2;
-    };
-    piece.numerator_at = part.placed ? part.placement.numerator_at : centred(part.numerator);
-    piece.denominator_at = part.placed ? part.placement.denominator_at : centred(part.denominator);
-    return piece;
+// One outer row of a stacked line: the spaces owed since its last digits, then `digits`
+// at column `at` of a bar of `bars` (or centred over it); what is owed after them.
+template <typename Sink>
+int put_digits(Sink& row, int pending, const Part& part, std::string_view digits, int bars,
+               int placed_at) {
+    const int at = part.placed ? placed_at : (2 * bars - static_cast<int>(digits.size())) / 2;
+    row.spaces(pending + static_cast<int>(part.whole.size()) + at);
+    row.put(digits);
+    return 2 * bars - static_cast<int>(digits.size()) - at;
 }
 
-enum class Row { top, middle, bottom };
-
-// Where a stacked line is written: a buffer on the stack for the lines of a question, the
-// string itself for longer ones.
-class BufferSink {
-  public:
-    BufferSink(char* start, std::size_t size) : at_(start), end_(start + size) {}
-    void put(std::string_view text) {
-        if (text.empty())
-            return;  // an empty view may hold no pointer, which memcpy must not be given
-        if (static_cast<std::size_t>(end_ - at_) < text.size()) {
-            full_ = true;
-            return;
-        }
-        std::memcpy(at_, text.data(), text.size());
-        at_ += text.size();
-    }
-    void put(char c) { put(std::string_view(&c, 1)); }
-    void spaces(int count) {
-        if (count <= 0)
-            return;
-        if (end_ - at_ < count) {
-            full_ = true;
-            return;
-        }
-        std::memset(at_, ' ', static_cast<std::size_t>(count));
-        at_ += count;
-    }
-    bool full() const { return full_; }
-    const char* at() const { return at_; }
-
-  private:
-    char* at_;
-    char* end_;
-    bool full_ = false;
-};
-
-class StringSink {
-  public:
-    explicit StringSink(std::string& out) : out_(out) {}
-    void put(std::string_view text) { out_ += text; }
-    void put(char c) { out_ += c; }
-    void spaces(int count) { append_spaces(out_, count); }
-
-  private:
-    std::string& out_;
-};
-
+// The parts [first, last) of a line with a stacked part, its three rows written side by
+// side in one pass; the outer rows end with their last digits.
 template <typename Sink>
-void put_flat_piece(Sink& out, const Piece& piece) {
-    switch (piece.kind) {
-        case PartKind::blank:
-            out.put('(');
-            out.spaces(piece.width);
-            out.put(')');
-            break;
-        case PartKind::compare:
-            out.put(kBox);
-            break;
-        case PartKind::text:
-        case PartKind::number:
-        case PartKind::op:
-        case PartKind::symbols:
-            out.put(piece.text);
-            break;
-        default:
-            break;
-    }
-}
-
-// One of the three rows of a stacked line. The outer rows end with their last digits.
-template <typename Sink>
-void put_row(Sink& out, const Piece* pieces, std::size_t count, Row row) {
-    int pending = 0;  // spaces owed before whatever is written next on an outer row
-    for (std::size_t i = 0; i < count; ++i) {
-        const Piece& piece = pieces[i];
-        if (!piece.stacked) {
-            if (row == Row::middle)
-                put_flat_piece(out, piece);
-            else
-                pending += piece.columns;
+void put_stacked(Sink& top, Sink& middle, Sink& bottom, Content::iterator first,
+                 Content::iterator last) {
+    int top_pending = 0;  // spaces owed before whatever is written next on an outer row
+    int bottom_pending = 0;
+    for (auto it = first; it != last; ++it) {
+        const Part& part = *it;
+        if (part.kind != PartKind::fraction && part.kind != PartKind::mixed) {
+            put_flat(middle, part);
+            const int columns = flat_columns(part);
+            top_pending += columns;
+            bottom_pending += columns;
             continue;
         }
-        if (row == Row::middle) {
-            out.put(piece.whole);
-            for (int b = 0; b < piece.bars; ++b)
-                out.put(kBar);
-            continue;
-        }
-        const std::string_view digits = row == Row::top ? piece.numerator : piece.denominator;
-        const int at = row == Row::top ? piece.numerator_at : piece.denominator_at;
-        out.spaces(pending + static_cast<int>(piece.whole.size()) + at);
-        out.put(digits);
-        pending = 2 * piece.bars - static_cast<int>(digits.size()) - at;
+        const int bars = bar_count(part);
+        top_pending =
+            put_digits(top, top_pending, part, part.numerator, bars, part.placement.numerator_at);
+        middle.put(part.whole);
+        for (int b = 0; b < bars; ++b)
+            middle.put(kBar);
+        bottom_pending = put_digits(bottom, bottom_pending, part, part.denominator, bars,
+                                    part.placement.denominator_at);
     }
-}
-
-template <typename Sink>
-void put_rows(Sink& out, const Piece* pieces, std::size_t count) {
-    put_row(out, pieces, count, Row::top);
-    out.put(kLineEnd);
-    put_row(out, pieces, count, Row::middle);
-    out.put(kLineEnd);
-    put_row(out, pieces, count, Row::bottom);
 }
 
 // The parts [first, last) of one line: on three rows when one of them is stacked.
-void append_line(std::string& out, Content::iterator first, Content::iterator last, bool stacked) {
+template <typename Sink>
+void put_line(Sink& out, Content::iterator first, Content::iterator last, bool stacked) {
     if (!stacked) {
         for (auto it = first; it != last; ++it)
-            append_flat(out, *it);
+            put_flat(out, *it);
         return;
     }
-    // The parts are read once; a line of more parts than a question has reads into the heap.
-    constexpr std::size_t kMostLocal = 32;
-    // Left unset until read: setting a row of pieces costs more than a short line.
-    alignas(Piece) unsigned char storage[sizeof(Piece) * kMostLocal];
-    Piece* const local = reinterpret_cast<Piece*>(storage);
-    std::vector<Piece> more;
-    std::size_t count = 0;
-    for (auto it = first; it != last; ++it) {
-        if (count == kMostLocal)
-            more.assign(local, local + kMostLocal);
-        if (count >= kMostLocal)
-            more.push_back(piece_of(*it));
-        else
-            new (local + count) Piece(piece_of(*it));
-        ++count;
-    }
-    const Piece* pieces = count > kMostLocal ? more.data() : local;
-    char buffer[1024];
-    BufferSink sink(buffer, sizeof buffer);
-    put_rows(sink, pieces, count);
-    if (!sink.full()) {
-        out.append(buffer, static_cast<std::size_t>(sink.at() - buffer));
+    constexpr std::size_t kRowBytes = 512;
+    char rows[3][kRowBytes];
+    BufferSink top(rows[0], kRowBytes), middle(rows[1], kRowBytes), bottom(rows[2], kRowBytes);
+    put_stacked(top, middle, bottom, first, last);
+    if (!top.full() && !middle.full() && !bottom.full()) {
+        out.put(top.text());
+        out.put(kLineEnd);
+        out.put(middle.text());
+        out.put(kLineEnd);
+        out.put(bottom.text());
         return;
     }
-    StringSink whole(out);
-    put_rows(whole, pieces, count);
+    std::string wide[3];
+    StringSink wide_top(wide[0]), wide_middle(wide[1]), wide_bottom(wide[2]);
+    put_stacked(wide_top, wide_middle, wide_bottom, first, last);
+    for (int row = 0; row < 3; ++row) {
+        if (row > 0)
+            out.put(kLineEnd);
+        out.put(wide[row]);
+    }
+}
+
+template <typename Sink>
+void put_printed(Sink& out, const Content& content) {
+    if (!content.has(PartKind::line_break)) {
+        put_line(out, content.begin(), content.end(), content.has_stacked());
+        return;
+    }
+    auto first = content.begin();
+    bool stacked = false;
+    for (auto it = content.begin(); it != content.end(); ++it) {
+        if (it->kind == PartKind::fraction || it->kind == PartKind::mixed)
+            stacked = true;
+        if (it->kind != PartKind::line_break)
+            continue;
+        put_line(out, first, it, stacked);
+        out.put(kLineEnd);
+        first = std::next(it);
+        stacked = false;
+    }
+    put_line(out, first, content.end(), stacked);
 }
 
 void fold_into(std::string& out, std::string_view text) {
@@ -297,24 +263,16 @@ int display_columns(std::string_view text) {
 }
 
 void printed_into(const Content& content, std::string& out) {
-    out.clear();
-    if (!content.has(PartKind::line_break)) {
-        append_line(out, content.begin(), content.end(), content.has_stacked());
+    char buffer[1024];
+    BufferSink sink(buffer, sizeof buffer);
+    put_printed(sink, content);
+    if (!sink.full()) {
+        out.assign(sink.text());
         return;
     }
-    auto first = content.begin();
-    bool stacked = false;
-    for (auto it = content.begin(); it != content.end(); ++it) {
-        if (it->kind == PartKind::fraction || it->kind == PartKind::mixed)
-            stacked = true;
-        if (it->kind != PartKind::line_break)
-            continue;
-        append_line(out, first, it, stacked);
-        out += kLineEnd;
-        first = std::next(it);
-        stacked = false;
-    }
-    append_line(out, first, content.end(), stacked);
+    out.clear();
+    StringSink whole(out);
+    put_printed(whole, content);
 }
 
 std::string printed_text(const Content& content) {

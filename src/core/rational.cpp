@@ -1,8 +1,10 @@
 #include "core/rational.h"
 
+#include <bit>
 #include <charconv>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 namespace qinghe {
 
@@ -40,15 +42,22 @@ Decimal trimmed(Decimal value) {
 std::int64_t gcd(std::int64_t a, std::int64_t b) {
     a = std::llabs(a);
     b = std::llabs(b);
-    // The parts of a sheet's fractions are small: 32-bit division is much the cheaper.
+    // The parts of a sheet's fractions are small, and the rows test thousands of them a
+    // batch: halving and subtracting (binary gcd) rather than dividing, whose cost differs
+    // several times over between processors.
     if (a <= 0xFFFFFFFF && b <= 0xFFFFFFFF) {
         auto x = static_cast<std::uint32_t>(a), y = static_cast<std::uint32_t>(b);
-        while (y != 0) {
-            const std::uint32_t r = x % y;
-            x = y;
-            y = r;
-        }
-        return x;
+        if (x == 0 || y == 0)
+            return x | y;
+        const int twos = std::countr_zero(x | y);
+        x >>= std::countr_zero(x);
+        do {
+            y >>= std::countr_zero(y);
+            if (x > y)
+                std::swap(x, y);
+            y -= x;
+        } while (y != 0);
+        return std::int64_t{x} << twos;
     }
     while (b != 0) {
         const std::int64_t r = a % b;

@@ -72,6 +72,11 @@ TEST(ContentText, LongStackedLinesPrintAsShortOnes) {
         }
     }
     EXPECT_EQ(printed_text(line), top + "\r\n" + middle + "\r\n" + bottom);
+    // A long flat line, and one of many lines after it, print whole too.
+    const std::string words(3000, 'x');
+    EXPECT_EQ(printed_text(Content(words)), words);
+    EXPECT_EQ(printed_text(Content(words).line_break().append(line)),
+              words + "\r\n" + top + "\r\n" + middle + "\r\n" + bottom);
 }
 
 TEST(ContentText, RenderingIntoAStringReplacesWhatItHeld) {

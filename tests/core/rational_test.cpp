@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <stdexcept>
+#include <vector>
 
 namespace qinghe {
 namespace {
 
-TEST(Gcd, EuclidOverSignsZeroAndBothWidths) {
+TEST(Gcd, OverSignsZeroAndBothWidths) {
     struct Case {
         std::int64_t a, b, gcd;
     };
@@ -19,6 +21,16 @@ TEST(Gcd, EuclidOverSignsZeroAndBothWidths) {
                           Case{(std::int64_t{1} << 40) * 3, 6, 6}}) {
         EXPECT_EQ(gcd(c.a, c.b), c.gcd) << c.a << ", " << c.b;
     }
+    // Every pair of a sheet's sizes, and pairs at the edge of 32 bits, as Euclid finds them.
+    for (std::int64_t a = 0; a <= 300; ++a)
+        for (std::int64_t b = 0; b <= 300; ++b)
+            ASSERT_EQ(gcd(a, b), std::gcd(a, b)) << a << ", " << b;
+    constexpr std::int64_t kTop = 0xFFFFFFFF;
+    const std::vector<std::int64_t> edges{kTop,    kTop - 1, kTop + 1, std::int64_t{1} << 31,
+                                          255'255, 96,       1};
+    for (const std::int64_t a : edges)
+        for (const std::int64_t b : edges)
+            EXPECT_EQ(gcd(a, b), std::gcd(a, b)) << a << ", " << b;
 }
 
 TEST(Fraction, KeepsSimplestFormWithAPositiveDenominator) {
