@@ -250,7 +250,7 @@ Content& Content::symbols(std::string_view row) {
     return *this;
 }
 
-Content& Content::figure(std::string_view kind, std::initializer_list<FigureParameter> parameters) {
+Content& Content::figure(std::string_view kind, std::span<const FigureParameter> parameters) {
     if (parameters.size() > 255)
         throw std::length_error("a figure has at most 255 parameters");
     start(PartKind::figure);

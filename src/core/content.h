@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -174,7 +175,13 @@ class Content {
     Content& compare();
     Content& line_break();
     Content& symbols(std::string_view row);
-    Content& figure(std::string_view kind, std::initializer_list<FigureParameter> parameters);
+    Content& figure(std::string_view kind, std::initializer_list<FigureParameter> parameters) {
+        return figure(kind,
+                      std::span<const FigureParameter>(parameters.begin(), parameters.size()));
+    }
+    // A figure of as many parameters as it needs (a chart's categories, a grid's squares);
+    // a parameter's name is copied, so it may be a label made for this figure.
+    Content& figure(std::string_view kind, std::span<const FigureParameter> parameters);
     // All parts of `other` after these.
     Content& append(const Content& other);
 

@@ -7,6 +7,7 @@
 
 #include "core/content_text.h"
 #include "core/utf8.h"
+#include "worksheet/figure_placement.h"
 
 namespace qinghe {
 
@@ -457,6 +458,8 @@ int SheetControl::fitted_row_height(int row) const {
         if (merge && merge->last_row > merge->first_row)
             continue;
         tallest = std::max(tallest, text_height(column, row));
+        // Figures bring their own padding.
+        tallest = std::max(tallest, figure_cell_height(*this, column, row) - kFitHeightPadding);
     }
     return tallest < 0 ? row_heights_[row - 1] : tallest + kFitHeightPadding;
 }

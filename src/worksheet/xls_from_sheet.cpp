@@ -130,39 +130,16 @@ struct FigureRequest {
     std::size_t cell;
 };
 
-// The cell's figures as requests: side by side in the cell's width, below its text.
+// The cell's figures as requests, at their boxes (figure_placement.h).
 void request_figures(const SheetControl& sheet, int column, int row, std::size_t cell_index,
                      std::vector<FigureRequest>& out) {
-    const SheetCell& cell = sheet.cell(column, row);
-    std::vector<Part> figures;
-    for (const Part& part : cell.content) {
-        if (part.kind == PartKind::figure)
-            figures.push_back(part);
-    }
-    if (figures.empty())
-        return;
-    int box_height = sheet.row_height(row);
-    if (const CellRange* merge = sheet.merge_at(column, row)) {
-        box_height = 0;
-        for (int r = merge->first_row; r <= merge->last_row; ++r)
-            box_height += sheet.row_hidden(r) ? 0 : sheet.row_height(r);
-    }
-    int top = kFigurePadding;
-    if (!cell.text.empty()) {
-        const double line = sheet.measurer().line_height(cell.font_size, cell.bold());
-        top += static_cast<int>(
-                   std::ceil(line * static_cast<double>(sheet.cell_lines(column, row).size()))) +
-               kFigurePadding;
-    }
-    const int count = static_cast<int>(figures.size());
-    const int room_width =
-        std::max(1, (sheet.visible_width(column, row) - (count + 1) * kFigurePadding) / count);
-    const int room_height = std::max(1, box_height - top - kFigurePadding);
-    int x = kFigurePadding;
-    for (const Part& figure : figures) {
-        out.push_back({column, row, figure, x, top, room_width, room_height, cell_index});
-        x += room_width + kFigurePadding;
-    }
+    const auto pixels = [](double value) {
+        return std::max(1, static_cast<int>(std::lround(value)));
+    };
+    for (const FigureBox& box : figure_boxes(sheet, column, row, sheet.visible_width(column, row)))
+        out.push_back({column, row, box.figure, static_cast<int>(std::lround(box.x)),
+                       static_cast<int>(std::lround(box.y)), pixels(box.width), pixels(box.height),
+                       cell_index});
 }
 
 // Every request drawn, on as many threads as there are cores: drawing and packing the PNGs

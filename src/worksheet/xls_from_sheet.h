@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/content.h"
+#include "worksheet/figure_placement.h"
 #include "worksheet/xls_workbook.h"
 
 namespace qinghe {
@@ -31,9 +32,6 @@ struct FigureImage {
 // another size, the row then follows its height. An empty PNG leaves the figure out. A
 // sheet's figures are drawn on several threads at once.
 using FigureRenderer = std::function<FigureImage(const Part& figure, int width, int height)>;
-
-// The padding between a cell's edge and its figures, and between two figures.
-inline constexpr int kFigurePadding = 2;
 
 // Sizes of the sheet's 96-dpi pixels in the file's units.
 int xls_column_width_of_pixels(int pixels);  // 1/256 of a "0", padding included

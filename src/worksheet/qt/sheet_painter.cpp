@@ -10,6 +10,9 @@
 #include <QTransform>
 #include <cmath>
 
+#include "worksheet/figure_placement.h"
+#include "worksheet/qt/figure_painter.h"
+
 namespace qinghe {
 
 namespace {
@@ -232,14 +235,22 @@ void SheetPainter::paint_cells(QPainter& painter, const std::vector<int>& column
         painter.setFont(fonts_.font(cell.font_size, cell.bold()));
         painter.setPen(cell.style == kStyleSerial ? style.serial_colour : style.text_colour);
         const QRectF text_rect = rect.adjusted(inset, 0, -inset, 0);
-        if (clip) {
-            painter.save();
-            painter.setClipRect(*clip, Qt::IntersectClip);
-            painter.drawText(text_rect, alignment_flags(cell.alignment), text);
-            painter.restore();
-        } else {
-            painter.drawText(text_rect, alignment_flags(cell.alignment), text);
+        const bool has_figures = cell.content.has(PartKind::figure);
+        int flags = alignment_flags(cell.alignment);
+        if (has_figures) {
+            // The text stands above the figures, at the cell's top.
+            flags = (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
         }
+        painter.save();
+        if (clip)
+            painter.setClipRect(*clip, Qt::IntersectClip);
+        painter.drawText(text_rect.adjusted(0, has_figures ? kFigurePadding : 0, 0, 0), flags,
+                         text);
+        for (const FigureBox& box :
+             figure_boxes(sheet_, column, row, static_cast<int>(rect.width())))
+            paint_figure(painter, box.figure,
+                         QRectF(rect.left() + box.x, rect.top() + box.y, box.width, box.height));
+        painter.restore();
     };
 
     painter.save();

@@ -29,7 +29,8 @@ using testing::run_tool;
 using testing::TempDir;
 
 constexpr int kColumnWidth = 110;
-constexpr int kFigureRowHeight = 120;
+// Tall enough for a question line above a clock at its natural size.
+constexpr int kFigureRowHeight = 150;
 
 // Five columns, the fourth hidden; the labels of rows 1 and 3 mark the cells' edges, and
 // row 2 holds a clock in B, a clock under a question in C and one in the hidden D.
@@ -251,10 +252,13 @@ TEST(XlsFigures, TheSameSheetGivesTheSameWorkbook) {
     for (int i = 0; i < 24; ++i) {
         const XlsAnchor& anchor = out.pictures[i].anchor;
         EXPECT_EQ(std::pair(anchor.first_row, anchor.first_column), std::pair(i / 4, i % 4)) << i;
-        // Each drawn for its own cell's room.
-        const Part& figure = *sheet.cell(i % 4 + 1, i / 4 + 1).content.begin();
-        const FigureImage alone = xls_figure_image(figure, kDefaultColumnWidth - 2 * kFigurePadding,
-                                                   80 - 2 * kFigurePadding);
+        // Each drawn for its own box in its cell, as if alone.
+        const int column = i % 4 + 1, row = i / 4 + 1;
+        const FigureBox box =
+            figure_boxes(sheet, column, row, sheet.visible_width(column, row)).front();
+        const FigureImage alone =
+            xls_figure_image(box.figure, static_cast<int>(std::lround(box.width)),
+                             static_cast<int>(std::lround(box.height)));
         EXPECT_TRUE(out.pictures[i].png == alone.png) << i;
     }
 }
