@@ -13,7 +13,8 @@ namespace {
 constexpr unsigned char kPlaced = 0x80;
 
 // A field's length: seven bits a byte, low bits first, the high bit saying more follow.
-void put_length(std::string& out, std::size_t length) {
+template <typename Bytes>
+void put_length(Bytes& out, std::size_t length) {
     while (length >= 0x80) {
         out.push_back(static_cast<char>(0x80 | (length & 0x7F)));
         length >>= 7;
@@ -143,12 +144,11 @@ void Content::iterator::read() {
 
 void Content::field(std::string_view bytes) {
     if (bytes.size() < 0x80) {  // the common case: one length byte, then the bytes
-        const std::size_t at = bytes_.size();
-        bytes_.resize(at + 1 + bytes.size());
-        bytes_[at] = static_cast<char>(bytes.size());
+        char* const at = bytes_.extend(1 + bytes.size());
+        *at = static_cast<char>(bytes.size());
         // An empty view may hold a null pointer, which memcpy may not be handed.
         if (!bytes.empty())
-            std::memcpy(&bytes_[at + 1], bytes.data(), bytes.size());
+            std::memcpy(at + 1, bytes.data(), bytes.size());
         return;
     }
     put_length(bytes_, bytes.size());
@@ -271,7 +271,7 @@ void Content::assign_bytes(std::string_view bytes) {
 }
 
 Content& Content::append(const Content& other) {
-    bytes_ += other.bytes_;
+    bytes_.append(other.bytes_.view());
     kinds_ |= other.kinds_;
     return *this;
 }

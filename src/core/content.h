@@ -6,8 +6,9 @@
 //     Content().blank("5", 3).op("+").number(2).text("=").number(7)
 //
 // Parts are kept one after another in one byte string (a kind byte, then each field as its
-// length and bytes), so a short question costs no allocation, a copy is one string copy and a
-// content cleared for the next question keeps its storage. Parts are read in order:
+// length and bytes) held inside the object up to kInlineBytes, so a question costs no
+// allocation, a copy is one copy of its bytes and a content cleared for the next question
+// keeps its storage. Parts are read in order:
 //
 //     for (const Part& part : content) ...
 //
@@ -23,6 +24,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "core/inline_bytes.h"
 
 namespace qinghe {
 
@@ -197,7 +200,7 @@ class Content {
         return (kinds_ & (bit(PartKind::fraction) | bit(PartKind::mixed))) != 0;
     }
 
-    iterator begin() const { return iterator(bytes_); }
+    iterator begin() const { return iterator(bytes_.view()); }
     iterator end() const { return iterator(std::string_view(bytes_.data() + bytes_.size(), 0)); }
     std::size_t part_count() const {
         std::size_t count = 0;
@@ -206,11 +209,11 @@ class Content {
         return count;
     }
 
-    bool operator==(const Content& other) const { return bytes_ == other.bytes_; }
+    bool operator==(const Content& other) const { return bytes_.view() == other.bytes_.view(); }
 
     // The parts as stored and the kinds among them, for keeping many contents side by side
     // in one buffer; assign_bytes() takes such bytes back (with their kinds, when known).
-    std::string_view bytes() const { return bytes_; }
+    std::string_view bytes() const { return bytes_.view(); }
     std::uint16_t kinds() const { return kinds_; }
     void assign_bytes(std::string_view bytes);
     void assign_bytes(std::string_view bytes, std::uint16_t kinds) {
@@ -229,7 +232,10 @@ class Content {
     void field(std::string_view bytes);
     void field(std::int64_t value);
 
-    std::string bytes_;
+    // The bytes of all but the longest questions (whose parts a sheet of them holds: at most
+    // 63 in every row).
+    static constexpr std::size_t kInlineBytes = 64;
+    InlineBytes<kInlineBytes> bytes_;
     std::uint16_t kinds_ = 0;
 };
 

@@ -13,7 +13,6 @@
 #include "core/distinct_dealing.h"
 #include "core/expression_evaluator.h"
 #include "core/number_text.h"
-#include "core/pattern_matcher.h"
 
 namespace qinghe {
 
@@ -62,39 +61,65 @@ class DistinctRecords {
     bool all_known_ = false;
 };
 
+// Whether the term that number `i` begins is moved to the end by subtractions_last: a term
+// is a number with the products and quotients that follow it, and a subtracted one ("-"
+// before it) goes last, whole, so the question keeps the value of the expression drawn.
+// (Reordering takes numbers from 0 up, so no number is negative.)
+bool moved_term(const std::string& signs, std::size_t i) {
+    return i > 0 && signs[i - 1] == '-';
+}
+
+// Number `i` begins a term: the first number, or one after "+" or "-".
+bool begins_term(const std::string& signs, std::size_t i) {
+    return i == 0 || signs[i - 1] == '+' || signs[i - 1] == '-';
+}
+
+// Calls write(sign, number) for each number in printed order, with the sign before it ('\0'
+// for none): as drawn, or with every subtracted term moved to the end in order
+// (15-3+20-7 is written 15+20-3-7, 60-8×2+5 is written 60+5-8×2).
+template <typename Write>
+void in_printed_order(const std::vector<std::int32_t>& numbers, const std::string& signs,
+                      bool subtractions_last, Write write) {
+    const auto sign_before = [&](std::size_t i) { return i == 0 ? '\0' : signs[i - 1]; };
+    if (!subtractions_last) {
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            write(sign_before(i), numbers[i]);
+        return;
+    }
+    for (const bool moved : {false, true}) {
+        bool in_moved_term = false;
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            if (begins_term(signs, i))
+                in_moved_term = moved_term(signs, i);
+            if (in_moved_term == moved)
+                write(sign_before(i), numbers[i]);
+        }
+    }
+}
+
 // The question's parts: the numbers with the signs between them (× and ÷ as printed), then
-// "=". With `subtractions_last`, every "-number" term moves to the end in order, as
-// subtractions_last() moves it in the expression: a "-" before the number, or a negative
-// number's own, goes with its digits; the sign before a negative number stays.
+// "=".
 void drill_content(Content& content, const std::vector<std::int32_t>& numbers,
                    const std::string& signs, bool subtractions_last) {
     static constexpr std::string_view kShown[] = {"+", "-", "×", "÷"};
-    const auto shown = [](char sign) { return kShown[std::string_view("+-*/").find(sign)]; };
     content.clear();
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        const bool moved = subtractions_last && (numbers[i] < 0 || (i > 0 && signs[i - 1] == '-'));
-        if (i > 0 && !(moved && numbers[i] >= 0))
-            content.op(shown(signs[i - 1]));
-        if (!moved)
-            content.number(numbers[i]);
-    }
-    if (subtractions_last) {
-        for (std::size_t i = 0; i < numbers.size(); ++i) {
-            if (numbers[i] < 0 || (i > 0 && signs[i - 1] == '-'))
-                content.op("-").number(numbers[i] < 0 ? -std::int64_t{numbers[i]} : numbers[i]);
-        }
-    }
+    in_printed_order(numbers, signs, subtractions_last, [&](char sign, std::int32_t number) {
+        if (sign != '\0')
+            content.op(kShown[std::string_view("+-*/").find(sign)]);
+        content.number(number);
+    });
     content.op("=");
 }
 
-// Moves every "-number" term to the end, in order: 15-3+20-7 becomes 15+20-3-7.
-std::string subtractions_last(PatternMatcher& matcher, const std::string& expression) {
-    matcher.execute("\\-\\d+", expression);
-    const int count = matcher.match_count();
-    std::string reordered = matcher.replace("");
-    for (int i = 1; i <= count; ++i)
-        reordered += matcher.match_text(i);
-    return reordered;
+// The evaluation form ("17+5*63-8") into `expression`.
+void drill_expression(std::string& expression, const std::vector<std::int32_t>& numbers,
+                      const std::string& signs, bool subtractions_last) {
+    expression.clear();
+    in_printed_order(numbers, signs, subtractions_last, [&](char sign, std::int32_t number) {
+        if (sign != '\0')
+            expression.push_back(sign);
+        expression += to_text(number);
+    });
 }
 
 // A draw from [low, high] as the range says. random_between reads a high end of 0 as
@@ -216,7 +241,6 @@ DrillOutcome run_four_ops_drill(const DrillSettings& settings, RandomEngine& ran
     const auto k = static_cast<std::int32_t>(operators.size());
 
     const ExpressionEvaluator evaluator;
-    PatternMatcher matcher;
     const auto started = std::chrono::steady_clock::now();
     std::vector<std::int32_t> numbers;
     std::string expression;
@@ -262,21 +286,15 @@ DrillOutcome run_four_ops_drill(const DrillSettings& settings, RandomEngine& ran
             if (sum < 0 || sum > settings.answer_bound)
                 continue;
         }
-        expression.clear();
-        for (std::size_t i = 0; i < numbers.size(); ++i) {
-            if (i > 0)
-                expression.push_back(signs[i - 1]);
-            expression += to_text(numbers[i]);
-        }
+        drill_expression(expression, numbers, signs, false);
 
         const std::string result = whole_sums ? std::to_string(sum) : evaluator.eval(expression);
         if (!whole_sums && !acceptable_result(result, settings.answer_bound))
             continue;
 
         if (settings.reorder_subtractions)
-            expression = subtractions_last(matcher, expression);
-        // The question as printed, step by step; reordered around × or ÷ it could have
-        // another value than the answer, which a question of bounded steps never has.
+            drill_expression(expression, numbers, signs, true);
+        // The question as printed, step by step.
         if (settings.bound_steps) {
             std::int64_t value = 0;
             if (!every_step_within(expression, settings.answer_bound, value) ||

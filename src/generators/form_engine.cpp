@@ -39,6 +39,17 @@ void draw_number(Number& slot, RandomEngine& random, const FormDealer::ReadyDraw
         slot = std::int64_t{draw.scale} * value;
 }
 
+// The draws [first, last) into the slots from `slot` on. The engine is stepped in a copy of
+// its own: through the caller's reference, every number stored could be the engine's state
+// for all the compiler knows, so each draw would write the state out and read it back.
+void draw_numbers(Number* slot, RandomEngine& random, const FormDealer::ReadyDraw* first,
+                  const FormDealer::ReadyDraw* last) {
+    RandomEngine local = random;
+    for (; first != last; ++first)
+        draw_number(*slot++, local, *first);
+    random = local;
+}
+
 std::vector<FormDealer::ReadyDraw> ready(const std::vector<Draw>& draws) {
     return {draws.begin(), draws.end()};
 }
@@ -276,9 +287,9 @@ bool FormDealer::try_once(RandomEngine& random) {
     attempt.value_.reset();
     attempt.form_ = 0;
     attempt.form_row_ = nullptr;  // the shared test sees no form
-    std::size_t at = 0;
-    for (const ReadyDraw& draw : shared_draws_)
-        draw_number(attempt.drawn_[at++], random, draw);
+    std::size_t at = shared_draws_.size();
+    draw_numbers(attempt.drawn_.data(), random, shared_draws_.data(),
+                 shared_draws_.data() + shared_draws_.size());
     if (row_.shared_test != nullptr && !row_.shared_test(attempt))
         return false;
     const int forms = static_cast<int>(row_.forms.size());
@@ -296,14 +307,13 @@ bool FormDealer::try_once(RandomEngine& random) {
     }
     const std::vector<ReadyDraw>& draws = form_draws_[static_cast<std::size_t>(attempt.form_)];
     const auto kept = static_cast<std::size_t>(form.kept_draws);
-    for (std::size_t i = 0; i < kept; ++i)
-        draw_number(attempt.drawn_[at++], random, draws[i]);
+    draw_numbers(attempt.drawn_.data() + at, random, draws.data(), draws.data() + kept);
+    at += kept;
     if (form.kept_draws == count)
         return keeps(form);
     for (;;) {
-        std::size_t place = at;
-        for (std::size_t i = kept; i < draws.size(); ++i)
-            draw_number(attempt.drawn_[place++], random, draws[i]);
+        draw_numbers(attempt.drawn_.data() + at, random, draws.data() + kept,
+                     draws.data() + draws.size());
         attempt.shown_ready_ = false;
         attempt.value_.reset();
         if (keeps(form))

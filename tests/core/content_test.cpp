@@ -122,6 +122,55 @@ TEST(ContentParts, ReadBackAsBuilt) {
     EXPECT_THROW(content.blank("1", 256), std::length_error);
 }
 
+// Contents short enough to be held inside the object and long ones alike come through
+// copies, moves and appends (to themselves too) with every part, and the one copied from
+// or moved into keeps its own parts.
+TEST(ContentParts, CopiesAndMovesKeepEveryPart) {
+    const auto of_numbers = [](int count) {
+        Content content;
+        for (int i = 0; i < count; ++i)
+            content.number(1000 + i).op("+");
+        return content;
+    };
+    const auto printed_numbers = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += std::to_string(1000 + i) + "+";
+        return text;
+    };
+    for (const int count : {0, 1, 9, 10, 11, 40}) {  // 6 bytes a number and sign
+        SCOPED_TRACE(count);
+        const Content original = of_numbers(count);
+        const std::string printed = printed_numbers(count);
+        ASSERT_EQ(printed_text(original), printed);
+
+        Content copy = original;
+        EXPECT_EQ(copy, original);
+        Content moved = std::move(copy);
+        EXPECT_EQ(printed_text(moved), printed);
+        EXPECT_TRUE(copy.empty());  // NOLINT(bugprone-use-after-move): left empty
+
+        for (const int other : {0, 3, 40}) {
+            Content assigned = of_numbers(other);
+            assigned = original;
+            EXPECT_EQ(printed_text(assigned), printed);
+            Content move_assigned = of_numbers(other);
+            move_assigned = Content(original);
+            EXPECT_EQ(printed_text(move_assigned), printed);
+            move_assigned.number(7);
+            EXPECT_EQ(printed_text(move_assigned), printed + "7");
+        }
+
+        Content doubled = original;
+        doubled.append(doubled);
+        EXPECT_EQ(printed_text(doubled), printed + printed);
+        Content& alias = doubled;
+        doubled = alias;
+        EXPECT_EQ(printed_text(doubled), printed + printed);
+        EXPECT_EQ(printed_text(original), printed);
+    }
+}
+
 TEST(ContentKey, IsThePrintedTextUnlessFiguresDiffer) {
     const Content sum = Content().number(2).op("+").number(3).op("=");
     EXPECT_EQ(content_key(sum), "2+3=");

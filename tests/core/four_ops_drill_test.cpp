@@ -74,9 +74,8 @@ void expect_sound_batch(const DrillSettings& settings, const DrillRun& run) {
             EXPECT_GE(n, settings.minimum);
             EXPECT_LE(n, settings.maximum);
         }
-        if (!settings.reorder_subtractions) {
-            EXPECT_EQ(evaluator.eval(r.expression), r.answer);
-        }
+        // Reordered or not, the question has the value of its answer.
+        EXPECT_EQ(evaluator.eval(r.expression), r.answer);
     }
 }
 
@@ -244,6 +243,40 @@ TEST(FourOpsDrill, ReorderingPutsSubtractionsLastAndKeepsTheValue) {
         }
     }
     EXPECT_GT(with_both, 100);
+}
+
+// With × and ÷ a subtracted term is a product or quotient: it moves to the end whole, so
+// the printed question keeps the answer's value.
+TEST(FourOpsDrill, ReorderingMovesProductsAndQuotientsWhole) {
+    for (const char* ops : {"+-*/", "-×"}) {
+        SCOPED_TRACE(ops);
+        DrillSettings settings;
+        settings.operators = ops;
+        settings.numbers = 4;
+        settings.reorder_subtractions = true;
+        int subtracted_products = 0;
+        for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+            const DrillRun run = drill(settings, seed);
+            expect_sound_batch(settings, run);
+            for (const auto& r : run.list.records()) {
+                SCOPED_TRACE(r.expression);
+                // The terms after "+" or "-": none after the first subtracted one is added.
+                bool subtracting = false;
+                for (std::size_t at = 0; at < r.expression.size(); ++at) {
+                    const char c = r.expression[at];
+                    if (c == '-')
+                        subtracting = true;
+                    if (c == '+') {
+                        EXPECT_FALSE(subtracting);
+                    }
+                    if (c == '-' && r.expression.find_first_of("+-", at + 1) !=
+                                        r.expression.find_first_of("+-*/", at + 1))
+                        ++subtracted_products;
+                }
+            }
+        }
+        EXPECT_GT(subtracted_products, 20);
+    }
 }
 
 TEST(FourOpsDrill, ReorderingOnlyMovesTheTermsOfTheSameDraws) {

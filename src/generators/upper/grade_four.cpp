@@ -124,13 +124,14 @@ RowEntries grade_four_rows() {
          {"{0}+0=", "0+{0}=", "{0}-0=", "{0}×0=", "0×{0}=", "0÷{0}=", "{0}-{0}="})
         zero_facts.push_back({.draws = {kZeroPartner}, .text = text});
     const std::vector<Draw> addition_law_draws{{11, 999}, {11, 999}, {11, 99, 10}};
+    // No step below 0 read from left to right: c − b ≥ 0 in c-b+a=.
     const std::vector<Form> addition_laws{
         {.draws = addition_law_draws,
          .test = [](A a) { return a[2] > a[0]; },
          .shown = with_tens_complement,
          .text = "{2}+{1}+{0}="},
         {.draws = addition_law_draws,
-         .test = [](A a) { return a[2] > a[0] && a[2] >= a[1]; },
+         .test = [](A a) { return a[2] > a[0] && a[2] - a[0] >= a[1]; },
          .shown = with_tens_complement,
          .text = "{2}-{1}+{0}="},
         {.draws = addition_law_draws,
@@ -138,10 +139,6 @@ RowEntries grade_four_rows() {
          .shown = with_tens_complement,
          .text = "{1}-{2}-{0}="},
     };
-    // 加法交换律和结合律 reads no step below 0 from left to right: c − b ≥ 0 in c-b+a=.
-    // (运算定律 draws the forms above.)
-    std::vector<Form> addition_laws_in_order = addition_laws;
-    addition_laws_in_order[1].test = [](A a) { return a[2] > a[0] && a[2] - a[0] >= a[1]; };
     const std::vector<Form> multiplication_laws{
         {.draws = {{1, 6}, {2, 99}}, .shown = with_thousand_factors, .text = "{0}×{2}×{1}="},
         {.draws = {{1, 6}, {2, 99}}, .shown = with_thousand_factors, .text = "{2}×{0}×{1}="},
@@ -194,7 +191,7 @@ RowEntries grade_four_rows() {
         form_entry(52, forms(with_brackets)),
         form_entry(53, forms(zero_facts)),
         form_entry(54, forms(joined({&with_brackets, &without_brackets}))),
-        form_entry(55, forms(addition_laws_in_order)),
+        form_entry(55, forms(addition_laws)),
         form_entry(56, forms(multiplication_laws)),
         form_entry(57, forms(distributive_law)),
         form_entry(58, forms(joined({&distributive_law, &multiplication_laws, &addition_laws}))),

@@ -149,6 +149,12 @@ std::vector<RowRule> row_rules() {
         const std::vector<Int> n = whole_numbers(q);
         return n.size() == 2 && q == std::to_string(n[0]) + sign + std::to_string(n[1]) + "=";
     };
+    const auto no_step_below_zero = [](const std::string& q) {
+        for (const Int step : left_to_right_steps(q))
+            if (step < 0)
+                return false;
+        return true;
+    };
     const auto no_negative_number = [](const std::string& q, const std::string& a) {
         static const std::regex kNegative(R"((^|[-+×÷(])-)");
         return !std::regex_search(q, kNegative) && a.find('-') == std::string::npos;
@@ -186,11 +192,11 @@ std::vector<RowRule> row_rules() {
         {"四年级_下册_口算练习_含括号的四则运算_52", "no negative number", no_negative_number},
         {"四年级_下册_口算练习_四则运算_54", "no negative number", no_negative_number},
         {"四年级_下册_口算练习_加法交换律和结合律_55", "no step below 0 read left to right",
-         [](const std::string& q, const std::string&) {
-             for (const Int step : left_to_right_steps(q))
-                 if (step < 0)
-                     return false;
-             return true;
+         [=](const std::string& q, const std::string&) { return no_step_below_zero(q); }},
+        {"四年级_下册_口算练习_运算定律_58", "no step of a + and - chain below 0",
+         [=](const std::string& q, const std::string&) {
+             return q.find_first_of("+-") == std::string::npos ||
+                    q.find_first_of("×÷") != std::string::npos || no_step_below_zero(q);
          }},
         {"四年级_下册_口算练习_小数的加法_不进位__61",
          "no column carries, whole part included; no trailing zeros",
