@@ -54,7 +54,7 @@ RowEntries every_row_entry() {
          {register_grade_one, register_grade_two_first, register_grade_two_second,
           register_grade_three, register_grade_four, register_grade_six, register_written_rows,
           register_unit_rows, register_oral_rows, register_knowledge_word_problems,
-          register_knowledge_numbers_early})
+          register_knowledge_numbers_early, register_knowledge_measure})
         add(entries);
     return entries;
 }

@@ -112,6 +112,8 @@ void register_oral_rows(RowEntries& entries);
 void register_knowledge_word_problems(RowEntries& entries);
 // The 知识运用 rows of early number sense, arithmetic concepts, time and the calendar.
 void register_knowledge_numbers_early(RowEntries& entries);
+// The 知识运用 rows of measure, space, data and the 数学广角 puzzles.
+void register_knowledge_measure(RowEntries& entries);
 
 // The rows of every grade unit.
 RowEntries every_row_entry();
