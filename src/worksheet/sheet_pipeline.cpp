@@ -34,7 +34,7 @@ void prepare_page_setup(SheetControl& sheet, const LayoutLists& lists, const She
     apply_orientation_step(sheet, options);
     if (sheet_shape(shape).tall()) {
         if (print.tall_row_height > 0)
-            apply_question_row_height(sheet, lists, print.tall_row_height);
+            apply_tall_row_height(sheet, lists, print.tall_row_height);
         sheet.set_print_orientation(PrintOrientation::portrait);
     }
     apply_margins_step(sheet, options);

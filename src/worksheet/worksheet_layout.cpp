@@ -10,6 +10,10 @@ namespace qinghe {
 
 namespace {
 
+// The range the grid step borders, at least.
+constexpr int kGridColumns = 50;
+constexpr int kGridRows = 50;
+
 void sort_unique(std::vector<int>& values) {
     std::sort(values.begin(), values.end());
     values.erase(std::unique(values.begin(), values.end()), values.end());
@@ -69,11 +73,11 @@ void apply_font_size_step(SheetControl& sheet, const LayoutLists& lists, int siz
 }
 
 // Question rows lie `row_offset` below their layout number (1 once the heading is in).
-void set_question_row_heights(SheetControl& sheet, const LayoutLists& lists, int height,
-                              int row_offset) {
+void set_row_heights(SheetControl& sheet, const std::vector<int>& rows, int height,
+                     int row_offset) {
     if (height <= 0)
         return;
-    for (int row : lists.question_rows) {
+    for (int row : rows) {
         const int at = row + row_offset;
         sheet.set_row_height(at, std::max(height, sheet.fitted_row_height(at)));
     }
@@ -146,7 +150,7 @@ void apply_all(SheetControl& sheet, const LayoutLists& lists, const SheetOptions
     apply_margins_step(sheet, options);
     sheet.fit_rows({});
     sheet.fit_columns(lists.fixed_columns);
-    set_question_row_heights(sheet, lists, options.question_row_height, 0);
+    set_row_heights(sheet, lists.question_rows, options.question_row_height, 0);
     fit_heading_row(sheet);
 }
 
@@ -254,6 +258,8 @@ void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list,
                 lists.question_columns.push_back(question);
                 lists.spacer_columns.push_back(question + 1);
                 lists.question_rows.push_back(row);
+                if (form.tall())
+                    lists.tall_rows.push_back(row);
                 set_record_cell(sheet, last_question + 2 + block, row, record.answer_content,
                                 record.answer, {});
             }
@@ -264,6 +270,7 @@ void lay_out_worksheet(SheetControl& sheet, const WorksheetList& list,
         sort_unique(lists.question_columns);
         sort_unique(lists.spacer_columns);
         sort_unique(lists.question_rows);
+        sort_unique(lists.tall_rows);
         sort_unique(lists.fixed_columns);
         // Of the widths a column is given, the widest comes last and stays.
         std::sort(shapes.fixed_widths.begin(), shapes.fixed_widths.end());
@@ -304,7 +311,11 @@ void apply_answers_step(SheetControl& sheet, const LayoutLists& lists,
 
 void apply_grid_step(SheetControl& sheet, const SheetOptions& options) {
     sheet.show_grid_lines(!options.hide_grid);
-    sheet.set_range_border(1, 1, 50, 50, options.hide_grid ? kBorderNone : kBorderThin, -1);
+    // The first 50 rows, and every row below them that holds a question (a composed paper
+    // runs longer), so no question stands outside the table.
+    const int rows = std::max(kGridRows, sheet.used_area().last_row);
+    sheet.set_range_border(1, 1, kGridColumns, rows, options.hide_grid ? kBorderNone : kBorderThin,
+                           -1);
 }
 
 void apply_orientation_step(SheetControl& sheet, const SheetOptions& options) {
@@ -326,7 +337,13 @@ void apply_question_font_size(SheetControl& sheet, const LayoutLists& lists, int
 
 void apply_question_row_height(SheetControl& sheet, const LayoutLists& lists, int height) {
     // Question rows sit below their layout number once the heading is in.
-    set_question_row_heights(sheet, lists, height, lists.heading_rows);
+    set_row_heights(sheet, lists.question_rows, height, lists.heading_rows);
+}
+
+void apply_tall_row_height(SheetControl& sheet, const LayoutLists& lists, int height) {
+    // A sheet laid out with no tall cells and printed as a tall shape makes every row tall.
+    set_row_heights(sheet, lists.tall_rows.empty() ? lists.question_rows : lists.tall_rows, height,
+                    lists.heading_rows);
 }
 
 void apply_bold_and_fit(SheetControl& sheet, const LayoutLists& lists,

@@ -21,6 +21,9 @@ struct LayoutLists {
     std::vector<int> answer_columns;
     int gap_column = 0;  // 0 when nothing was laid out
     std::vector<int> question_rows;
+    // The question rows whose cells are taller than a line (every question row of a tall
+    // sheet; on a composed paper those of its tall sections), which the preview makes tall.
+    std::vector<int> tall_rows;
     // Columns the fitting steps leave at their width: question columns that wrap their text.
     std::vector<int> fixed_columns;
     // Rows above the first question row once the heading is in: the heading, and on the
@@ -91,6 +94,9 @@ void apply_margins_step(SheetControl& sheet, const SheetOptions& options);
 // never made lower than its text needs (stacked fractions take three lines).
 void apply_question_font_size(SheetControl& sheet, const LayoutLists& lists, int size);
 void apply_question_row_height(SheetControl& sheet, const LayoutLists& lists, int height);
+// The preview's tall rows: `height` for the rows of tall cells only, or for every question
+// row of a sheet that has none.
+void apply_tall_row_height(SheetControl& sheet, const LayoutLists& lists, int height);
 void apply_bold_and_fit(SheetControl& sheet, const LayoutLists& lists, const SheetOptions& options);
 
 // "题目数：100 姓名：         年级：   班级：   用时：   得分：   日期：" + `now`.

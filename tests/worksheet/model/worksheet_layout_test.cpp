@@ -307,3 +307,35 @@ TEST(SectionLayout, SectionsStandBelowEachOtherUnderTheirHeadings) {
 
 }  // namespace
 }  // namespace qinghe
+
+#include "worksheet/sheet_pipeline.h"
+
+namespace qinghe {
+namespace {
+
+// A long composed paper: every question stands inside the table however far down, and the
+// preview makes the rows of its tall section tall, not the others.
+TEST(SectionLayout, ALongPaperIsBorderedToItsLastRowAndOnlyItsTallSectionIsMadeTall) {
+    SheetControl sheet;
+    create_worksheet_sheet(sheet);
+    const WorksheetList list = questions(130);
+    std::vector<BatchSection> sections(2);
+    sections[0] = {"k1", "一、口算", 0, 120, SheetShape::grade, 60, 0};
+    sections[1] = {"k2", "二、分数", 120, 10, SheetShape::fraction, 5, 0};
+    LayoutLists lists;
+    lay_out_worksheet(sheet, list, sections, SheetOptions{}, lists);
+    write_heading(sheet, heading_text(130, "2019/12/5"));
+    EXPECT_EQ(lists.tall_rows, range_of(63, 67));
+    // Rows: heading, section heading, 60 rows, section heading, 5 rows.
+    for (int row : {2, 3, 51, 62, 64, 68})
+        EXPECT_EQ(sheet.cell(2, row).border, kBorderThin) << row;
+    PrintChoices print;
+    print.best_scale = false;
+    prepare_for_printing(sheet, lists, SheetOptions{}, print, SheetShape::fraction);
+    EXPECT_GE(sheet.row_height(66), kTallRowHeight);
+    EXPECT_LT(sheet.row_height(30), kTallRowHeight);
+    EXPECT_EQ(sheet.print_orientation(), PrintOrientation::portrait);
+}
+
+}  // namespace
+}  // namespace qinghe
