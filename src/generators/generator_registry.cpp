@@ -55,7 +55,8 @@ RowEntries every_row_entry() {
           register_grade_three, register_grade_four, register_grade_six, register_written_rows,
           register_unit_rows, register_oral_rows, register_knowledge_word_problems,
           register_knowledge_numbers_early, register_knowledge_measure,
-          register_knowledge_numbers_concepts})
+          register_knowledge_numbers_concepts, register_knowledge_pictures,
+          register_knowledge_picture_shapes})
         add(entries);
     return entries;
 }

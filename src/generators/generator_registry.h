@@ -116,6 +116,10 @@ void register_knowledge_numbers_early(RowEntries& entries);
 void register_knowledge_measure(RowEntries& entries);
 // The 知识运用 rows of number reading, decimals, fractions, ratios, factors and equations.
 void register_knowledge_numbers_concepts(RowEntries& entries);
+// The rows read off a picture: clock faces, money, charts.
+void register_knowledge_pictures(RowEntries& entries);
+// The 知识运用 rows drawn as angles and rulers.
+void register_knowledge_picture_shapes(RowEntries& entries);
 
 // The rows of every grade unit.
 RowEntries every_row_entry();

@@ -53,6 +53,16 @@ std::vector<FigureBox> figure_boxes(const SheetControl& sheet, int column, int r
     return boxes;
 }
 
+int figure_cell_width(const SheetCell& cell) {
+    if (!cell.content.has(PartKind::figure))
+        return 0;
+    int width = kFigurePadding;
+    for (const Part& part : cell.content)
+        if (part.kind == PartKind::figure)
+            width += figure_natural_size(part).width + kFigurePadding;
+    return width;
+}
+
 int figure_cell_height(const SheetControl& sheet, int column, int row) {
     const std::vector<FigureBox> boxes =
         figure_boxes(sheet, column, row, sheet.visible_width(column, row));

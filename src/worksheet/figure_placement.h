@@ -11,6 +11,7 @@
 namespace qinghe {
 
 class SheetControl;
+struct SheetCell;
 
 // The padding between a cell's edge and its figures, and between two figures.
 inline constexpr int kFigurePadding = 2;
@@ -26,6 +27,10 @@ struct FigureBox {
 
 // The boxes of the figures of cell (column, row), for a cell `width` pixels wide.
 std::vector<FigureBox> figure_boxes(const SheetControl& sheet, int column, int row, int width);
+
+// The width the cell's figures take side by side at their natural sizes, padding included;
+// 0 without figures.
+int figure_cell_width(const SheetCell& cell);
 
 // The height the cell needs for its text and figures, padding included; 0 without figures.
 int figure_cell_height(const SheetControl& sheet, int column, int row);

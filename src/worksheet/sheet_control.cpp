@@ -462,6 +462,8 @@ int SheetControl::fitted_column_width(int column) const {
         if (merge && merge->last_column > merge->first_column)
             continue;
         widest = std::max(widest, text_width(source));
+        // Figures bring their own padding.
+        widest = std::max(widest, figure_cell_width(source) - kFitWidthPadding);
     }
     return widest < 0 ? column_widths_[column - 1] : widest + kFitWidthPadding;
 }

@@ -123,7 +123,7 @@ TEST(TypedCommandLine, ANameSeveralRowsShareIsRefusedWithTheirSerials) {
         {{"generate", "一年级", "连加"},
          "several rows of 一年级 are named '连加': 8 (上册 口算练习), 55 (上册 竖式计算); give "
          "the serial"},
-        {{"generate", "一年级", "认识时间"}, "一年级 row 45 (认识时间) has no generator"},
+        {{"generate", "学龄前", "山"}, "学龄前 row 52 (山) has no generator"},
         {{"generate", "一年级", "不存在的题型"}, "no row of 一年级 is named '不存在的题型'"},
     };
     for (const Case& c : cases) {

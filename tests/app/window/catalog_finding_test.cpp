@@ -177,16 +177,18 @@ TEST_F(CatalogFinding, ARowWithoutGeneratorSaysSoInTheStatusBar) {
     EXPECT_TRUE(shown_.empty());
     EXPECT_EQ(status(), qt("“山”（学龄前第52行）不能出题：青禾太懒了还没写"));
 
-    CatalogListView* view = show_page("一年级");
-
-    view->setCurrentItem(view->topLevelItem(44));
-    press_enter(view);
-    EXPECT_EQ(status(), qt("“认识时间”（一年级第45行）不能出题：青禾太懒了还没写"));
-
     // A row that makes its sheet leaves nothing said.
+    CatalogListView* view = show_page("一年级");
     double_click_row(view, 18);
     EXPECT_EQ(shown_.size(), 1u);
     EXPECT_EQ(status(), QString());
+
+    // Enter says the same as a double click.
+    CatalogListView* preschool = show_page("学龄前");
+    preschool->setCurrentItem(preschool->topLevelItem(51));
+    press_enter(preschool);
+    EXPECT_EQ(status(), qt("“山”（学龄前第52行）不能出题：青禾太懒了还没写"));
+    EXPECT_EQ(shown_.size(), 1u);
 
     // The filter and the switch are not kept for the next start.
     control<QLineEdit>("编辑框_筛选_", "一年级")->setText(qt("加法"));

@@ -32,7 +32,10 @@ Batch batch_of(const std::string& key, std::uint64_t seed, Dealing dealing, int 
 std::vector<std::string> questions_of(const Batch& batch) {
     std::vector<std::string> questions;
     for (const QuestionRecord& record : batch.records)
-        questions.push_back(one_line_text(record.content) + "\t" + record.answer);
+        // Its words and its pictures' parameters, as distinct dealing knows it.
+        questions.push_back(
+            one_line_text(record.content) + "\t" + record.answer +
+            content_key(record.content).substr(printed_text(record.content).size()));
     return questions;
 }
 

@@ -24,8 +24,10 @@ const GeneratorRegistry& registry() {
 }
 
 // Written rows print their questions in columns; their one-line form names them.
+// A question as distinct dealing knows it: its words, and its pictures' parameters.
 std::string question_of(const QuestionRecord& record) {
-    return one_line_text(record.content);
+    return one_line_text(record.content) +
+           content_key(record.content).substr(printed_text(record.content).size());
 }
 
 Batch batch_of(const std::string& key, std::uint64_t seed, Dealing dealing) {

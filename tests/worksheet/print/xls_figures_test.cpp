@@ -208,6 +208,29 @@ TEST(XlsFigures, TheRowFollowsTheFiguresHeight) {
     EXPECT_EQ(png.size(), QSize(313, 313));
 }
 
+// A figure taller than a row of the file can be: the row is held at the tallest and the
+// picture goes on over the rows below.
+TEST(XlsFigures, AFigureTallerThanARowCanBeGoesOnOverTheRowsBelow) {
+    SheetControl sheet(std::make_shared<QtTextMeasurer>());
+    sheet.create_in_frame(5);
+    sheet.set_column_count(1);
+    sheet.set_row_count(3);
+    sheet.set_cell_content(1, 1, Content().figure("chart", {{"bars", 5}}));
+    constexpr int kTall = kMaxRowHeight + 100;
+    const XlsSheet out = xls_sheet_of(sheet, [](const Part& figure, int width, int) {
+        return xls_figure_image(figure, width, kTall);
+    });
+    ASSERT_EQ(out.pictures.size(), 1u);
+    EXPECT_EQ(out.rows.at(0).height, xls_row_height_of_pixels(kMaxRowHeight));
+    // Its foot lies `below` pixels past the first row, in the default rows under it.
+    const int below = kFigurePadding + kTall - kMaxRowHeight;
+    ASSERT_NE(below % kDefaultRowHeight, 0);
+    const XlsAnchor& anchor = out.pictures[0].anchor;
+    EXPECT_EQ(std::pair(anchor.first_row, anchor.last_row),
+              std::pair(0, 1 + below / kDefaultRowHeight));
+    EXPECT_NEAR(anchor.last_row_offset, 256.0 * (below % kDefaultRowHeight) / kDefaultRowHeight, 1);
+}
+
 // Drawn on several threads, the figures still come out the same: the same sheet gives the
 // same bytes, each picture in its own cell's place.
 TEST(XlsFigures, TheSameSheetGivesTheSameWorkbook) {

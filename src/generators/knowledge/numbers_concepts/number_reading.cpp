@@ -244,16 +244,16 @@ Exercise put_in_order(int share, Digits span) {
     return {"填空", share, [span](RandomEngine& random) {
                 const int length = between(random, std::max(span.fewest, 4), span.most);
                 std::string digits = std::to_string(draw_digits(random, length, 1));
-                // Enough different orders of the digits for four numbers, a zero among them.
-                auto orders = [](std::string d) {
-                    std::sort(d.begin(), d.end());
-                    int count = 0;
-                    do
-                        count += d[0] != '0';
-                    while (std::next_permutation(d.begin(), d.end()));
-                    return count;
+                // A zero and two different other digits give at least six orders, enough
+                // for four different numbers.
+                auto enough_orders = [](const std::string& d) {
+                    std::string others;
+                    for (char c : d)
+                        if (c != '0' && others.find(c) == std::string::npos)
+                            others += c;
+                    return d.find('0') != std::string::npos && others.size() >= 2;
                 };
-                while (digits.find('0') == std::string::npos || orders(digits) < 6)
+                while (!enough_orders(digits))
                     digits = std::to_string(draw_digits(random, length, 1));
                 const std::vector<std::int64_t> numbers = distinct(4, [&] {
                     std::string d = digits;
