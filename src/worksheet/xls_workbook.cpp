@@ -1,6 +1,7 @@
 #include "worksheet/xls_workbook.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 
@@ -108,9 +109,13 @@ struct PictureStore {
     std::vector<std::vector<DrawnPicture>> drawings;  // per sheet
 };
 
+// Shorter first, then by bytes: the same set of stores as the bytes' own order, without
+// the release build's false alarm on comparing two vectors of unknown length.
 struct PngLess {
     bool operator()(const std::vector<std::uint8_t>* a, const std::vector<std::uint8_t>* b) const {
-        return *a < *b;
+        if (a->size() != b->size())
+            return a->size() < b->size();
+        return !a->empty() && std::memcmp(a->data(), b->data(), a->size()) < 0;
     }
 };
 
